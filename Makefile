@@ -1,0 +1,39 @@
+# Thin wrapper around CMake + Ninja.  `make run` builds and starts the
+# demonstration in this terminal; `make test` builds and runs every test,
+# in a plain build and in an address/undefined sanitizer build.
+BUILD      ?= build
+SANBUILD   ?= build-sanitize
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_ARGS ?=
+
+.PHONY: all build run test test-plain test-sanitize bench clean
+
+all: build
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+
+$(SANBUILD)/build.ninja:
+	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAZU_SANITIZE=ON $(CMAKE_ARGS)
+
+build: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/tazudemo $(ARGS)
+
+test-plain: build
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+test-sanitize: $(SANBUILD)/build.ninja
+	cmake --build $(SANBUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(SANBUILD) -j $(JOBS) --output-on-failure
+
+test: test-plain test-sanitize
+
+bench: build
+	./$(BUILD)/tools/bench_render
+
+clean:
+	rm -rf $(BUILD) $(SANBUILD)

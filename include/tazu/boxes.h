@@ -1,0 +1,4 @@
+// YesNo, ErrorBox, the interrupt traps.
+#pragma once
+
+#include <cstdint>

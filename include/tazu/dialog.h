@@ -1,0 +1,4 @@
+// Dialog messages, ScrollWindow, ListWindow, LineEditor, Fields2, tag lists, Calendar.
+#pragma once
+
+#include <cstdint>

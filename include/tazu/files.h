@@ -1,0 +1,4 @@
+// DOS files and directories, listings, file selection boxes.
+#pragma once
+
+#include <cstdint>

@@ -1,0 +1,4 @@
+// Expanded and extended memory.
+#pragma once
+
+#include <cstdint>

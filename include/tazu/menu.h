@@ -1,0 +1,4 @@
+// Menu, MouseMenu, MenuSystem.
+#pragma once
+
+#include <cstdint>

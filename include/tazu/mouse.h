@@ -1,0 +1,4 @@
+// Mouse driver interface, event variables, MouseButton.
+#pragma once
+
+#include <cstdint>

@@ -1,0 +1,4 @@
+// The run-time's exit list.
+#pragma once
+
+#include <cstdint>

@@ -1,0 +1,4 @@
+// Clock, delays, stop-watch, sound, background functions.
+#pragma once
+
+#include <cstdint>

@@ -1,0 +1,4 @@
+// Number formatting and sorting.
+#pragma once
+
+#include <cstdint>

@@ -1,0 +1,69 @@
+// A headless virtual PC for programs and tests that use the library: boot
+// a machine with the same options as the command line, run library code on
+// it, give it keys now or at a later virtual time, let virtual time pass,
+// and read the screen, the cursor and the BIOS data area.
+//
+//   #include "tazu.h"
+//   #include "tazupc.h"
+//
+//   int main() {
+//     tazu::HeadlessMachine pc({"--adapter=mda"});
+//     WriteScreen(0x07, 2, 10, "Hello");
+//     pc.KeyAfter(50, 0x1C0D);          // Enter, half a second from now
+//     uint16_t key = GetKey();           // waits in virtual time
+//     return pc.Row(2) == "          Hello" && key == 0x1C0D ? 0 : 1;
+//   }
+//
+// There is one machine per process, as there was one PC: construct one
+// HeadlessMachine at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tazu {
+
+class HeadlessMachine {
+ public:
+  // Options as on the command line ("--adapter=ega", "--clock=..."); an
+  // unknown option throws std::invalid_argument.
+  explicit HeadlessMachine(const std::vector<std::string>& options = {});
+  ~HeadlessMachine();
+  HeadlessMachine(const HeadlessMachine&) = delete;
+  HeadlessMachine& operator=(const HeadlessMachine&) = delete;
+
+  // A keystroke (BIOS key word) now, or after some hundredths of a second.
+  void Key(uint16_t word);
+  void KeyAfter(uint32_t hundredths, uint16_t word);
+  // A keystroke by the script's key names ("Enter", "Alt+X", "a").
+  void Key(const std::string& name);
+  void Type(const std::string& utf8);
+  void CtrlBreak();
+
+  // Lets virtual time pass, delivering ticks and scheduled input.
+  void Wait(uint32_t hundredths);
+  // Virtual time since boot, in hundredths of a second.
+  uint64_t Hundredths() const;
+
+  // The screen as the headless runner prints it.
+  std::string Screen() const;
+  std::string Row(int row) const;  // UTF-8, trailing blanks removed
+  uint8_t Char(int row, int col) const;
+  uint8_t Attr(int row, int col) const;
+  int Rows() const;
+  int Columns() const;
+  int CursorRow() const;
+  int CursorCol() const;
+  std::string CursorShape() const;  // "hidden", "underline" or "block"
+
+  uint8_t Bda8(uint16_t offset) const;
+  uint16_t Bda16(uint16_t offset) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tazu

@@ -1,0 +1,33 @@
+// The one clock of the machine: the timer tick, the BIOS time of day and
+// the DOS date and time derived from it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tazu::pc {
+
+// Machine time of the next timer tick, in timer input clocks.
+uint64_t NextTickAt();
+
+// "YYYY-MM-DDTHH:MM[:SS]" as local wall time in seconds since the epoch.
+std::optional<int64_t> ParseClockOption(std::string_view text);
+
+struct DosDate {
+  uint16_t year;
+  uint8_t month, day, weekday;  // weekday 0 = Sunday
+};
+struct DosTime {
+  uint8_t hour, minute, second, hundredths;
+};
+
+DosDate GetDosDate();
+DosTime GetDosTime();
+bool SetDosDate(uint16_t year, uint8_t month, uint8_t day);
+bool SetDosTime(uint8_t hour, uint8_t minute, uint8_t second, uint8_t hundredths);
+
+// Ticks in a day: the BIOS counter wraps to 0 when it reaches this.
+inline constexpr uint32_t kTicksPerDay = 0x1800B0;
+
+}  // namespace tazu::pc

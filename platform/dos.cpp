@@ -1,0 +1,82 @@
+// DOS, interrupt 21h: a table of functions by AH.  This file holds the
+// kernel's own (vectors, date and time, version, end of program); the file
+// system and memory functions add theirs at boot.
+#include <array>
+
+#include "clock.h"
+#include "dos.h"
+#include "machine.h"
+
+namespace tazu::pc {
+namespace {
+
+std::array<DosFunction, 256> g_functions{};
+
+constexpr uint16_t kInvalidFunction = 1;
+
+void SetVectorFn(Regs& r) { SetVector(r.al, FarPtr{r.dx, r.ds}); }
+
+void GetVectorFn(Regs& r) {
+  FarPtr v = GetVector(r.al);
+  r.es = v.seg;
+  r.bx = v.off;
+}
+
+void GetDateFn(Regs& r) {
+  DosDate d = GetDosDate();
+  r.cx = d.year;
+  r.dh = d.month;
+  r.dl = d.day;
+  r.al = d.weekday;
+}
+
+void SetDateFn(Regs& r) { r.al = SetDosDate(r.cx, r.dh, r.dl) ? 0x00 : 0xFF; }
+
+void GetTimeFn(Regs& r) {
+  DosTime t = GetDosTime();
+  r.ch = t.hour;
+  r.cl = t.minute;
+  r.dh = t.second;
+  r.dl = t.hundredths;
+}
+
+void SetTimeFn(Regs& r) { r.al = SetDosTime(r.ch, r.cl, r.dh, r.dl) ? 0x00 : 0xFF; }
+
+void VersionFn(Regs& r) {
+  r.al = 5;  // DOS 5.00
+  r.ah = 0;
+  r.bx = 0;
+  r.cx = 0;
+}
+
+void TerminateFn(Regs& r) { Terminate(r.al); }
+
+void DosService(Regs& r) {
+  Sti();
+  DosFunction fn = g_functions[r.ah];
+  if (fn) {
+    fn(r);
+  } else {
+    DosError(r, kInvalidFunction);
+  }
+}
+
+}  // namespace
+
+void SetDosFunction(uint8_t ah, DosFunction fn) { g_functions[ah] = fn; }
+
+void BootDos(const MachineOptions&) {
+  g_functions.fill(nullptr);
+  SetBda16(0x13, 640);  // base memory in KB
+  SetDosFunction(0x25, SetVectorFn);
+  SetDosFunction(0x2A, GetDateFn);
+  SetDosFunction(0x2B, SetDateFn);
+  SetDosFunction(0x2C, GetTimeFn);
+  SetDosFunction(0x2D, SetTimeFn);
+  SetDosFunction(0x30, VersionFn);
+  SetDosFunction(0x35, GetVectorFn);
+  SetDosFunction(0x4C, TerminateFn);
+  SetVector(0x21, RegisterRoutineAt(FarPtr{0x0100, kDosSeg}, DosService));
+}
+
+}  // namespace tazu::pc

@@ -1,0 +1,18 @@
+// DOS as the machine's other modules extend it: INT 21h functions by AH.
+#pragma once
+
+#include "pc.h"
+
+namespace tazu::pc {
+
+using DosFunction = void (*)(Regs&);
+// Installs the handler of one INT 21h function (AH).
+void SetDosFunction(uint8_t ah, DosFunction fn);
+// Sets the carry flag and AX to a DOS error code.
+inline void DosError(Regs& r, uint16_t code) {
+  r.ax = code;
+  r.set_carry(true);
+}
+inline void DosOk(Regs& r) { r.set_carry(false); }
+
+}  // namespace tazu::pc

@@ -1,0 +1,145 @@
+#include "runner.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "machine.h"
+#include "script.h"
+#include "terminal.h"
+#include "virtual_host.h"
+
+namespace tazu::host {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kInternalError = 70;
+
+struct CommandLine {
+  pc::MachineOptions machine;
+  bool headless = false;
+  std::string script;  // a path, or "-" for standard input
+};
+
+void PrintHelp(const char* argv0) {
+  std::cout << "usage: " << argv0 << " [options]\n"
+            << "  --headless --script FILE   run in virtual time, driven by a script (- = standard input)\n";
+  for (const std::string& line : pc::MachineOptionHelp()) std::cout << "  " << line << "\n";
+}
+
+bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      PrintHelp(argv[0]);
+      *exit_code = 0;
+      return false;
+    }
+    if (arg == "--headless") {
+      cl->headless = true;
+    } else if (arg == "--script" && i + 1 < argc) {
+      cl->script = argv[++i];
+    } else if (arg.rfind("--script=", 0) == 0) {
+      cl->script = arg.substr(9);
+    } else {
+      std::string error = pc::ParseMachineOption(arg, cl->machine);
+      if (!error.empty()) {
+        std::cerr << argv[0] << ": " << error << "\n(--help lists the options)\n";
+        *exit_code = kUsageError;
+        return false;
+      }
+    }
+  }
+  if (!cl->script.empty() && !cl->headless) {
+    std::cerr << argv[0] << ": --script needs --headless\n";
+    *exit_code = kUsageError;
+    return false;
+  }
+  return true;
+}
+
+int RunEntry(ProgramEntry entry) {
+  try {
+    return entry();
+  } catch (const pc::ProgramEnd& end) {
+    return end.exit_code;
+  }
+}
+
+int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
+  std::string source;
+  std::string name = cl.script.empty() ? "(no script)" : cl.script;
+  if (cl.script == "-") {
+    source.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    name = "stdin";
+  } else if (!cl.script.empty()) {
+    std::ifstream in(cl.script, std::ios::binary);
+    if (!in) {
+      std::cerr << "tazudemo: cannot read the script " << cl.script << "\n";
+      return kUsageError;
+    }
+    source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::vector<ScriptCommand> commands;
+  std::string error;
+  if (!ParseScript(source, &commands, &error)) {
+    std::cerr << name << ":" << error << "\n";
+    return kUsageError;
+  }
+  ScriptRunner runner(std::move(commands), name, std::cout, std::cerr);
+  VirtualHost host;
+  host.SetWaitHandler([&runner](VirtualHost& h, uint64_t deadline) { runner.OnWait(h, deadline); });
+  pc::Boot(cl.machine, &host);
+  int code;
+  try {
+    code = RunEntry(entry);
+  } catch (const StopProgram& stop) {
+    pc::Shutdown();
+    if (stop.exit_code == 3) std::cerr << "tazudemo: " << stop.what() << "\n";
+    return stop.exit_code;
+  } catch (const std::exception& e) {
+    pc::Shutdown();
+    std::cerr << "tazudemo: internal error: " << e.what() << "\n";
+    return kInternalError;
+  }
+  code = runner.Finish(code);
+  pc::Shutdown();
+  return code;
+}
+
+int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
+  std::string error;
+  std::unique_ptr<TerminalHost> host = TerminalHost::Open(&error);
+  if (!host) {
+    std::cerr << "tazudemo: " << error << "\n";
+    return kUsageError;
+  }
+  pc::Boot(cl.machine, host.get());
+  int code;
+  try {
+    code = RunEntry(entry);
+  } catch (const std::exception& e) {
+    pc::Shutdown();
+    host->Restore();
+    std::cerr << "tazudemo: internal error: " << e.what() << "\n";
+    return kInternalError;
+  }
+  host->Present();
+  pc::Shutdown();
+  host->Restore();
+  return code;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, ProgramEntry entry) {
+  CommandLine cl;
+  int exit_code = 0;
+  if (!Parse(argc, argv, &cl, &exit_code)) return exit_code;
+  return cl.headless ? RunHeadless(cl, entry) : RunOnTerminal(cl, entry);
+}
+
+}  // namespace tazu::host

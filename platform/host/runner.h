@@ -1,0 +1,13 @@
+// Starting a program on the virtual PC from the command line: the terminal
+// by default, or headless with a script.
+#pragma once
+
+namespace tazu::host {
+
+using ProgramEntry = int (*)();
+
+// Parses the options, boots the machine on the chosen front end, runs the
+// program and returns the process's exit code.
+int RunProgram(int argc, char** argv, ProgramEntry entry);
+
+}  // namespace tazu::host

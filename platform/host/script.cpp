@@ -1,0 +1,349 @@
+#include "script.h"
+
+#include <charconv>
+#include <ostream>
+#include <sstream>
+#include <string_view>
+
+#include "cp437.h"
+#include "key_names.h"
+#include "screen_text.h"
+#include "video_bios.h"
+
+namespace tazu::host {
+namespace {
+
+using Step = ScriptRunner::Step;
+using Context = ScriptRunner::Context;
+
+// ------------------------------------------------------------ tokenizing
+
+bool Tokenize(std::string_view line, std::vector<ScriptArg>* out, std::string* error) {
+  size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    if (c == '#') break;
+    ScriptArg arg;
+    if (c == '"') {
+      arg.quoted = true;
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char d = line[i++];
+        if (d == '"') {
+          closed = true;
+          break;
+        }
+        if (d == '\\') {
+          if (i >= line.size() || (line[i] != '"' && line[i] != '\\')) {
+            *error = "only \\\" and \\\\ may follow a backslash";
+            return false;
+          }
+          d = line[i++];
+        }
+        arg.text.push_back(d);
+      }
+      if (!closed) {
+        *error = "text without its closing quote";
+        return false;
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') arg.text.push_back(line[i++]);
+    }
+    out->push_back(std::move(arg));
+  }
+  return true;
+}
+
+bool ToInt(const ScriptArg& a, long& value, int base = 10) {
+  std::string_view s = a.text;
+  if (base == 16 && s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s.remove_prefix(2);
+  if (a.quoted || s.empty()) return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), value, base);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+// ---------------------------------------------------------- the screen
+
+pc::Display Screen() { return pc::CurrentDisplay(); }
+
+bool OnScreen(const std::string& text) {
+  pc::Display d = Screen();
+  for (int row = 0; row < d.rows; ++row)
+    if (RowText(d, row).find(text) != std::string::npos) return true;
+  return false;
+}
+
+// The screen's text from (row, col) on, one cell per character.
+std::string TextAt(int row, int col, size_t cells) {
+  pc::Display d = Screen();
+  std::string text;
+  if (row < 0 || row >= d.rows || col < 0 || col >= d.columns) return text;
+  for (int c = col; c < d.columns && size_t(c - col) < cells; ++c)
+    text += Cp437ToUtf8(d.cells[(row * d.columns + c) * 2]);
+  return text;
+}
+
+size_t Utf8Chars(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+// ------------------------------------------------------------ commands
+
+using Check = bool (*)(const ScriptCommand&, std::string*);
+using Run = Step (*)(Context&);
+
+struct CommandSpec {
+  std::string_view name;
+  size_t min_args, max_args;
+  Check check;
+  Run run;
+};
+
+bool NeedText(const ScriptArg& a, std::string* error) {
+  if (!a.quoted) *error = "text must be written in double quotes";
+  return a.quoted;
+}
+
+bool CheckKey(const ScriptCommand& c, std::string* error) {
+  if (c.args[0].quoted || !KeyWordForName(c.args[0].text)) {
+    *error = "unknown key '" + c.args[0].text + "'";
+    return false;
+  }
+  return true;
+}
+
+bool CheckType(const ScriptCommand& c, std::string* error) { return NeedText(c.args[0], error); }
+
+bool CheckWait(const ScriptCommand& c, std::string* error) {
+  long n;
+  if (!ToInt(c.args[0], n) || n < 0) {
+    *error = "wait takes hundredths of a second";
+    return false;
+  }
+  return true;
+}
+
+bool CheckUntil(const ScriptCommand& c, std::string* error) {
+  if (!NeedText(c.args[0], error)) return false;
+  long n;
+  if (c.args.size() > 1 && (!ToInt(c.args[1], n) || n < 0)) {
+    *error = "until takes TEXT and an optional time in hundredths";
+    return false;
+  }
+  return true;
+}
+
+bool CheckExpect(const ScriptCommand& c, std::string* error) { return NeedText(c.args[0], error); }
+
+bool CheckExpectAt(const ScriptCommand& c, std::string* error) {
+  long n;
+  if (!ToInt(c.args[0], n) || !ToInt(c.args[1], n)) {
+    *error = "expect-at takes ROW COL TEXT";
+    return false;
+  }
+  return NeedText(c.args[2], error);
+}
+
+bool CheckExpectAttr(const ScriptCommand& c, std::string* error) {
+  long n;
+  if (!ToInt(c.args[0], n) || !ToInt(c.args[1], n) || !ToInt(c.args[2], n, 16) || n < 0 || n > 0xFF) {
+    *error = "expect-attr takes ROW COL HEX";
+    return false;
+  }
+  return true;
+}
+
+bool NoCheck(const ScriptCommand&, std::string*) { return true; }
+
+Step RunKey(Context& cx) {
+  if (!cx.host) cx.runner.Fail(cx.command, "the program has ended");
+  pc::QueueKey(*KeyWordForName(cx.command.args[0].text));
+  return Step::kYield;
+}
+
+Step RunType(Context& cx) {
+  if (!cx.host) cx.runner.Fail(cx.command, "the program has ended");
+  // One character at each wait, as a typist would: the buffer never fills.
+  std::string keys = Utf8ToCp437(cx.command.args[0].text);
+  uint64_t& typed = cx.runner.state();
+  if (typed >= keys.size()) return Step::kNext;
+  pc::QueueKey(KeyWordForChar(static_cast<uint8_t>(keys[typed])));
+  ++typed;
+  return typed >= keys.size() ? Step::kYield : Step::kPending;
+}
+
+Step RunWait(Context& cx) {
+  if (!cx.host) cx.runner.Fail(cx.command, "the program has ended");
+  long n;
+  ToInt(cx.command.args[0], n);
+  uint64_t& until = cx.runner.state();
+  if (!cx.runner.started()) {
+    cx.runner.started() = true;
+    until = cx.host->Now() + pc::PitFromHundredths(uint64_t(n));
+  }
+  if (cx.host->Now() >= until) return Step::kNext;
+  cx.host->AdvanceTo(std::min(until, cx.deadline));
+  return Step::kPending;
+}
+
+Step RunUntil(Context& cx) {
+  const std::string& text = cx.command.args[0].text;
+  if (OnScreen(text)) return Step::kNext;
+  if (!cx.host) cx.runner.Fail(cx.command, "\"" + text + "\" is not on the screen and the program has ended");
+  long n = 3000;
+  if (cx.command.args.size() > 1) ToInt(cx.command.args[1], n);
+  uint64_t& limit = cx.runner.state();
+  if (!cx.runner.started()) {
+    cx.runner.started() = true;
+    limit = cx.host->Now() + pc::PitFromHundredths(uint64_t(n));
+  }
+  if (cx.host->Now() >= limit)
+    cx.runner.Fail(cx.command, "\"" + text + "\" did not appear within " + std::to_string(n) + " hundredths");
+  cx.host->AdvanceTo(std::min(limit, cx.deadline));
+  return Step::kPending;
+}
+
+Step RunExpect(Context& cx) {
+  const std::string& text = cx.command.args[0].text;
+  if (!OnScreen(text)) cx.runner.Fail(cx.command, "\"" + text + "\" is not on the screen");
+  return Step::kNext;
+}
+
+Step RunExpectAt(Context& cx) {
+  long row, col;
+  ToInt(cx.command.args[0], row);
+  ToInt(cx.command.args[1], col);
+  const std::string& text = cx.command.args[2].text;
+  std::string found = TextAt(int(row), int(col), Utf8Chars(text));
+  if (found != text)
+    cx.runner.Fail(cx.command, "at " + std::to_string(row) + "," + std::to_string(col) + " the screen has \"" +
+                                   found + "\", not \"" + text + "\"");
+  return Step::kNext;
+}
+
+Step RunExpectAttr(Context& cx) {
+  long row, col, attr;
+  ToInt(cx.command.args[0], row);
+  ToInt(cx.command.args[1], col);
+  ToInt(cx.command.args[2], attr, 16);
+  pc::Display d = Screen();
+  if (row < 0 || row >= d.rows || col < 0 || col >= d.columns)
+    cx.runner.Fail(cx.command, "no such cell on the screen");
+  int actual = d.cells[(row * d.columns + col) * 2 + 1];
+  if (actual != attr) {
+    char msg[96];
+    std::snprintf(msg, sizeof msg, "the attribute at %ld,%ld is %02X, not %02lX", row, col, actual, attr);
+    cx.runner.Fail(cx.command, msg);
+  }
+  return Step::kNext;
+}
+
+Step RunScreen(Context& cx) {
+  cx.runner.out() << ScreenText(Screen());
+  cx.runner.out().flush();
+  return Step::kNext;
+}
+
+constexpr CommandSpec kCommands[] = {
+    {"key", 1, 1, CheckKey, RunKey},
+    {"type", 1, 1, CheckType, RunType},
+    {"wait", 1, 1, CheckWait, RunWait},
+    {"until", 1, 2, CheckUntil, RunUntil},
+    {"expect", 1, 1, CheckExpect, RunExpect},
+    {"expect-at", 3, 3, CheckExpectAt, RunExpectAt},
+    {"expect-attr", 3, 3, CheckExpectAttr, RunExpectAttr},
+    {"screen", 0, 0, NoCheck, RunScreen},
+};
+
+const CommandSpec* FindCommand(std::string_view name) {
+  for (const CommandSpec& spec : kCommands)
+    if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+}  // namespace
+
+bool ParseScript(const std::string& source, std::vector<ScriptCommand>* out, std::string* error) {
+  std::istringstream in(source);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::vector<ScriptArg> tokens;
+    std::string why;
+    if (!Tokenize(line, &tokens, &why)) {
+      *error = std::to_string(number) + ": " + why;
+      return false;
+    }
+    if (tokens.empty()) continue;
+    ScriptCommand c;
+    c.line = number;
+    c.name = tokens[0].text;
+    c.args.assign(tokens.begin() + 1, tokens.end());
+    const CommandSpec* spec = tokens[0].quoted ? nullptr : FindCommand(c.name);
+    if (!spec) {
+      *error = std::to_string(number) + ": unknown command '" + c.name + "'";
+      return false;
+    }
+    if (c.args.size() < spec->min_args || c.args.size() > spec->max_args) {
+      *error = std::to_string(number) + ": wrong number of arguments for " + c.name;
+      return false;
+    }
+    if (!spec->check(c, &why)) {
+      *error = std::to_string(number) + ": " + why;
+      return false;
+    }
+    out->push_back(std::move(c));
+  }
+  return true;
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string name, std::ostream& out,
+                           std::ostream& err)
+    : commands_(std::move(commands)), name_(std::move(name)), out_(out), err_(err) {}
+
+void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
+  err_ << name_ << ":" << c.line << ": " << c.name << ": " << message << "\n";
+  err_ << "The screen at that moment:\n" << ScreenText(Screen());
+  err_.flush();
+  throw StopProgram(1, message);
+}
+
+void ScriptRunner::OnWait(VirtualHost& host, uint64_t deadline) {
+  while (pc_ < commands_.size()) {
+    const ScriptCommand& c = commands_[pc_];
+    Context cx{*this, &host, deadline, c};
+    Step step = FindCommand(c.name)->run(cx);
+    if (step == Step::kPending) return;
+    ++pc_;
+    state_ = 0;
+    started_ = false;
+    if (step == Step::kYield) return;
+  }
+  throw StopProgram(0, "the script has ended");
+}
+
+int ScriptRunner::Finish(int exit_code) {
+  try {
+    while (pc_ < commands_.size()) {
+      const ScriptCommand& c = commands_[pc_];
+      Context cx{*this, nullptr, 0, c};
+      FindCommand(c.name)->run(cx);
+      ++pc_;
+      state_ = 0;
+      started_ = false;
+    }
+  } catch (const StopProgram& stop) {
+    return stop.exit_code;
+  }
+  return exit_code;
+}
+
+}  // namespace tazu::host

@@ -1,0 +1,182 @@
+// Boot, the interrupt controller and the safe points at which hardware
+// events reach the program.
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "clock.h"
+#include "machine.h"
+
+namespace tazu::pc {
+namespace {
+
+MachineOptions g_options;
+Host* g_host = nullptr;
+bool g_if = true;                 // the processor's interrupt flag
+uint16_t g_in_service = 0;        // 8259 in-service bits, one per IRQ line
+std::vector<IrqSource> g_sources; // sorted by line
+
+bool CanDeliver(uint8_t line) {
+  if (!g_if) return false;
+  // A line waits while it, or any line of higher priority, is in service.
+  uint16_t blocking = uint16_t((2u << line) - 1);
+  return (g_in_service & blocking) == 0;
+}
+
+void Deliver(const IrqSource& src) {
+  g_in_service |= uint16_t(1u << src.line);
+  bool was = g_if;
+  g_if = false;  // the processor clears IF when it takes an interrupt
+  Regs regs;
+  CallFar(GetVector(src.vector), regs);
+  g_if = was;  // IRET restores the flags
+}
+
+}  // namespace
+
+const MachineOptions& Options() { return g_options; }
+bool Booted() { return g_host != nullptr; }
+
+Host& CurrentHost() {
+  if (!g_host) throw std::logic_error("the virtual PC has not been booted");
+  return *g_host;
+}
+
+uint64_t Now() { return CurrentHost().Now(); }
+
+void BootInterruptController() {
+  g_if = true;
+  g_in_service = 0;
+  g_sources.clear();
+}
+
+void AddIrqSource(IrqSource source) {
+  g_sources.push_back(source);
+  std::stable_sort(g_sources.begin(), g_sources.end(),
+                   [](const IrqSource& a, const IrqSource& b) { return a.line < b.line; });
+}
+
+void EndOfInterrupt() {
+  for (int line = 0; line < 16; ++line) {
+    if (g_in_service & (1u << line)) {
+      g_in_service &= uint16_t(~(1u << line));
+      return;
+    }
+  }
+}
+
+bool IrqInService(uint8_t line) { return g_in_service & (1u << line); }
+
+void Cli() { g_if = false; }
+void Sti() { g_if = true; }
+bool InterruptsEnabled() { return g_if; }
+
+void Boot(const MachineOptions& opts, Host* host) {
+  g_options = opts;
+  g_host = host;
+  BootMemory();
+  BootVectors();
+  BootInterruptController();
+  BootPorts();
+  BootClock(opts);
+  BootVideo(opts);
+  BootKeyboard(opts);
+  BootDos(opts);
+}
+
+void Shutdown() { g_host = nullptr; }
+
+void SafePoint() {
+  if (!g_host) return;
+  g_host->Poll();
+  // Deliver every request that may be taken now, highest priority first; a
+  // handler that ends its interrupt early lets further requests nest.
+  bool delivered = true;
+  while (delivered) {
+    delivered = false;
+    for (const IrqSource& src : g_sources) {
+      if (CanDeliver(src.line) && src.pending()) {
+        Deliver(src);
+        delivered = true;
+        break;
+      }
+    }
+  }
+}
+
+void Idle() {
+  if (!g_host) return;
+  // The next thing that can happen by itself is the timer tick; input may
+  // come earlier and ends the wait.
+  g_host->Wait(NextTickAt());
+  SafePoint();
+}
+
+namespace {
+int g_empty_polls = 0;
+}  // namespace
+
+void Polled(bool found_something) {
+  if (found_something) {
+    g_empty_polls = 0;
+  } else if (++g_empty_polls >= 2) {
+    Idle();
+  }
+}
+
+[[noreturn]] void Terminate(int exit_code) { throw ProgramEnd{exit_code}; }
+
+// ------------------------------------------------------------------ options
+
+namespace {
+
+struct AdapterName {
+  std::string_view name;
+  Adapter adapter;
+};
+constexpr AdapterName kAdapterNames[] = {
+    {"vga", Adapter::kVgaColor}, {"vga-mono", Adapter::kVgaMono}, {"ega", Adapter::kEgaColor},
+    {"ega-mono", Adapter::kEgaMono}, {"cga", Adapter::kCga}, {"mda", Adapter::kMda},
+    {"mcga", Adapter::kMcga},
+};
+
+}  // namespace
+
+std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
+  auto value_of = [&](std::string_view name) -> std::optional<std::string_view> {
+    if (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=')
+      return arg.substr(name.size() + 1);
+    return std::nullopt;
+  };
+  if (auto v = value_of("--adapter")) {
+    for (const AdapterName& a : kAdapterNames) {
+      if (a.name == *v) {
+        opts.adapter = a.adapter;
+        return {};
+      }
+    }
+    return "unknown adapter '" + std::string(*v) + "' (vga, vga-mono, ega, ega-mono, cga, mda, mcga)";
+  }
+  if (auto v = value_of("--keyboard")) {
+    if (*v == "enhanced") opts.enhanced_keyboard = true;
+    else if (*v == "standard") opts.enhanced_keyboard = false;
+    else return "unknown keyboard '" + std::string(*v) + "' (enhanced, standard)";
+    return {};
+  }
+  if (auto v = value_of("--clock")) {
+    opts.clock_start = ParseClockOption(*v);
+    if (!opts.clock_start) return "bad --clock '" + std::string(*v) + "' (YYYY-MM-DDTHH:MM[:SS])";
+    return {};
+  }
+  return "unknown option '" + std::string(arg) + "'";
+}
+
+std::vector<std::string> MachineOptionHelp() {
+  return {
+      "--adapter=vga|vga-mono|ega|ega-mono|cga|mda|mcga   display adapter (default vga)",
+      "--keyboard=enhanced|standard                      101-key or 84-key keyboard (default enhanced)",
+      "--clock=YYYY-MM-DDTHH:MM[:SS]                     date and time at start (default now)",
+  };
+}
+
+}  // namespace tazu::pc

@@ -1,0 +1,131 @@
+// The machine as a whole: its options, how it boots, the clock it runs on,
+// and the interface through which the host (a terminal or the headless
+// runner) feeds it events.  Used by platform/ itself and by platform/host/;
+// the library never includes this header.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pc.h"
+
+namespace tazu::pc {
+
+// ------------------------------------------------------------------ options
+
+enum class Adapter : uint8_t { kMda, kCga, kEgaColor, kEgaMono, kMcga, kVgaColor, kVgaMono };
+
+struct MachineOptions {
+  Adapter adapter = Adapter::kVgaColor;
+  bool enhanced_keyboard = true;
+  // Local date and time at boot, as seconds since the epoch; empty = now.
+  std::optional<int64_t> clock_start;
+};
+
+// Parses one "--name=value" machine option into opts.  Returns an empty
+// string when it was taken, otherwise a message for the user.
+std::string ParseMachineOption(std::string_view arg, MachineOptions& opts);
+// Help lines for the machine options, one per option.
+std::vector<std::string> MachineOptionHelp();
+
+const MachineOptions& Options();
+
+// --------------------------------------------------------------- the clock
+
+// The timer's input clock: 1,193,182 Hz.  All machine time is counted in
+// these units; the 18.2 Hz tick is one per 65,536.
+inline constexpr uint64_t kPitHz = 1193182;
+inline constexpr uint64_t kPitPerTick = 65536;
+inline constexpr uint64_t PitFromHundredths(uint64_t h) { return h * kPitHz / 100; }
+inline constexpr uint64_t HundredthsFromPit(uint64_t p) { return p * 100 / kPitHz; }
+
+// --------------------------------------------------------------------- host
+
+// What the machine needs from where it runs.  The terminal front end runs
+// on the host's monotonic clock; the headless one on a virtual clock that
+// moves only in Wait.
+class Host {
+ public:
+  virtual ~Host() = default;
+  // Machine time since boot, in timer input clocks.
+  virtual uint64_t Now() = 0;
+  // A chance to pass on input that has arrived (QueueKey ...).  Called at
+  // every safe point, so it must be cheap when nothing happened.
+  virtual void Poll() = 0;
+  // Nothing to do until `deadline`: return then, or earlier when input
+  // arrives.  A virtual host moves its clock forward here.
+  virtual void Wait(uint64_t deadline) = 0;
+};
+
+// Starts a fresh machine: memory, vectors, BIOS data, devices, as after
+// power-on and DOS start-up.  The host stays in use until Shutdown.
+void Boot(const MachineOptions& opts, Host* host);
+void Shutdown();
+bool Booted();
+Host& CurrentHost();
+uint64_t Now();
+
+// ---------------------------------------------------- interrupt controller
+
+// Hardware interrupt sources, in priority order (lower line = higher
+// priority), as the two cascaded 8259s had them.
+struct IrqSource {
+  uint8_t line;      // IRQ number
+  uint8_t vector;    // interrupt it raises
+  bool (*pending)(); // a request is waiting
+};
+void AddIrqSource(IrqSource source);
+// End of interrupt for the highest-priority line in service (out 20h, 20h).
+void EndOfInterrupt();
+bool IrqInService(uint8_t line);
+
+// ----------------------------------------------------------- port devices
+
+using PortReader = uint8_t (*)(uint16_t port);
+using PortWriter = void (*)(uint16_t port, uint8_t value);
+// A device answers a range of ports.  Unclaimed ports read 0xFF.
+void ClaimPorts(uint16_t first, uint16_t last, PortReader reader, PortWriter writer);
+
+// ------------------------------------------------------ memory map (fixed)
+
+inline constexpr uint16_t kDosSeg = 0x0070;          // DOS kernel entry points
+inline constexpr uint16_t kProgramThunkSeg = 0x0100; // program routines given addresses
+inline constexpr uint16_t kDosArenaSeg = 0x1000;     // first paragraph DOS may allocate
+inline constexpr uint16_t kConventionalTop = 0xA000; // 640 KB
+inline constexpr uint16_t kVideoBiosSeg = 0xC000;
+inline constexpr uint16_t kBiosSeg = 0xF000;
+inline constexpr FarPtr kIretAddress{0xFF53, kBiosSeg};
+
+// ---------------------------------------------------------------- keyboard
+
+// One keystroke as the keyboard BIOS stores it (scan code high, character
+// low), delivered through IRQ 1 at the next safe point.
+void QueueKey(uint16_t word);
+// Ctrl-Break: the BIOS empties the buffer, stores 0000h, sets the break bit
+// of 0040:0071 and calls INT 1Bh.
+void QueueCtrlBreak();
+// New shift and toggle state: bytes 0040:0017, 0040:0018 and the right
+// Ctrl/Alt bits (2 and 3) of 0040:0096.
+void QueueShiftState(uint8_t flags17, uint8_t flags18, uint8_t flags96);
+// Hardware keyboard events not yet delivered.
+size_t PendingKeyboardEvents();
+
+// Boot-time set-up of each device (called by Boot, in this order).
+void BootMemory();
+void BootVectors();
+void BootInterruptController();
+void BootPorts();
+void BootClock(const MachineOptions& opts);
+void BootVideo(const MachineOptions& opts);
+void BootKeyboard(const MachineOptions& opts);
+void BootDos(const MachineOptions& opts);
+
+// The program ended (DOS 4Ch, Terminate).
+struct ProgramEnd {
+  int exit_code;
+};
+
+}  // namespace tazu::pc

@@ -1,0 +1,43 @@
+// What the display shows, as the video hardware is programmed: for the
+// front ends that put it on a real screen and for the headless runner.
+#pragma once
+
+#include <cstdint>
+
+#include "machine.h"
+
+namespace tazu::pc {
+
+enum class CursorKind : uint8_t { kHidden, kUnderline, kBlock };
+
+struct Display {
+  const uint8_t* cells;   // first cell shown: character, attribute, ...
+  uint16_t columns;       // 80 or 40
+  uint16_t rows;          // 25, 28, 43, 50 ...
+  uint8_t mode;           // BIOS mode
+  bool monochrome;        // a monochrome display (MDA, EGA or VGA mono)
+  bool mda_attributes;    // mode 7: underline/bright/reverse instead of colour
+  bool blink;             // attribute bit 7 blinks (else bright background)
+  int cursor_row;         // where the hardware cursor is, in cells
+  int cursor_col;
+  CursorKind cursor;
+};
+
+Display CurrentDisplay();
+
+// The adapter's static traits.
+struct AdapterTraits {
+  const char* name;
+  bool monochrome;        // the attached display is monochrome
+  bool display_combination;  // INT 10h 1Ah answers
+  uint8_t combination_code;
+  bool ega_info;          // INT 10h 12h BL=10h answers
+  uint16_t scan_lines;    // text-mode scan lines
+  uint8_t fonts;          // bit 0 8x8, bit 1 8x14, bit 2 8x16 loadable
+  uint8_t default_mode;   // at power-on
+  uint16_t memory_kb;     // text memory at the mode's segment
+};
+const AdapterTraits& Traits(Adapter a);
+const AdapterTraits& CurrentTraits();
+
+}  // namespace tazu::pc
