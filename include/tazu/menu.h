@@ -2,3 +2,71 @@
 #pragma once
 
 #include <cstdint>
+
+// ------------------------------------------------------------- menu items
+
+// One item of a pull-down (and of Menu/MouseMenu): its screen position, its
+// text and its hot letter.
+struct MenuItem {
+  int16_t Row;
+  int16_t Col;
+  const char* Text;  // pull-down texts are padded to the box's interior width
+  int16_t Hot;       // hot letter in the low byte; 0 = none
+};
+
+// ------------------------------------------------------------- MenuSystem
+
+// A title on the menu bar.
+struct MSBarItem {
+  int16_t FirstCol;  // columns the title covers on the bar row
+  int16_t LastCol;
+  uint16_t HotKey;   // key word as GetKey returns it (Alt+V is 0x2F00)
+  const char* Text;  // written unchanged, with its own spaces around it
+};
+
+// The pull-down of one title: its frame, its items and where the screen
+// under it is kept while it is open.
+struct MSPullDown {
+  int16_t Top;
+  int16_t Left;
+  int16_t Bottom;
+  int16_t Right;
+  int16_t Count;    // number of items
+  uint8_t* Buffer;  // the frame's rectangle (with shadows one row and column more), 2 bytes a cell
+  MenuItem* Items;
+};
+
+// The menu record, owned by the caller.
+struct MSData {
+  int16_t BarTextColor;  // titles not selected and the rest of the bar
+  int16_t BarSelColor;   // the selected title
+  int16_t ItemColor;     // items not selected; the frame unless a frame colour is set
+  int16_t ItemSelColor;  // the selected item
+  int16_t HotColor;      // hot letters; the interior with shadows
+  MSBarItem* BarItems;
+  MSPullDown* PullDowns;  // one per title, same order
+  int16_t BarCount;
+  int16_t BarSel;   // chosen title, 1-based; 0 none
+  int16_t ItemSel;  // chosen item, 1-based; 0 none
+};
+
+// MenuSystem's own messages (besides INIT, DRAW, ACTIVE and PUT_KEY).
+inline constexpr int16_t MS_SHADOW_ON = 20;
+inline constexpr int16_t MS_SHADOW_OFF = 21;
+inline constexpr int16_t MS_LINES_ON = 22;
+inline constexpr int16_t MS_LINES_OFF = 23;
+inline constexpr int16_t MS_FRAME = 24;
+inline constexpr int16_t MS_BAR_ROW = 25;
+inline constexpr int16_t MS_BAR_LEFT = 26;
+inline constexpr int16_t MS_BAR_RIGHT = 27;
+inline constexpr int16_t MS_ALT_ON = 29;
+inline constexpr int16_t MS_ALT_OFF = 30;
+inline constexpr int16_t MS_FRAME_COLOR = 31;
+inline constexpr int16_t MS_FRAME_COLOR_OFF = 32;
+inline constexpr int16_t MS_SHOW = 200;
+inline constexpr int16_t MS_HIDE = 201;
+
+// ACTIVE and PUT_KEY answer 1 (a choice: BarSel, ItemSel), 0 (nothing
+// happened; a key that is no hot key stays in the buffer) or -1 (cancelled);
+// every other message answers 0.
+int16_t MenuSystem(int16_t msg, MSData* menu, int16_t arg = 0);
