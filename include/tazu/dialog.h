@@ -119,3 +119,15 @@ int16_t ScrollWindow(int16_t msg, SWData* sw, int16_t arg1 = 0, int16_t arg2 = 0
 // Moves to the next item starting with the character of Key: 0, or -1 when
 // none matched.
 int16_t SW_MoveTo(SWData* sw);
+
+// What every dialog function shares: the exit-key test and the hit test of
+// a pending left press.
+namespace tazu::dialog {
+
+// Whether key is in a 0-terminated list (a null list holds nothing).
+bool InKeyList(const uint16_t* list, uint16_t key);
+// MOUSE_INSIDE when a left press is pending (MSE_LPress is 1) inside the
+// inclusive rectangle, else MOUSE_EVENT.
+int16_t PressCheck(int16_t row1, int16_t col1, int16_t row2, int16_t col2);
+
+}  // namespace tazu::dialog
