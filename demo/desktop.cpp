@@ -1,7 +1,8 @@
-// The main screen: the blue (or black) desktop, the box with the
-// explanation of the menus, and its two headings.
+// The main screen: the menu bar, the blue (or black) desktop, the box with
+// the explanation of the menus, and its two headings.
 #include "desktop.h"
 
+#include "main_menu.h"
 #include "tazu.h"
 
 int16_t DeskColor = 0x17;
@@ -34,12 +35,17 @@ constexpr const char* kMainText =
 
 void DrawMainScreen() {
   HideMouse();
-  DeskColor = Video() == 0xB800 ? 0x17 : 0x07;
+  const bool colour = Video() == 0xB800;
+  DeskColor = colour ? 0x17 : 0x07;
   WinColor = 0x70;
+  // The bar on row 0; the pull-down frames in the hot-letter colour.
+  MainMenu.BarSel = 0;
+  MenuSystem(MS_FRAME_COLOR, &MainMenu, MainMenu.HotColor);
+  MenuSystem(DRAW, &MainMenu);
   Cls(DeskColor, 1, 0, 24, 79);
-  Cls(WinColor, 3, 4, 22, 75);
+  GSSBox(WinColor, 1, 3, 4, 22, 75, 1, 0, 1);  // single frame, growing, silent, with shadow
   WriteScreen(WinColor, 4, 6, kMainText);
-  int16_t heading = Video() == 0xB800 ? 0x7F : WinColor;
+  int16_t heading = colour ? 0x7F : WinColor;
   WriteScreen(heading, 6, 6, "To open the pull-down menus:");
   WriteScreen(heading, 11, 6, "To select from the pull-down menu:");
   ShowMouse();

@@ -1,12 +1,81 @@
-// The demonstration program's entry: start-up, the main screen, the way out.
+// The demonstration program's entry: start-up, the return point of a
+// confirmed Ctrl-Break, the main screen and the way out.
+#include "break_question.h"
 #include "desktop.h"
+#include "main_loop.h"
+#include "main_menu.h"
+#include "startup.h"
 #include "tazu.h"
 
-int TazuMain() {
+int16_t EnhancedFlag = 0;
+
+namespace {
+
+// Brings the library into the state every demonstration expects.
+void StartUp() {
   InitVideo();
   CursorOff();
+  TrapInt10();
+  TrapInt23();
+  TrapInt24();
+  SetShadowColor(0x08);
+  YesNoShadowOn();
+  Int24ShadowOn();
+  MessageShadowOn();
+  ErrorShadowOn();
+  ScrollWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);
+  ListWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);
+  EnhancedFlag = EnhancedKeyboard();
+  InitMouse(0);
+  MenuSystem(MS_ALT_ON, &MainMenu);
+  MenuSystem(MS_LINES_ON, &MainMenu);
+  MenuSystem(MS_FRAME, &MainMenu, 4);
+  MenuSystem(MS_SHADOW_ON, &MainMenu);
+}
+
+// After a confirmed Ctrl-Break: whatever the abandoned demonstration left
+// behind, the cursor is hidden and the mouse is in a known state.
+void AfterBreak() {
+  CursorOff();
+  if (MousePresent) {
+    ResetMouse();
+    SetMouseIsr();
+    ShowMouse();
+  }
+}
+
+// Everything from the return point on; returns when the user quits.
+void Run(bool first_pass) {
+  if (first_pass) {
+    SelectBreakQuestion(0);
+    ShowMouse();
+    SetMousePos(0, 0);
+  } else {
+    AfterBreak();
+  }
+  if (Video() == 0xB000) {
+    MainMenu.ItemColor = 0x07;
+    MainMenu.ItemSelColor = 0x70;
+    MainMenu.HotColor = 0x0F;
+  }
+  SelectBreakQuestion(1);
   DrawMainScreen();
-  GetKey();
+  MainLoop();
+}
+
+}  // namespace
+
+int TazuMain() {
+  StartUp();
+  bool first_pass = true;
+  for (;;) {
+    try {
+      Run(first_pass);
+      break;
+    } catch (const BreakReturn&) {
+      first_pass = false;
+    }
+  }
   InitVideo();
   return 0;
 }

@@ -1,0 +1,47 @@
+// The dispatch table: one routine per menu item.  An item whose
+// demonstration is not there yet runs nothing; it still gets its mark.
+#include "dispatch.h"
+
+#include "main_menu.h"
+
+namespace {
+
+using DemoRoutine = void (*)();
+
+// [title - 1][item - 1]
+constexpr DemoRoutine kDemos[kMainTitles][4] = {
+    // TAZU: Guided Tour, Function Reference, Ordering Information, (Quit Demo)
+    {nullptr, nullptr, nullptr, nullptr},
+    // Video: Boxes, Video Modes, Windows, Writing
+    {nullptr, nullptr, nullptr, nullptr},
+    // Keyboard: Fields, Key Status, Macros, Mouse
+    {nullptr, nullptr, nullptr, nullptr},
+    // Menu: Menu, Menu System
+    {nullptr, nullptr},
+    // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
+    {nullptr, nullptr, nullptr, nullptr},
+    // Others: EMS/XMS, Error Messages, YOX Demo
+    {nullptr, nullptr, nullptr},
+};
+
+constexpr int16_t kTazu = 1;
+constexpr int16_t kTour = 1, kOrdering = 3, kQuit = 4;
+
+void Run(int16_t title, int16_t item) {
+  if (DemoRoutine demo = kDemos[title - 1][item - 1]) demo();
+}
+
+}  // namespace
+
+bool Dispatch(int16_t title, int16_t item) {
+  if (title < 1 || title > kMainTitles || item < 1 || item > MainMenu.PullDowns[title - 1].Count) return false;
+  if (title == kTazu && item == kQuit) {
+    // Nobody leaves without having seen the ordering information once.
+    if (!Visited(kTazu, kOrdering)) Run(kTazu, kOrdering);
+    return true;
+  }
+  Run(title, item);
+  // The tour marks its own item when it has run to its end.
+  if (!(title == kTazu && item == kTour)) SetVisited(title, item);
+  return false;
+}
