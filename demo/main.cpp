@@ -15,16 +15,9 @@ namespace {
 void StartUp() {
   InitVideo();
   CursorOff();
-  TrapInt10();
-  TrapInt23();
-  TrapInt24();
   SetShadowColor(0x08);
   YesNoShadowOn();
-  Int24ShadowOn();
   MessageShadowOn();
-  ErrorShadowOn();
-  ScrollWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);
-  ListWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);
   EnhancedFlag = EnhancedKeyboard();
   InitMouse(0);
   MenuSystem(MS_ALT_ON, &MainMenu);
@@ -65,7 +58,9 @@ void Run(bool first_pass) {
 
 }  // namespace
 
-int TazuMain() {
+namespace {
+
+int Program() {
   StartUp();
   bool first_pass = true;
   for (;;) {
@@ -79,3 +74,8 @@ int TazuMain() {
   InitVideo();
   return 0;
 }
+
+}  // namespace
+
+// The exit list undoes what start-up installed (the mouse driver's reset).
+int TazuMain() { return RunWithExitList(Program); }

@@ -50,7 +50,6 @@ int16_t RunOpenMenu(MSData& m, int16_t& previous) {
   for (;;) {
     int16_t outcome = 0;
     bool arrow = false;
-    tazu::pc::SafePoint();
     if (MSE_LPress) {
       const MSPullDown& pd = PullDownOf(m, m.BarSel);
       int16_t row = MSE_LpY, col = MSE_LpX;
@@ -111,7 +110,6 @@ int16_t Run(MSData& m, bool have_key, uint16_t given_key) {
   bool open = false;
   int16_t outcome = 0;
 
-  tazu::pc::SafePoint();
   if (MSE_LPress == 1 && MSE_LpY == s.bar_row) {
     // A press on the bar: the title under the mouse opens for as long as
     // the button is held.  A quick click is handled once, so its title
@@ -134,7 +132,6 @@ int16_t Run(MSData& m, bool have_key, uint16_t given_key) {
       } else {
         tazu::pc::Polled(false);
       }
-      tazu::pc::SafePoint();
     } while (MSE_LPress);
   } else {
     uint16_t key = have_key ? given_key : WaitingKey(m);

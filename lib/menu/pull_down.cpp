@@ -66,7 +66,6 @@ struct Cell {
   int16_t row, col;
 };
 Cell MouseCell() {
-  tazu::pc::SafePoint();
   if (MSE_Move) return {MSE_MoveY, MSE_MoveX};
   return {MSE_LpY, MSE_LpX};
 }
@@ -174,7 +173,6 @@ bool OpenPullDown(MSData& m, bool follow_drag) {
   }
   m.ItemSel = 1;
   DrawItems(m, pd);
-  tazu::pc::SafePoint();
   if (follow_drag && MSE_LPress) return FollowDrag(m, pd);
   return true;
 }

@@ -121,7 +121,9 @@ TEST_F(MainMenuTest, DrawPaintsTheWholeBarRow) {
   for (int c = 0; c < 80; ++c) {
     SCOPED_TRACE(c);
     EXPECT_EQ(pc.Attr(0, c), c >= 14 && c <= 23 ? 0x07 : 0x70);
-    if (c >= 46) EXPECT_EQ(pc.Char(0, c), ' ');
+    if (c >= 46) {
+      EXPECT_EQ(pc.Char(0, c), ' ');
+    }
   }
   MainMenu.BarSel = 0;
 }
