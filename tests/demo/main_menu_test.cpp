@@ -1,0 +1,116 @@
+// The main menu's data, the dispatch with its check marks, and the main
+// loop's answer to keys the menu does not take.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "dispatch.h"
+#include "main_loop.h"
+#include "main_menu.h"
+#include "ports.h"
+#include "tazu.h"
+#include "tazupc.h"
+
+namespace {
+
+TEST(MainMenu, EveryItemFillsItsBoxAndTheBufferHoldsEveryBox) {
+  int items = 0;
+  for (int t = 0; t < MainMenu.BarCount; ++t) {
+    const MSPullDown& pd = MainMenu.PullDowns[t];
+    SCOPED_TRACE(MainMenu.BarItems[t].Text);
+    EXPECT_EQ(pd.Buffer, MenuBuffer);
+    // With its shadow: one row and one column more.
+    EXPECT_LE((pd.Bottom - pd.Top + 2) * (pd.Right - pd.Left + 2) * 2, kMenuBufferSize);
+    for (int i = 0; i < pd.Count; ++i, ++items) {
+      const MenuItem& item = pd.Items[i];
+      EXPECT_EQ(item.Col, pd.Left + 1);
+      EXPECT_EQ(int(std::strlen(item.Text)), pd.Right - pd.Left - 1) << item.Text;
+      EXPECT_GT(item.Row, pd.Top);
+      EXPECT_LT(item.Row, pd.Bottom);
+      EXPECT_NE(std::strchr(item.Text, item.Hot), nullptr) << item.Text;
+    }
+    // The titles follow each other along the bar.
+    if (t > 0) {
+      EXPECT_EQ(MainMenu.BarItems[t].FirstCol, MainMenu.BarItems[t - 1].LastCol + 1);
+    }
+  }
+  EXPECT_EQ(MainMenu.BarCount, 6);
+  EXPECT_EQ(items, 21);
+}
+
+TEST(Dispatch, AnItemThatHasRunGetsItsCheckMark) {
+  tazu::HeadlessMachine pc;
+  EXPECT_FALSE(Visited(2, 1));
+  EXPECT_FALSE(Dispatch(2, 1));
+  EXPECT_TRUE(Visited(2, 1));
+  EXPECT_EQ(uint8_t(MainMenu.PullDowns[1].Items[0].Text[0]), kVisitedMark);
+  EXPECT_STREQ(MainMenu.PullDowns[1].Items[0].Text + 1, " Boxes       ");
+  EXPECT_FALSE(Visited(2, 2));
+  for (int16_t t = 2; t <= 6; ++t) {
+    for (int16_t i = 1; i <= MainMenu.PullDowns[t - 1].Count; ++i) {
+      EXPECT_FALSE(Dispatch(t, i));
+      EXPECT_TRUE(Visited(t, i)) << t << "," << i;
+    }
+  }
+}
+
+TEST(Dispatch, TheTourMarksItselfAndQuitLeaves) {
+  tazu::HeadlessMachine pc;
+  EXPECT_FALSE(Dispatch(1, 1));
+  EXPECT_FALSE(Visited(1, 1));
+  EXPECT_FALSE(Dispatch(1, 3));
+  EXPECT_TRUE(Visited(1, 3));
+  EXPECT_TRUE(Dispatch(1, 4));
+  EXPECT_FALSE(Visited(1, 4));
+}
+
+TEST(Dispatch, QuitBeforeTheOrderingInformationStillLeaves) {
+  tazu::HeadlessMachine pc;
+  EXPECT_TRUE(Dispatch(1, 4));
+}
+
+TEST(Dispatch, NoTitleRunsNothing) {
+  tazu::HeadlessMachine pc;
+  EXPECT_FALSE(Dispatch(0, 0));
+  EXPECT_FALSE(Dispatch(7, 1));
+  EXPECT_FALSE(Dispatch(2, 0));
+}
+
+// What the speaker did: when it was switched on and off, at which divisor.
+struct Tone {
+  uint64_t on, off;
+  uint16_t divisor;
+};
+std::vector<Tone> tones;
+tazu::HeadlessMachine* machine = nullptr;
+
+void WatchSpeaker() {
+  tazu::pc::SpeakerPorts p = tazu::pc::GetSpeakerPorts();
+  bool on = (p.port61 & 3) == 3;
+  bool sounding = !tones.empty() && tones.back().off == 0;
+  if (on && !sounding) tones.push_back({machine->Hundredths(), 0, p.divisor});
+  if (on) tones.back().divisor = p.divisor;  // TSound switches on, then sets the tone
+  if (!on && sounding) tones.back().off = machine->Hundredths();
+}
+
+TEST(MainLoop, AKeyNobodyWantsBeepsAndEscAsksBeforeLeaving) {
+  tazu::HeadlessMachine pc;
+  machine = &pc;
+  tazu::pc::SetSpeakerObserver(WatchSpeaker);
+  MenuSystem(DRAW, &MainMenu);
+  pc.Key(0x2D78);            // x: no title has Alt+X, no menu is open
+  pc.KeyAfter(100, 0x011B);  // Esc: "Exit Demo?"
+  pc.KeyAfter(200, 0x1C0D);  // Enter on No: back to the menu
+  pc.KeyAfter(300, 0x011B);
+  pc.KeyAfter(400, 0x1579);  // y
+  MainLoop();
+  EXPECT_GE(pc.Hundredths(), 400u);  // the first question was answered No
+  ASSERT_EQ(tones.size(), 1u);
+  EXPECT_EQ(tones[0].divisor, 1193280 / 440);
+  EXPECT_GE(tones[0].off - tones[0].on, 10u);
+  EXPECT_LE(tones[0].off - tones[0].on, 17u);  // the DOS clock moves in ticks
+  EXPECT_EQ(KeyReady(), 0);
+}
+
+}  // namespace
