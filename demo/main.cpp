@@ -18,6 +18,7 @@ void StartUp() {
   SetShadowColor(0x08);
   YesNoShadowOn();
   MessageShadowOn();
+  ScrollWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);
   EnhancedFlag = EnhancedKeyboard();
   InitMouse(0);
   MenuSystem(MS_ALT_ON, &MainMenu);
