@@ -51,7 +51,9 @@ void TimerInterrupt(Regs&) {
   Regs user;
   Interrupt(0x1C, user);
   Cli();
-  EndOfInterrupt();
+  // A tick routine that ran long has ended the interrupt itself; a second
+  // end would end another device's interrupt instead.
+  if (IrqInService(0)) EndOfInterrupt();
 }
 
 void TimeOfDayService(Regs& r) {
