@@ -43,7 +43,7 @@ void DrawMainScreen() {
   MenuSystem(MS_FRAME_COLOR, &MainMenu, MainMenu.HotColor);
   MenuSystem(DRAW, &MainMenu);
   Cls(DeskColor, 1, 0, 24, 79);
-  Cls(WinColor, 3, 4, 22, 75);
+  GSSBox(WinColor, 1, 3, 4, 22, 75, 1, 0, 1);  // single frame, growing, silent, with shadow
   WriteScreen(WinColor, 4, 6, kMainText);
   int16_t heading = colour ? 0x7F : WinColor;
   WriteScreen(heading, 6, 6, "To open the pull-down menus:");

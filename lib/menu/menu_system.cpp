@@ -32,14 +32,36 @@ int16_t TitleForKey(const MSData& m, uint16_t key) {
   return 0;
 }
 
+// Whether the Alt now held has already gone with a key.  Alt+X is no tap
+// on Alt when Alt comes up again, and on terminals that report modifiers
+// only together with a key, Alt still counts as held for a moment after
+// the key.
+bool alt_spent = false;
+
+bool AltDown() {
+  bool down = KeyStatus() & kAltDown;
+  if (!down) alt_spent = false;
+  return down;
+}
+
+void KeySeen() {
+  if (AltDown()) alt_spent = true;
+}
+
 // ACTIVE has no key of its own: the one waiting in the buffer (left there),
 // or, with Alt held alone and the tap on, the key typed while Alt is down,
 // or the first title's hot key when Alt comes up again without one.
 uint16_t WaitingKey(const MSData& m) {
-  uint16_t key = KeyReady();
-  if (key || !(KeyStatus() & kAltDown) || !CurrentSettings().alt_tap) return key;
-  while (KeyStatus() & kAltDown) {
-    if ((key = KeyReady()) != 0) return key;  // KeyReady idles the machine
+  if (uint16_t key = KeyReady()) {
+    KeySeen();
+    return key;
+  }
+  if (!AltDown() || alt_spent || !CurrentSettings().alt_tap) return 0;
+  while (AltDown()) {
+    if (uint16_t key = KeyReady()) {  // KeyReady idles the machine
+      alt_spent = true;
+      return key;
+    }
   }
   return m.BarItems[0].HotKey;
 }
@@ -134,6 +156,7 @@ int16_t Run(MSData& m, bool have_key, uint16_t given_key) {
       }
     } while (MSE_LPress);
   } else {
+    if (have_key) KeySeen();
     uint16_t key = have_key ? given_key : WaitingKey(m);
     if (int16_t title = key ? TitleForKey(m, key) : 0) {
       m.BarSel = title;
