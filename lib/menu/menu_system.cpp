@@ -76,10 +76,14 @@ int16_t RunOpenMenu(MSData& m, int16_t& previous) {
       const MSPullDown& pd = PullDownOf(m, m.BarSel);
       int16_t row = MSE_LpY, col = MSE_LpX;
       if (row >= pd.Top && row <= pd.Bottom && col >= pd.Left && col <= pd.Right) {
+        // The item on that row; none on the frame (its sides included)
+        // or on an empty row.
         outcome = 1;
-        m.ItemSel = 0;  // the frame or an empty row
-        for (int16_t i = 1; i <= pd.Count; ++i)
-          if (pd.Items[i - 1].Row == row) m.ItemSel = i;
+        m.ItemSel = 0;
+        if (col > pd.Left && col < pd.Right) {
+          for (int16_t i = 1; i <= pd.Count; ++i)
+            if (pd.Items[i - 1].Row == row) m.ItemSel = i;
+        }
       } else {
         outcome = -1;
       }
