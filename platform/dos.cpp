@@ -12,8 +12,6 @@ namespace {
 
 std::array<DosFunction, 256> g_functions{};
 
-constexpr uint16_t kInvalidFunction = 1;
-
 void SetVectorFn(Regs& r) { SetVector(r.al, FarPtr{r.dx, r.ds}); }
 
 void GetVectorFn(Regs& r) {
@@ -57,15 +55,34 @@ void DosService(Regs& r) {
   if (fn) {
     fn(r);
   } else {
-    DosError(r, kInvalidFunction);
+    DosError(r, kDosInvalidFunction);
   }
 }
 
 }  // namespace
 
+uint8_t* DosBuffer(uint16_t seg, uint16_t off, uint16_t* count) {
+  uint32_t in_segment = 0x10000u - off;
+  if (*count > in_segment) *count = uint16_t(in_segment);
+  uint8_t* p = RealPtr(seg, off);
+  uint32_t in_memory = uint32_t(LinearPtr(0) + kMemorySize - p);
+  if (*count > in_memory) *count = uint16_t(in_memory);
+  return p;
+}
+
+std::string DosString(uint16_t seg, uint16_t off, size_t max) {
+  std::string s;
+  for (size_t i = 0; i < max; ++i) {
+    uint8_t c = Peek8(seg, uint16_t(off + i));
+    if (!c) break;
+    s.push_back(char(c));
+  }
+  return s;
+}
+
 void SetDosFunction(uint8_t ah, DosFunction fn) { g_functions[ah] = fn; }
 
-void BootDos(const MachineOptions&) {
+void BootDos(const MachineOptions& opts) {
   g_functions.fill(nullptr);
   SetBda16(0x13, 640);  // base memory in KB
   SetDosFunction(0x25, SetVectorFn);
@@ -77,6 +94,11 @@ void BootDos(const MachineOptions&) {
   SetDosFunction(0x35, GetVectorFn);
   SetDosFunction(0x4C, TerminateFn);
   SetVector(0x21, RegisterRoutineAt(FarPtr{0x0100, kDosSeg}, DosService));
+  BootDosCritical();
+  BootDosConsole();
+  BootDosDrives(opts);
+  BootDosFiles(opts);
+  BootPrinter(opts);
 }
 
 }  // namespace tazu::pc

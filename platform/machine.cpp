@@ -1,10 +1,13 @@
 // Boot, the interrupt controller and the safe points at which hardware
 // events reach the program.
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
 #include "clock.h"
+#include "dos_names.h"
 #include "machine.h"
 
 namespace tazu::pc {
@@ -140,6 +143,43 @@ constexpr AdapterName kAdapterNames[] = {
     {"mcga", Adapter::kMcga},
 };
 
+// "X:" at the start of a drive option: the letter in upper case, or 0.
+char DriveLetterOf(std::string_view v) {
+  if (v.size() < 2 || v[1] != ':' || !std::isalpha(static_cast<unsigned char>(v[0]))) return 0;
+  return char(std::toupper(static_cast<unsigned char>(v[0])));
+}
+
+std::string ParseDriveOption(std::string_view v, MachineOptions& opts) {
+  char letter = DriveLetterOf(v);
+  if (!letter) return "bad --drive '" + std::string(v) + "' (X:DIRECTORY, e.g. --drive=D:/tmp)";
+  if (letter == 'B') return "--drive=B: is drive A:'s second letter; give the diskette to A:";
+  std::string dir(v.substr(2));
+  if (dir.empty()) {
+    if (letter != 'A') return "--drive=" + std::string(1, letter) + ": needs a directory (only A: can be empty)";
+    opts.drives[letter] = "";
+    return {};
+  }
+  std::error_code ec;
+  std::filesystem::path real = std::filesystem::canonical(dir, ec);
+  if (ec || !std::filesystem::is_directory(real, ec))
+    return "--drive=" + std::string(1, letter) + ":" + dir + ": no such directory";
+  opts.drives[letter] = real.string();
+  return {};
+}
+
+std::string ParseLabelOption(std::string_view v, MachineOptions& opts) {
+  char letter = DriveLetterOf(v);
+  std::string name(letter ? v.substr(2) : std::string_view());
+  bool ok = letter && !name.empty() && name.size() <= 11;
+  for (char& c : name) {
+    if (c != ' ' && !IsDosNameChar(c)) ok = false;
+    c = char(std::toupper(static_cast<unsigned char>(c)));
+  }
+  if (!ok) return "bad --label '" + std::string(v) + "' (X:NAME, up to 11 letters, digits or DOS punctuation)";
+  opts.labels[letter] = name;
+  return {};
+}
+
 }  // namespace
 
 std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
@@ -168,6 +208,13 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     if (!opts.clock_start) return "bad --clock '" + std::string(*v) + "' (YYYY-MM-DDTHH:MM[:SS])";
     return {};
   }
+  if (auto v = value_of("--drive")) return ParseDriveOption(*v, opts);
+  if (auto v = value_of("--label")) return ParseLabelOption(*v, opts);
+  if (auto v = value_of("--printer")) {
+    if (v->empty()) return "--printer needs a file name or 'offline'";
+    opts.printer = *v == "offline" ? std::string() : std::string(*v);
+    return {};
+  }
   return "unknown option '" + std::string(arg) + "'";
 }
 
@@ -176,6 +223,10 @@ std::vector<std::string> MachineOptionHelp() {
       "--adapter=vga|vga-mono|ega|ega-mono|cga|mda|mcga   display adapter (default vga)",
       "--keyboard=enhanced|standard                      101-key or 84-key keyboard (default enhanced)",
       "--clock=YYYY-MM-DDTHH:MM[:SS]                     date and time at start (default now)",
+      "--drive=X:DIR                                     drive X: is host directory DIR (repeatable; C: defaults",
+      "                                                  to the current directory; --drive=A: = no diskette)",
+      "--label=X:NAME                                    volume label of drive X:",
+      "--printer=FILE|offline                            printer spool file (default tazu-printer.txt) or off line",
   };
 }
 

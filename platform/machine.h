@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,14 @@ struct MachineOptions {
   bool enhanced_keyboard = true;
   // Local date and time at boot, as seconds since the epoch; empty = now.
   std::optional<int64_t> clock_start;
+  // Host directories behind the DOS drives, by letter.  C: is the current
+  // directory unless given; A: is a floppy drive whose diskette is the
+  // directory, with none when it is empty (B: is A:'s second letter).
+  std::map<char, std::string> drives;
+  // Volume labels, by drive letter.
+  std::map<char, std::string> labels;
+  // The printer's spool file, appended to; empty = the printer is off line.
+  std::string printer = "tazu-printer.txt";
 };
 
 // Parses one "--name=value" machine option into opts.  Returns an empty
