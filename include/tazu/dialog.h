@@ -2,3 +2,132 @@
 #pragma once
 
 #include <cstdint>
+
+// ------------------------------------------------------ dialog messages
+
+// Messages sent to a dialog function.  One code space is shared by all of
+// them; where two names share a number, the element decides which it means.
+inline constexpr int16_t INIT = 0;
+inline constexpr int16_t DRAW = 1;
+inline constexpr int16_t WRITE = 2;
+inline constexpr int16_t ACTIVE = 3;
+inline constexpr int16_t PUT_KEY = 4;
+inline constexpr int16_t DRAW_BORDER = 5;
+inline constexpr int16_t PUT_CHAR = 5;
+inline constexpr int16_t POSITION_BEGIN = 6;
+inline constexpr int16_t POSITION_END = 7;
+inline constexpr int16_t POSITION_UP = 8;
+inline constexpr int16_t POSITION_RIGHT = 8;
+inline constexpr int16_t POSITION_DOWN = 9;
+inline constexpr int16_t POSITION_LEFT = 9;
+inline constexpr int16_t POSITION_SET = 10;
+inline constexpr int16_t CLS = 11;
+inline constexpr int16_t INSERT_SPACE = 11;
+inline constexpr int16_t DELETE_CHAR = 12;
+inline constexpr int16_t CLEAR_BUFFER = 14;
+inline constexpr int16_t MOUSE_CHECK = 15;
+inline constexpr int16_t REMEASURE = 16;
+inline constexpr int16_t REDRAW = 19;
+inline constexpr int16_t VALIDATE = 20;
+inline constexpr int16_t SHADOW_ON = 20;
+inline constexpr int16_t SET_COLORS = 21;
+inline constexpr int16_t SHADOW_OFF = 21;
+inline constexpr int16_t RESET = 100;
+inline constexpr int16_t PAGE_UP = 101;
+inline constexpr int16_t PAGE_DOWN = 102;
+inline constexpr int16_t START_FIELD = 103;
+inline constexpr int16_t SET_BAR_CHARS = 104;
+
+// Codes a dialog function returns.
+inline constexpr int16_t OK = 0;
+inline constexpr int16_t EXIT_KEY = 1;          // a key of ExitKeys; the key is in Key
+inline constexpr int16_t MOUSE_EVENT = 2;       // left press outside; MSE_LPress left set
+inline constexpr int16_t BUFFER_END = 3;        // already at the last line or column
+inline constexpr int16_t BUFFER_BEGIN = 4;      // already at the first line or column
+inline constexpr int16_t ILLEGAL_KEY = 5;       // a key the element does not handle; in Key
+inline constexpr int16_t BUFFER_FULL = 6;       // LineEditor
+inline constexpr int16_t ILLEGAL_POSITION = 7;  // POSITION_SET outside the list or text
+inline constexpr int16_t NEW_POSITION = 8;      // the cursor moved; see Position
+inline constexpr int16_t MOUSE_SELECT = 9;      // chosen with the mouse
+inline constexpr int16_t MOUSE_INSIDE = 15;     // MOUSE_CHECK: the press is inside
+inline constexpr int16_t NEW_MOUSEPOS = 16;     // the cursor moved by the mouse
+inline constexpr int16_t BLOCK_MARK = 17;       // lines marked by dragging
+inline constexpr int16_t NOTHING_TO_DELETE = 18;  // LineEditor
+inline constexpr int16_t NO_ITEMS = -2;         // the item list pointer is null
+
+// ------------------------------------------------------ dialog defaults
+
+// The colours every INIT copies into its record; SetDialogColor changes
+// all three.
+extern int16_t DialogNormalColor;     // 0x07
+extern int16_t DialogReverseColor;    // 0x70
+extern int16_t DialogHighlightColor;  // 0x0F
+void SetDialogColor(int16_t normal, int16_t reverse, int16_t highlight);
+
+// The default exit keys (Shift-Tab, Tab, keypad Enter, Enter, Esc), ended
+// by 0.  The list lives for the whole run; elements point at it.
+extern const uint16_t DialogExitKeys[6];
+
+// The arrows at the ends of the scroll bars.
+inline constexpr uint8_t BAR_ARROW_UP = 0x18;
+inline constexpr uint8_t BAR_ARROW_DOWN = 0x19;
+inline constexpr uint8_t BAR_ARROW_RIGHT = 0x1A;
+inline constexpr uint8_t BAR_ARROW_LEFT = 0x1B;
+// The first scroll-bar characters of ScrollWindow and ListWindow.
+inline constexpr uint8_t BAR_BACKGROUND = 0xB0;  // light shade
+inline constexpr uint8_t BAR_THUMB = 0xDB;       // full block
+
+// ---------------------------------------------------------- ScrollWindow
+
+struct SWData {
+  int16_t NormalColor;          // ordinary lines and the frame
+  int16_t ReverseColor;         // the current line
+  int16_t UpperRow;             // the frame, inclusive
+  int16_t LeftCol;
+  int16_t LowerRow;
+  int16_t RightCol;
+  int16_t BoxType;              // frame type; negative: no frame
+  int16_t ScrollBars;           // draw bars when the list does not fit
+  int16_t BarColor;             // bars and arrows
+  const char* const* Items;     // the lines, ended by a null pointer
+  uint8_t* Tags;                // optional: one byte an item, 1 = tagged
+  int16_t TagColor;             // tagged lines
+  const char* Title;            // optional, centred on the top frame row
+  int16_t TitleColor;
+  const uint16_t* ExitKeys;     // keys ending ACTIVE, ended by 0
+  uint16_t ItemCount;           // computed: items before the null pointer
+  uint16_t MaxItemLen;          // computed: the longest item
+  uint16_t Top;                 // the item on the first line
+  uint16_t Position;            // the current item
+  uint16_t ColOffset;           // leading characters scrolled out of view
+  int16_t VThumb;               // computed: row of the vertical thumb, -1 none
+  int16_t HThumb;               // computed: column of the horizontal thumb, -1 none
+  uint16_t Rows;                // computed: LowerRow - UpperRow - 1
+  uint16_t Cols;                // computed: RightCol - LeftCol - 1
+  int16_t VBarOn;               // computed: the vertical bar is drawn
+  int16_t HBarOn;               // computed: the horizontal bar is drawn
+  uint16_t Key;                 // the key that last ended ACTIVE
+};
+
+// ScrollWindow's bar characters, shared by all its windows (SET_BAR_CHARS).
+extern uint8_t SWBarChar;
+extern uint8_t SWThumbChar;
+
+// arg1: the target of POSITION_SET, the background character of
+// SET_BAR_CHARS; arg2: the thumb character of SET_BAR_CHARS.
+int16_t ScrollWindow(int16_t msg, SWData* sw, int16_t arg1 = 0, int16_t arg2 = 0);
+// Moves to the next item starting with the character of Key: 0, or -1 when
+// none matched.
+int16_t SW_MoveTo(SWData* sw);
+
+// What every dialog function shares: the exit-key test and the hit test of
+// a pending left press.
+namespace tazu::dialog {
+
+// Whether key is in a 0-terminated list (a null list holds nothing).
+bool InKeyList(const uint16_t* list, uint16_t key);
+// MOUSE_INSIDE when a left press is pending (MSE_LPress is 1) inside the
+// inclusive rectangle, else MOUSE_EVENT.
+int16_t PressCheck(int16_t row1, int16_t col1, int16_t row2, int16_t col2);
+
+}  // namespace tazu::dialog

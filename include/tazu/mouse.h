@@ -1,4 +1,79 @@
-// Mouse driver interface, event variables, MouseButton.
+// Mouse driver interface and the event variables.
 #pragma once
 
 #include <cstdint>
+
+#include "tazu/runtime.h"
+
+// -------------------------------------------------------- event variables
+// Written by the event routine at interrupt time, in text cells (0-based).
+// Reading one is a safe point (see IsrShared); programs may write 0 into
+// MSE_LPress to acknowledge a press.
+
+extern tazu::IsrShared<int16_t> MSE_LpX;        // column of the latest left press
+extern tazu::IsrShared<int16_t> MSE_LpY;        // row of the latest left press
+extern tazu::IsrShared<int16_t> MSE_LrX;        // column of the latest left release
+extern tazu::IsrShared<int16_t> MSE_LrY;        // row of the latest left release
+extern tazu::IsrShared<int16_t> MSE_RpX;        // column of the latest right press
+extern tazu::IsrShared<int16_t> MSE_RpY;        // row of the latest right press
+extern tazu::IsrShared<int16_t> MSE_RrX;        // column of the latest right release
+extern tazu::IsrShared<int16_t> MSE_RrY;        // row of the latest right release
+extern tazu::IsrShared<int16_t> MSE_LPress;     // 1 from a left press until its release
+extern tazu::IsrShared<int16_t> MSE_RPress;     // 1 from a right press until its release
+extern tazu::IsrShared<int16_t> MSE_LRel;       // 1 from a left release until the next press
+extern tazu::IsrShared<int16_t> MSE_RRel;       // 1 from a right release until the next press
+extern tazu::IsrShared<int16_t> MSE_Move;       // 1 when the latest event moved the mouse
+extern tazu::IsrShared<int16_t> MSE_MoveX;      // column at the latest movement
+extern tazu::IsrShared<int16_t> MSE_MoveY;      // row at the latest movement
+extern tazu::IsrShared<int16_t> MSE_DoubleClick;  // 1 when the latest left press was a double click
+
+// Low word of the BIOS tick counter at the latest left press.
+extern uint16_t LastLeftTick;
+
+// ---------------------------------------------------------- driver calls
+
+// 1 when a driver is installed (the INT 33h vector is set and is no IRET).
+int16_t CheckMouse();
+// With a driver: puts ResetMouse on the exit list and, if that worked,
+// resets the driver, installs the event routine and shows the cursor when
+// `show` is non-zero.  Returns 1 with a driver (even when the exit list was
+// full), else 0.
+int16_t InitMouse(int16_t show);
+void ResetMouse();
+void SetMousePos(int16_t col, int16_t row);
+void SetVerLimit(int16_t first_row, int16_t last_row);
+void SetHorLimit(int16_t first_col, int16_t last_col);
+// The cursor shows `ch` in the cell's colours ANDed with 0x75, XORed with 0x0E.
+void SetMouseCur(int16_t ch);
+// The cursor keeps the cell's character and inverts its colours.
+void ResetMouseCur();
+// Clears the event variables and installs the event routine.
+void SetMouseIsr();
+// The driver stops calling the event routine.
+void DisableMouse();
+
+// ------------------------------------------------------------ MouseButton
+
+// An on-screen push button, driven by the dialog messages INIT, DRAW,
+// ACTIVE, MOUSE_CHECK and RESET.
+struct MBData {
+  int16_t NormalColor;       // caption and frame while not active
+  int16_t ReverseColor;      // while active
+  int16_t UpperRow;          // the mouse-sensitive area (and frame), inclusive
+  int16_t LeftCol;
+  int16_t LowerRow;
+  int16_t RightCol;
+  int16_t TextRow;           // where the caption starts
+  int16_t TextCol;
+  const char* Text;          // the caption
+  int16_t Frame;             // nonzero: DRAW frames the area
+  int16_t Active;            // 1 while the button is the active one
+  const uint16_t* ExitKeys;  // keys ending ACTIVE, ended by 0
+  uint16_t Key;              // the key that last ended ACTIVE
+};
+
+// MouseButton's default exit keys (Esc, keypad Enter, Enter, Tab,
+// Shift-Tab), ended by 0.
+extern const uint16_t MouseButtonExitKeys[6];
+
+int16_t MouseButton(int16_t msg, MBData* mb);

@@ -1,0 +1,172 @@
+// YesNo: a small framed question with a YES and a NO button, answered by
+// keyboard or mouse; the screen and the cursor come back as they were.
+#include <algorithm>
+#include <cstring>
+
+#include "tazu.h"
+#include "tazukeys.h"
+
+int16_t YNRow = 6;
+int16_t YNCol = -1;
+const char* YNYesText = "\xF0 YES \xF0";
+const char* YNNoText = "\xF0 NO \xF0";
+int16_t YNYesCol = 3;
+int16_t YNNoCol = 14;
+uint16_t YNYesKey = K_ALT_Y;  // the scan code of Y
+uint16_t YNNoKey = K_ALT_N;
+int16_t YNShadow = 0;
+const uint16_t YNExitKeys[4] = {K_ENTER, K_PAD_ENTER, K_ESC, 0};
+
+void YNSetPosition(int16_t row, int16_t col) {
+  YNRow = row;
+  YNCol = col;
+}
+
+void YN_SetUserLang(const char* yesText, int16_t yesCol, uint16_t yesKey, const char* noText, int16_t noCol,
+                    uint16_t noKey) {
+  YNYesText = yesText;
+  YNYesCol = yesCol;
+  YNYesKey = yesKey;
+  YNNoText = noText;
+  YNNoCol = noCol;
+  YNNoKey = noKey;
+}
+
+void YesNoShadowOn() { YNShadow = 1; }
+void YesNoShadowOff() { YNShadow = 0; }
+
+namespace {
+
+constexpr int16_t kWidth = 23;   // columns left .. left + 22
+constexpr int16_t kHeight = 9;   // rows top .. top + 8
+constexpr int16_t kLineMax = 21;  // characters a message row shows
+
+// Rows and columns the box covers with its shadow.
+uint8_t g_save[(kHeight + 1) * (kWidth + 1) * 2];
+
+// Lines as the box counts them: each newline starts one, and a line wraps
+// when the character about to be counted would be its 23rd, the newline
+// that began it counting as its first.
+int CountLines(const char* text) {
+  int lines = 1, length = 0;
+  for (const char* p = text; *p != 0; ++p) {
+    if (*p == '\n') {
+      ++lines;
+      length = 1;
+    } else if (++length == kWidth) {
+      ++lines;
+      length = 1;
+    }
+  }
+  return lines;
+}
+
+void PrintMessage(int16_t attr, int16_t top, int16_t left, const char* text) {
+  int lines = CountLines(text);
+  int16_t row = int16_t(lines == 1 ? top + 3 : lines == 2 ? top + 2 : top + 1);
+  int16_t step = lines < 4 ? 2 : 1;
+  while (*text != 0 && row < top + 5) {
+    char piece[kLineMax + 1];
+    int16_t length = 0;
+    while (length < kLineMax && text[length] != 0 && text[length] != '\n') ++length;
+    std::memcpy(piece, text, size_t(length));
+    piece[length] = 0;
+    text += length;
+    if (*text == '\n') ++text;
+    WriteScreen(attr, row, int16_t(left + (kWidth - length) / 2), piece);
+    row = int16_t(row + step);
+  }
+}
+
+void Caption(MBData& button, int16_t attr, int16_t hiAttr, int16_t row, int16_t col, const char* text) {
+  MouseButton(INIT, &button);
+  button.NormalColor = attr;
+  button.ReverseColor = hiAttr;
+  button.UpperRow = button.LowerRow = button.TextRow = row;
+  button.LeftCol = button.TextCol = col;
+  button.RightCol = int16_t(col + int16_t(std::strlen(text)) - 1);
+  button.Text = text;
+  button.ExitKeys = YNExitKeys;
+  MouseButton(DRAW, &button);
+}
+
+}  // namespace
+
+int16_t YesNo(int16_t attr, int16_t hiAttr, int16_t initial, const char* message) {
+  PushCursor();
+  CursorOn();
+  if (VideoInfo.VideoSeg == 0) VideoConfig();
+
+  int16_t top = YNRow;
+  int16_t left = YNCol != -1 ? YNCol : VideoInfo.Columns == 80 ? 29 : 8;
+  int16_t right = int16_t(left + kWidth - 1);
+  int16_t bottom = int16_t(top + kHeight - 1);
+
+  // With a shadow the area is saved one row and one column larger and not
+  // cleared, so that the shadow darkens what lies under it.
+  uint8_t flag;
+  int16_t save_bottom = bottom, save_right = right;
+  if (YNShadow != 0) {
+    flag = 0xFE;
+    save_bottom = int16_t(bottom + 1);
+    save_right = int16_t(right + 1);
+    Window(attr, top, left, save_bottom, save_right, &flag, g_save);
+    Cls(attr, int16_t(top + 1), int16_t(left + 1), int16_t(bottom - 1), int16_t(right - 1));
+    Shadow(0, top, left, bottom, right);
+  } else {
+    flag = 0;
+    Window(attr, top, left, bottom, right, &flag, g_save);
+  }
+  Box(attr, 3, top, left, bottom, right);
+  PrintMessage(attr, top, left, message);
+
+  MBData yes, no;
+  Caption(yes, attr, hiAttr, int16_t(top + 6), int16_t(left + YNYesCol), YNYesText);
+  Caption(no, attr, hiAttr, int16_t(top + 6), int16_t(left + YNNoCol), YNNoText);
+
+  ClearKeyBuf();
+  MSE_LPress = 0;
+  MBData* current = initial == 1 ? &yes : &no;
+  auto other = [&] { return current == &yes ? &no : &yes; };
+  auto toggle = [&] {
+    current->Active = 0;
+    MouseButton(DRAW, current);
+    current = other();
+    current->Active = 1;
+    MouseButton(DRAW, current);
+  };
+
+  for (bool done = false; !done;) {
+    switch (MouseButton(ACTIVE, current)) {
+      case EXIT_KEY:
+        if (current->Key == K_ESC) current = &no;  // Esc answers NO, unseen
+        done = true;
+        break;
+      case ILLEGAL_KEY: {
+        uint16_t key = current->Key;
+        uint16_t scan = key & 0xFF00;
+        if (key == K_LEFT || key == K_GREY_LEFT || key == K_RIGHT || key == K_GREY_RIGHT || key == K_TAB ||
+            key == K_SHIFT_TAB) {
+          toggle();
+        } else if (scan == YNYesKey || scan == YNNoKey) {
+          if (current != (scan == YNYesKey ? &yes : &no)) toggle();
+          done = true;
+        }
+        break;
+      }
+      case MOUSE_EVENT:
+        // The press stays pending while the button is held, so the next
+        // turn of the other button reports it as its own selection.
+        if (MouseButton(MOUSE_CHECK, other()) == MOUSE_INSIDE) toggle();
+        break;
+      case MOUSE_SELECT:
+        done = true;
+        break;
+    }
+  }
+
+  Window(0, top, left, save_bottom, save_right, &flag, g_save);
+  MSE_LPress = 0;
+  PopCursor();
+  return current == &yes ? 1 : 0;
+}

@@ -1,0 +1,471 @@
+// ScrollWindow: a framed list of strings with a cursor bar, vertical and
+// horizontal scrolling, scroll bars on the frame, tagging and a title.
+// Everything lives in the caller's SWData; only the two bar characters are
+// shared by all windows.
+#include <algorithm>
+#include <cstring>
+
+#include "tazu.h"
+#include "tazukeys.h"
+
+uint8_t SWBarChar = BAR_BACKGROUND;
+uint8_t SWThumbChar = BAR_THUMB;
+
+namespace {
+
+using tazu::dialog::InKeyList;
+
+void Measure(SWData& sw) {
+  uint16_t count = 0, longest = 0;
+  for (const char* const* item = sw.Items; item != nullptr && *item != nullptr; ++item, ++count)
+    longest = std::max(longest, uint16_t(std::strlen(*item)));
+  sw.ItemCount = count;
+  sw.MaxItemLen = longest;
+  sw.Rows = uint16_t(sw.LowerRow - sw.UpperRow - 1);
+  sw.Cols = uint16_t(sw.RightCol - sw.LeftCol - 1);
+  if (sw.Position >= sw.ItemCount) sw.Top = sw.Position = 0;
+}
+
+void BarChar(const SWData& sw, int16_t row, int16_t col, uint8_t ch) { WriteChar(sw.BarColor, row, col, 1, ch); }
+
+// The thumbs follow Position and ColOffset.  The arithmetic is 16-bit
+// unsigned as on the PC: the products keep only their low 16 bits.
+void PlaceThumbs(SWData& sw) {
+  if (sw.ScrollBars == 0) return;
+  if (sw.ItemCount > sw.Rows) {
+    uint16_t product = uint16_t(uint16_t(sw.Rows - 2) * sw.Position);
+    int16_t row = int16_t(sw.UpperRow + 2 + product / sw.ItemCount);
+    if (row != sw.VThumb) {
+      if (sw.VThumb >= 0) BarChar(sw, sw.VThumb, sw.RightCol, SWBarChar);
+      row = std::min(row, int16_t(sw.LowerRow - 2));
+      BarChar(sw, row, sw.RightCol, SWThumbChar);
+      sw.VThumb = row;
+    }
+  }
+  if (sw.MaxItemLen > sw.Cols) {
+    uint16_t product = uint16_t(uint16_t(sw.Cols - 2) * sw.ColOffset);
+    int16_t col = int16_t(sw.LeftCol + 2 + product / uint16_t(sw.MaxItemLen - sw.Cols));
+    if (col != sw.HThumb) {
+      if (sw.HThumb >= 0) BarChar(sw, sw.LowerRow, sw.HThumb, SWBarChar);
+      col = std::min(col, int16_t(sw.RightCol - 2));
+      BarChar(sw, sw.LowerRow, col, SWThumbChar);
+      sw.HThumb = col;
+    }
+  }
+}
+
+void Write(SWData& sw) {
+  PlaceThumbs(sw);
+  for (uint16_t k = 0; k < sw.Rows; ++k) {
+    uint16_t index = uint16_t(sw.Top + k);
+    int16_t row = int16_t(sw.UpperRow + 1 + k);
+    if (index < sw.ItemCount) {
+      int16_t color = index == sw.Position ? sw.ReverseColor : sw.NormalColor;
+      if (sw.Tags != nullptr && sw.Tags[index] == 1) color = sw.TagColor;
+      const char* text = sw.Items[index];
+      text += std::min<size_t>(sw.ColOffset, std::strlen(text));
+      WriteScreenLen(color, row, int16_t(sw.LeftCol + 1), int16_t(sw.Cols), text);
+    } else {
+      WriteScreenLen(sw.NormalColor, row, int16_t(sw.LeftCol + 1), int16_t(sw.Cols), "");
+    }
+  }
+}
+
+void PlaceCursor(const SWData& sw) {
+  SetCurPos(int16_t(sw.UpperRow + 1 + sw.Position - sw.Top), int16_t(sw.LeftCol + 1));
+}
+
+void RepaintWithCursor(SWData& sw) {
+  Write(sw);
+  PlaceCursor(sw);
+}
+
+int16_t DrawBorder(SWData& sw) {
+  sw.VThumb = sw.HThumb = -1;
+  if (sw.Items == nullptr) return NO_ITEMS;
+  Measure(sw);
+  if (sw.BoxType >= 0) Box(sw.NormalColor, sw.BoxType, sw.UpperRow, sw.LeftCol, sw.LowerRow, sw.RightCol);
+  if (sw.ScrollBars != 0) {
+    if (sw.Rows < sw.ItemCount) {
+      sw.VBarOn = 1;
+      BarChar(sw, int16_t(sw.UpperRow + 1), sw.RightCol, BAR_ARROW_UP);
+      BarChar(sw, int16_t(sw.LowerRow - 1), sw.RightCol, BAR_ARROW_DOWN);
+      DrawLine(sw.BarColor, int16_t(sw.UpperRow + 2), sw.RightCol, int16_t(sw.LowerRow - sw.UpperRow - 3), 1,
+               SWBarChar);
+    }
+    if (sw.Cols < sw.MaxItemLen) {
+      sw.HBarOn = 1;
+      BarChar(sw, sw.LowerRow, int16_t(sw.LeftCol + 1), BAR_ARROW_LEFT);
+      BarChar(sw, sw.LowerRow, int16_t(sw.RightCol - 1), BAR_ARROW_RIGHT);
+      WriteChar(sw.BarColor, sw.LowerRow, int16_t(sw.LeftCol + 2), int16_t(sw.RightCol - sw.LeftCol - 3), SWBarChar);
+    }
+    PlaceThumbs(sw);
+  }
+  if (sw.Title != nullptr) {
+    // A title wider than the frame starts left of it and is not clipped.
+    int col = sw.LeftCol + 1 + (sw.RightCol - sw.LeftCol - 1 - int(std::strlen(sw.Title))) / 2;
+    WriteScreen(sw.TitleColor, sw.UpperRow, int16_t(col), sw.Title);
+  }
+  return OK;
+}
+
+// ------------------------------------------------------------------ moves
+// Vertical moves repaint with the cursor, horizontal ones without; a move
+// that cannot change anything repaints nothing.  Comparisons are made in
+// int so that an empty list never moves.
+
+int16_t Moved(SWData& sw) {
+  RepaintWithCursor(sw);
+  return NEW_POSITION;
+}
+
+int16_t LineUp(SWData& sw) {
+  if (sw.Position == 0) return BUFFER_BEGIN;
+  --sw.Position;
+  if (sw.Position < sw.Top) sw.Top = sw.Position;
+  return Moved(sw);
+}
+
+int16_t LineDown(SWData& sw) {
+  if (sw.Position + 1 >= sw.ItemCount) return BUFFER_END;
+  ++sw.Position;
+  if (sw.Position >= sw.Top + sw.Rows) ++sw.Top;
+  return Moved(sw);
+}
+
+int16_t FirstLine(SWData& sw) {
+  if (sw.Position == 0) return BUFFER_BEGIN;
+  sw.Position = sw.Top = 0;
+  return Moved(sw);
+}
+
+int16_t LastLine(SWData& sw) {
+  if (sw.Position + 1 >= sw.ItemCount) return BUFFER_END;
+  sw.Position = uint16_t(sw.ItemCount - 1);
+  sw.Top = sw.ItemCount > sw.Rows ? uint16_t(sw.ItemCount - sw.Rows) : 0;
+  return Moved(sw);
+}
+
+int16_t PageUp(SWData& sw) {
+  if (sw.Top < sw.Rows) return FirstLine(sw);
+  sw.Top = uint16_t(sw.Top - sw.Rows);
+  sw.Position = sw.Top;
+  return Moved(sw);
+}
+
+int16_t PageDown(SWData& sw) {
+  if (sw.Top + 2 * sw.Rows > sw.ItemCount) return LastLine(sw);
+  sw.Top = uint16_t(sw.Top + sw.Rows);
+  sw.Position = sw.Top;
+  return Moved(sw);
+}
+
+int16_t SetPosition(SWData& sw, uint16_t n) {
+  if (n >= sw.ItemCount) return ILLEGAL_POSITION;
+  sw.Position = n;
+  if (n < sw.Top || n >= sw.Top + sw.Rows) sw.Top = uint16_t(std::max(0, n - sw.Rows + 1));
+  return Moved(sw);
+}
+
+int16_t ColumnRight(SWData& sw) {
+  if (sw.Cols + sw.ColOffset >= sw.MaxItemLen) return BUFFER_END;
+  ++sw.ColOffset;
+  Write(sw);
+  return NEW_POSITION;
+}
+
+int16_t ColumnLeft(SWData& sw) {
+  if (sw.ColOffset == 0) return BUFFER_BEGIN;
+  --sw.ColOffset;
+  Write(sw);
+  return NEW_POSITION;
+}
+
+int16_t PageLeft(SWData& sw) {
+  if (sw.ColOffset >= sw.Cols)
+    sw.ColOffset = uint16_t(sw.ColOffset - sw.Cols);
+  else if (sw.ColOffset > 0)
+    sw.ColOffset = 0;
+  else
+    return BUFFER_BEGIN;
+  Write(sw);
+  return NEW_POSITION;
+}
+
+int16_t PageRight(SWData& sw) {
+  if (sw.ColOffset + 2 * sw.Cols < sw.MaxItemLen)
+    sw.ColOffset = uint16_t(sw.ColOffset + sw.Cols);
+  else if (sw.ColOffset + sw.Cols >= sw.MaxItemLen)
+    return BUFFER_END;
+  else
+    sw.ColOffset = uint16_t(sw.MaxItemLen - sw.Cols);
+  Write(sw);
+  return NEW_POSITION;
+}
+
+// ---------------------------------------------------------------- ACTIVE
+
+using Move = int16_t (*)(SWData&);
+
+struct KeyMove {
+  uint16_t key;
+  Move move;
+};
+
+// The navigation keys, plain and grey; they leave Key unchanged.
+constexpr KeyMove kKeyMoves[] = {
+    {K_UP, LineUp},           {K_GREY_UP, LineUp},
+    {K_DOWN, LineDown},       {K_GREY_DOWN, LineDown},
+    {K_PGUP, PageUp},         {K_GREY_PGUP, PageUp},
+    {K_PGDN, PageDown},       {K_GREY_PGDN, PageDown},
+    {K_HOME, FirstLine},      {K_GREY_HOME, FirstLine},
+    {K_CTRL_HOME, FirstLine}, {K_GREY_CTRL_HOME, FirstLine},
+    {K_END, LastLine},        {K_GREY_END, LastLine},
+    {K_CTRL_END, LastLine},   {K_GREY_CTRL_END, LastLine},
+    {K_LEFT, ColumnLeft},     {K_GREY_LEFT, ColumnLeft},
+    {K_RIGHT, ColumnRight},   {K_GREY_RIGHT, ColumnRight},
+};
+
+constexpr uint16_t kBarDelay = 15;  // hundredths between two auto-repeat steps
+
+int16_t HandleKey(SWData& sw, uint16_t key) {
+  if (InKeyList(sw.ExitKeys, key)) {
+    sw.Key = key;
+    return EXIT_KEY;
+  }
+  for (const KeyMove& km : kKeyMoves)
+    if (km.key == key) return km.move(sw);
+  if (key == K_SPACE && sw.Tags != nullptr && sw.Position < sw.ItemCount) {
+    sw.Tags[sw.Position] ^= 1;
+    RepaintWithCursor(sw);
+  }
+  sw.Key = key;
+  return ILLEGAL_KEY;
+}
+
+// Auto-repeat on a bar: one step a round, paced, while the button is held
+// and the press still lies on the same side of the thumb.
+template <typename Step, typename Still>
+int16_t Repeat(Step step, Still still) {
+  int16_t result;
+  do {
+    result = step();
+    WaitTime(kBarDelay);
+  } while (MSE_LPress != 0 && still());
+  return result;
+}
+
+// A window only two lines (columns) wide has a bar with no room between its
+// arrows; its drag step must not divide by zero.
+uint16_t Quotient(uint16_t a, uint16_t b) { return b == 0 ? a : uint16_t(a / b); }
+
+// Dragging the vertical thumb: the list follows the pointer in steps of
+// ItemCount / (Rows - 2) lines.
+int16_t DragVThumb(SWData& sw) {
+  int16_t result = OK;
+  uint16_t step = std::max<uint16_t>(1, Quotient(sw.ItemCount, uint16_t(sw.Rows - 2)));
+  // Each read of MSE_LPress is a poll: a drag with nothing to do sleeps.
+  while (MSE_LPress != 0) {
+    if (MSE_MoveY > sw.VThumb) {
+      uint32_t target = uint32_t(sw.Position) + step;
+      result = target >= sw.ItemCount ? LastLine(sw) : SetPosition(sw, uint16_t(target));
+    }
+    if (MSE_MoveY < sw.VThumb)
+      result = sw.Position == 0 ? BUFFER_BEGIN : SetPosition(sw, uint16_t(sw.Position - std::min(step, sw.Position)));
+  }
+  return result;
+}
+
+// Dragging the horizontal thumb: n columns a step, and the pointer is put
+// back on the thumb after each so that it follows it.
+int16_t DragHThumb(SWData& sw) {
+  int16_t result = OK;
+  uint16_t n = std::max<uint16_t>(1, Quotient(uint16_t(sw.MaxItemLen - sw.Cols), uint16_t(sw.Cols - 2)));
+  auto scroll = [&](Move move) {
+    for (uint16_t i = 0; i < n; ++i) result = move(sw);
+    MSE_MoveX = sw.HThumb;
+    SetMousePos(sw.HThumb, sw.LowerRow);
+  };
+  while (MSE_LPress != 0) {
+    if (MSE_MoveX > sw.HThumb) scroll(ColumnRight);
+    if (MSE_MoveX < sw.HThumb) scroll(ColumnLeft);
+  }
+  return result;
+}
+
+// Block marking: while the button is held, every line the pointer leaves
+// has its tag flipped.  Reading MSE_LPress paces the rounds, and with them
+// the scrolling while the pointer is outside the window.
+int16_t MarkBlock(SWData& sw) {
+  int remembered = sw.Position;
+  do {
+    int row = sw.Top + MSE_MoveY - sw.UpperRow - 1;
+    if (row != remembered) {
+      sw.Tags[sw.Position] ^= 1;
+      SetPosition(sw, uint16_t(row));  // a row beyond the list is refused
+      RepaintWithCursor(sw);
+      remembered = row;
+    }
+  } while (MSE_LPress != 0);
+  return BLOCK_MARK;
+}
+
+int16_t SelectLine(SWData& sw, int16_t y) {
+  if (SetPosition(sw, uint16_t(sw.Top + y - sw.UpperRow - 1)) == ILLEGAL_POSITION) LastLine(sw);
+  RepaintWithCursor(sw);
+  int16_t result = NEW_MOUSEPOS;
+  if (MSE_DoubleClick != 0) {
+    if (sw.Tags != nullptr) {
+      sw.Tags[sw.Position] ^= 1;
+      RepaintWithCursor(sw);
+      MSE_LPress = 0;
+    } else {
+      result = MOUSE_SELECT;
+    }
+  }
+  if (sw.Tags != nullptr) {
+    while (MSE_LPress == 1 && MSE_Move == 0) {
+    }
+    if (MSE_Move != 0) result = MarkBlock(sw);
+  }
+  return result;
+}
+
+int16_t HandlePress(SWData& sw) {
+  int16_t x = MSE_LpX, y = MSE_LpY;
+  bool active_area = sw.LeftCol < x && x <= sw.RightCol && sw.UpperRow < y && y <= sw.LowerRow;
+  if (!active_area) {
+    // Outside the frame the press is the caller's; on the top or left frame
+    // line it is ignored.
+    if (ScrollWindow(MOUSE_CHECK, &sw) == MOUSE_EVENT) return MOUSE_EVENT;
+    return -1;
+  }
+  WaitTime(kBarDelay);
+  int16_t result = MOUSE_EVENT;
+  bool release = true;
+  if (sw.VBarOn == 1 && x == sw.RightCol && y < sw.VThumb) {
+    result = Repeat([&] { return y == sw.UpperRow + 1 ? LineUp(sw) : y < sw.VThumb ? PageUp(sw) : result; },
+                    [&] { return y < sw.VThumb; });
+  } else if (sw.VBarOn == 1 && x == sw.RightCol && y > sw.VThumb) {
+    result = Repeat([&] { return y == sw.LowerRow - 1 ? LineDown(sw) : y > sw.VThumb ? PageDown(sw) : result; },
+                    [&] { return y > sw.VThumb; });
+  } else if (y == sw.VThumb && x == sw.RightCol) {
+    result = DragVThumb(sw);
+    release = false;
+  } else if (sw.HBarOn == 1 && y == sw.LowerRow && x < sw.HThumb) {
+    result = Repeat([&] { return x == sw.LeftCol + 1 ? ColumnLeft(sw) : x < sw.HThumb ? PageLeft(sw) : result; },
+                    [&] { return x < sw.HThumb; });
+  } else if (sw.HBarOn == 1 && y == sw.LowerRow && x > sw.HThumb) {
+    result = Repeat([&] { return x == sw.RightCol - 1 ? ColumnRight(sw) : x > sw.HThumb ? PageRight(sw) : result; },
+                    [&] { return x > sw.HThumb; });
+  } else if (x == sw.HThumb && y == sw.LowerRow) {
+    result = DragHThumb(sw);
+    release = false;
+  } else {
+    result = SelectLine(sw, y);
+  }
+  if (release) MSE_LPress = 0;
+  return result == NEW_POSITION ? NEW_MOUSEPOS : result;
+}
+
+int16_t Active(SWData& sw) {
+  if (sw.Items == nullptr) return NO_ITEMS;
+  PlaceCursor(sw);
+  for (;;) {
+    if (KeyReady() != 0) {
+      uint16_t key = GetKey();
+      if (key != 0) return HandleKey(sw, key);  // 0: the chain consumed it
+    } else if (MSE_LPress == 1) {
+      int16_t result = HandlePress(sw);
+      if (result != -1) return result;
+    }
+  }
+}
+
+}  // namespace
+
+int16_t ScrollWindow(int16_t msg, SWData* sw, int16_t arg1, int16_t arg2) {
+  switch (msg) {
+    case INIT:
+      *sw = SWData{};
+      if (VideoInfo.VideoSeg == 0) VideoConfig();
+      sw->NormalColor = sw->TitleColor = DialogNormalColor;
+      sw->ReverseColor = sw->BarColor = sw->TagColor = DialogReverseColor;
+      sw->LowerRow = int16_t(VideoInfo.Rows - 1);
+      sw->RightCol = int16_t(VideoInfo.Columns - 1);
+      sw->BoxType = 1;
+      sw->ScrollBars = 1;
+      sw->ExitKeys = DialogExitKeys;
+      sw->VThumb = sw->HThumb = -1;
+      return OK;
+    case DRAW:
+      if (sw->Items == nullptr) return NO_ITEMS;
+      DrawBorder(*sw);
+      Write(*sw);
+      return OK;
+    case WRITE:
+      Write(*sw);
+      return OK;
+    case ACTIVE:
+      return Active(*sw);
+    case DRAW_BORDER:
+      return DrawBorder(*sw);
+    case POSITION_BEGIN:
+      return FirstLine(*sw);
+    case POSITION_END:
+      return LastLine(*sw);
+    case POSITION_UP:
+      return LineUp(*sw);
+    case POSITION_DOWN:
+      return LineDown(*sw);
+    case POSITION_SET:
+      return SetPosition(*sw, uint16_t(arg1));
+    case CLS:
+      Cls(sw->NormalColor, int16_t(sw->UpperRow + 1), int16_t(sw->LeftCol + 1), int16_t(sw->LowerRow - 1),
+          int16_t(sw->RightCol - 1));
+      return OK;
+    case MOUSE_CHECK:
+      return tazu::dialog::PressCheck(sw->UpperRow, sw->LeftCol, sw->LowerRow, sw->RightCol);
+    case REMEASURE:
+      Measure(*sw);
+      Write(*sw);
+      return OK;
+    case RESET:
+      sw->Key = 0;
+      sw->VBarOn = sw->HBarOn = 0;
+      sw->ColOffset = sw->Position = sw->Top = 0;
+      sw->VThumb = sw->HThumb = -1;
+      if (sw->ExitKeys == nullptr) sw->ExitKeys = DialogExitKeys;
+      return OK;
+    case PAGE_UP:
+      return PageUp(*sw);
+    case PAGE_DOWN:
+      return PageDown(*sw);
+    case SET_BAR_CHARS:
+      SWBarChar = uint8_t(arg1);
+      SWThumbChar = uint8_t(arg2);
+      return OK;
+    default:
+      return OK;
+  }
+}
+
+int16_t SW_MoveTo(SWData* sw) {
+  auto fold = [](uint8_t c) { return c >= 'a' && c <= 'z' ? uint8_t(c - 'a' + 'A') : c; };
+  auto first = [&](uint16_t index) { return fold(uint8_t(sw->Items[index][0])); };
+  uint8_t wanted = fold(uint8_t(sw->Key & 0xFF));
+  if (sw->Position < sw->ItemCount && first(sw->Position) == wanted) {
+    if (sw->Position + 1 < sw->ItemCount && first(uint16_t(sw->Position + 1)) == wanted) {
+      ScrollWindow(POSITION_DOWN, sw);
+      return 0;
+    }
+    return -1;  // no wrap-around search
+  }
+  for (uint16_t i = 0; i < sw->ItemCount; ++i) {
+    if (first(i) == wanted) {
+      ScrollWindow(POSITION_SET, sw, int16_t(i));
+      return 0;
+    }
+  }
+  return -1;
+}

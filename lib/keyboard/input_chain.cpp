@@ -1,0 +1,54 @@
+// The input chain: every key the library reads passes macro playback, the
+// START/STOP key, the recorder, trap keys, macro hot keys and the idle
+// function, in that order.
+#include "keyboard_internal.h"
+#include "tazu.h"
+
+namespace tazu::keyboard {
+namespace {
+
+uint16_t KeyRequest(bool wait) {
+  uint16_t key = PlaybackStep(wait);
+  if (key == 0) {
+    if (!wait) {
+      key = BiosPeekKey();
+    } else {
+      // With an idle function the wait is a polling loop that keeps calling
+      // it; without one the BIOS read blocks (and idles the machine).
+      while (key == 0) {
+        if (HaveIdleFunction() && BiosPeekKey() == 0) {
+          RunIdleFunction();
+          continue;
+        }
+        key = BiosReadKey();
+      }
+    }
+  }
+  if (key != 0 && IsStartStopKey(key)) {
+    StartStop();
+    key = 0;
+  } else if (key != 0) {
+    // Keys are recorded when they are taken, never when only looked at.
+    if (wait && Recording()) MCR_RecordKey(key);
+    key = TrapStep(key, wait);
+    if (key != 0) key = HotKeyStep(key, wait);
+  }
+  if (key == 0) RunIdleFunction();
+  return key;
+}
+
+}  // namespace
+}  // namespace tazu::keyboard
+
+uint16_t KeyReady() { return tazu::keyboard::KeyRequest(false); }
+uint16_t GetKey() { return tazu::keyboard::KeyRequest(true); }
+
+uint16_t WaitKeyMouse() {
+  MSE_LPress = 0;
+  ClearKeyBuf();
+  while (KeyReady() == 0 && MSE_LPress == 0) {
+  }
+  uint16_t key = KeyReady() != 0 ? GetKey() : 0;
+  MSE_LPress = 0;
+  return key;
+}

@@ -1,0 +1,213 @@
+// Keyboard macros: the registry of hot keys, the recorder behind the
+// START/STOP key, and playback with a stack of suspended macros (a macro
+// that types another macro's hot key plays it, then goes on).
+#include <cstdlib>
+
+#include "keyboard_internal.h"
+#include "tazu.h"
+
+namespace tazu::keyboard {
+namespace {
+
+struct MacroNode {
+  uint16_t HotKey;
+  uint16_t Count;
+  uint16_t* Keys;
+  MacroNode* Next;
+};
+
+// A macro interrupted by another: where it resumes.
+struct SuspendedNode {
+  const uint16_t* Keys;
+  uint16_t Index;
+  SuspendedNode* Next;
+};
+
+int16_t RefuseEverything(int16_t, MacroDef*) { return -1; }
+
+MacroNode* g_macro_list = nullptr;
+SuspendedNode* g_play_stack = nullptr;
+uint16_t g_playing = 0;
+const uint16_t* g_play_keys = nullptr;
+uint16_t g_play_index = 0;
+uint16_t g_recording = 0;
+uint16_t g_rec_index = 0;
+MacroDef g_recorded{};
+uint16_t g_start_stop_key = 0;
+MacroCallback g_callback = RefuseEverything;
+uint16_t g_macros_off = 0;
+
+// Pushes the playing macro, to resume at `resume_at`.  Without memory the
+// playing macro is dropped.
+void Suspend(uint16_t resume_at) {
+  auto* node = static_cast<SuspendedNode*>(std::calloc(1, sizeof(SuspendedNode)));
+  if (!node) return;
+  node->Keys = g_play_keys;
+  node->Index = resume_at;
+  node->Next = g_play_stack;
+  g_play_stack = node;
+}
+
+void StartPlaying(const uint16_t* keys, uint16_t index) {
+  g_playing = 1;
+  g_play_keys = keys;
+  g_play_index = index;
+}
+
+void StopPlaying() {
+  g_playing = 0;
+  g_play_index = 0;
+}
+
+// The key at the play position; in wait mode it is taken.
+uint16_t TakePlayed(bool wait) {
+  uint16_t key = g_play_keys[g_play_index];
+  if (key != 0 && wait) ++g_play_index;
+  return key;
+}
+
+}  // namespace
+
+bool MacrosOff() { return g_macros_off != 0; }
+bool Playing() { return g_playing != 0; }
+void ConsumePlayed() { ++g_play_index; }
+bool Recording() { return g_recording != 0; }
+bool IsStartStopKey(uint16_t key) { return !g_macros_off && key == g_start_stop_key; }
+
+uint16_t PlaybackStep(bool wait) {
+  if (!g_playing) return 0;
+  uint16_t key = TakePlayed(wait);
+  if (key != 0) return key;
+  // At the end: resume the macro this one interrupted, if any.  When that
+  // one is at its end too, playback stops and deeper ones wait.
+  if (!g_play_stack) {
+    StopPlaying();
+    return 0;
+  }
+  SuspendedNode* top = g_play_stack;
+  g_play_stack = top->Next;
+  g_play_keys = top->Keys;
+  g_play_index = top->Index;
+  std::free(top);
+  key = TakePlayed(wait);
+  if (key == 0) StopPlaying();
+  return key;
+}
+
+uint16_t HotKeyStep(uint16_t key, bool wait) {
+  if (g_macros_off || !g_macro_list) return key;
+  for (MacroNode* node = g_macro_list; node;) {
+    if (node->HotKey != key) {
+      node = node->Next;
+      continue;
+    }
+    ClearKeyBuf();
+    if (node->Keys[0] == 0) return 0;  // an empty macro: the hot key is taken
+    // A hot key that came from a macro in peek mode was not taken by the
+    // playback step; it counts as taken now.
+    if (g_playing) Suspend(wait ? g_play_index : uint16_t(g_play_index + 1));
+    StartPlaying(node->Keys, wait ? 1 : 0);
+    key = node->Keys[0];
+    node = g_macro_list;  // the first key may be another macro's hot key
+  }
+  return key;
+}
+
+int16_t StartStop() {
+  ClearKeyBuf();
+  if (g_recording) {
+    g_recorded.Keys[g_rec_index] = 0;
+    g_recording = 0;
+    g_recorded.Count = uint16_t(g_rec_index + 1);
+    g_callback(MCR_END, &g_recorded);
+    // A failed registration is not reported: the keys stay the program's.
+    MCR_RegisterMacro(g_recorded.HotKey, g_recorded.Count, g_recorded.Keys);
+    g_recorded = MacroDef{};
+    return 0;
+  }
+  int16_t answer;
+  {
+    // The callback may read the hot key with GetKey: nothing may act on it.
+    // Macros are on again afterwards.
+    FlagScope<uint16_t> off(g_macros_off, 1);
+    answer = g_callback(MCR_START, &g_recorded);
+  }
+  MCR_MacroEnable();
+  if (answer == 0) {
+    g_recording = 1;
+    g_rec_index = 0;
+  }
+  return answer;
+}
+
+}  // namespace tazu::keyboard
+
+using namespace tazu::keyboard;
+
+void MCR_Init(uint16_t start_stop_key, MacroCallback callback) {
+  g_start_stop_key = start_stop_key;
+  g_callback = callback ? callback : RefuseEverything;
+}
+
+int16_t MCR_Record() { return StartStop(); }
+
+void MCR_RecordKey(uint16_t key) {
+  if (!g_recording) return;
+  if (g_rec_index >= g_recorded.Count) {
+    StartStop();  // the buffer is full: the recording ends without this key
+    return;
+  }
+  if (key == g_recorded.HotKey) return;  // a macro never holds its own hot key
+  g_recorded.Keys[g_rec_index++] = key;
+}
+
+void MCR_Play(const uint16_t* keys) {
+  if (g_playing) Suspend(g_play_index);
+  StartPlaying(keys, 0);
+}
+
+int16_t MCR_RegisterMacro(uint16_t hot_key, uint16_t count, uint16_t* keys) {
+  auto* node = static_cast<MacroNode*>(std::calloc(1, sizeof(MacroNode)));
+  if (!node) return -1;
+  node->HotKey = hot_key;
+  node->Count = count;
+  node->Keys = keys;
+  MacroNode** tail = &g_macro_list;
+  while (*tail) tail = &(*tail)->Next;
+  *tail = node;
+  return 0;
+}
+
+uint16_t* MCR_UnregisterMacro(uint16_t hot_key) {
+  for (MacroNode** link = &g_macro_list; *link; link = &(*link)->Next) {
+    MacroNode* node = *link;
+    if (node->HotKey != hot_key) continue;
+    *link = node->Next;
+    uint16_t* keys = node->Keys;
+    std::free(node);
+    return keys;
+  }
+  return nullptr;
+}
+
+int16_t MCR_MacroExist(uint16_t hot_key) {
+  for (MacroNode* node = g_macro_list; node; node = node->Next) {
+    if (node->HotKey == hot_key) return 1;
+  }
+  return 0;
+}
+
+void MCR_Report() {
+  MacroDef report{};
+  for (MacroNode* node = g_macro_list; node;) {
+    // The link first: the callback may unregister the macro it is shown.
+    MacroNode* next = node->Next;
+    report = MacroDef{node->HotKey, node->Count, node->Keys};
+    if (g_callback(MCR_REPORT, &report) != 0) break;
+    node = next;
+  }
+  g_callback(MCR_REPORT_END, &report);
+}
+
+void MCR_MacroDisable() { g_macros_off = 1; }
+void MCR_MacroEnable() { g_macros_off = 0; }

@@ -1,0 +1,199 @@
+// YesNo: geometry, message layout, the keys, the mouse and the restored
+// screen.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tazu.h"
+#include "tazupc.h"
+
+namespace {
+
+// The screen as the box shows it, taken from the idle function the first
+// time the box waits for a key.
+struct Snapshot {
+  std::vector<uint8_t> chars, attrs;
+  int cursor_row = 0, cursor_col = 0;
+  std::string shape;
+  int columns = 80;
+  uint8_t Char(int r, int c) const { return chars[size_t(r * columns + c)]; }
+  uint8_t Attr(int r, int c) const { return attrs[size_t(r * columns + c)]; }
+  std::string Text(int r, int c, int len) const {
+    std::string s;
+    for (int i = 0; i < len; ++i) s += char(Char(r, c + i));
+    return s;
+  }
+  bool operator==(const Snapshot&) const = default;
+};
+
+tazu::HeadlessMachine* g_pc = nullptr;
+std::optional<Snapshot> g_seen;
+
+Snapshot Take() {
+  Snapshot s;
+  s.columns = g_pc->Columns();
+  for (int r = 0; r < g_pc->Rows(); ++r)
+    for (int c = 0; c < s.columns; ++c) {
+      s.chars.push_back(g_pc->Char(r, c));
+      s.attrs.push_back(g_pc->Attr(r, c));
+    }
+  s.cursor_row = g_pc->CursorRow();
+  s.cursor_col = g_pc->CursorCol();
+  s.shape = g_pc->CursorShape();
+  return s;
+}
+
+void SeeOnce() {
+  if (!g_seen) g_seen = Take();
+}
+
+struct YesNoFixture : ::testing::TestWithParam<const char*> {
+  tazu::HeadlessMachine pc{{GetParam()}};
+
+  void SetUp() override {
+    g_pc = &pc;
+    g_seen.reset();
+    // Something to cover: every cell different, and a hidden cursor at 3,4.
+    for (int r = 0; r < pc.Rows(); ++r) {
+      std::string line;
+      for (int c = 0; c < pc.Columns(); ++c) line += char('A' + (r + c) % 26);
+      WriteScreen(int16_t(0x01 + r % 15), int16_t(r), 0, line.c_str());
+    }
+    SetCurPos(3, 4);
+    CursorOff();
+    MCR_RegisterBackF(SeeOnce);
+  }
+  void TearDown() override { g_pc = nullptr; }
+
+  // Runs YesNo with the keys arriving one after the other.
+  int16_t Ask(std::initializer_list<uint16_t> keys, int16_t initial = 1, const char* text = "Exit Demo?") {
+    uint32_t t = 10;
+    for (uint16_t k : keys) pc.KeyAfter(t += 10, k);
+    return YesNo(0x70, 0x1F, initial, text);
+  }
+};
+
+using YesNoTest = YesNoFixture;
+INSTANTIATE_TEST_SUITE_P(Adapters, YesNoTest, ::testing::Values("--adapter=vga", "--adapter=mda"));
+
+TEST_P(YesNoTest, KeysAnswer) {
+  struct Case {
+    std::initializer_list<uint16_t> keys;
+    int16_t initial, answer;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{0x1579}, 0, 1, "y"},
+      {{0x1559}, 0, 1, "Y"},
+      {{0x1500}, 0, 1, "Alt-Y"},
+      {{0x1519}, 0, 1, "Ctrl-Y"},
+      {{0x316E}, 1, 0, "n"},
+      {{0x314E}, 1, 0, "N"},
+      {{0x011B}, 1, 0, "Esc with YES highlighted"},
+      {{0x1C0D}, 1, 1, "Enter on YES"},
+      {{0xE00D}, 0, 0, "keypad Enter on NO"},
+      {{0x1C0D}, 7, 0, "any initial but 1 starts on NO"},
+      {{0x0F09, 0x1C0D}, 1, 0, "Tab then Enter"},
+      {{0x0F09, 0x0F00, 0x1C0D}, 1, 1, "Tab, Shift-Tab, Enter"},
+      {{0x4D00, 0x1C0D}, 1, 0, "Right then Enter"},
+      {{0x4BE0, 0x1C0D}, 0, 1, "grey Left then Enter"},
+      {{0x1E61, 0x3B00, 0x1C0D}, 1, 1, "other keys are ignored"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Ask(c.keys, c.initial), c.answer) << c.why;
+}
+
+TEST_P(YesNoTest, TheBoxWithTheDefaultsAndTheScreenAfterIt) {
+  Snapshot before = Take();
+  EXPECT_EQ(Ask({0x011B}), 0);
+  ASSERT_TRUE(g_seen);
+  const Snapshot& box = *g_seen;
+  EXPECT_EQ(box.Char(6, 29), 0xD5);
+  EXPECT_EQ(box.Char(6, 51), 0xB8);
+  EXPECT_EQ(box.Char(14, 29), 0xD4);
+  EXPECT_EQ(box.Char(14, 51), 0xBE);
+  EXPECT_EQ(box.Char(6, 30), 0xCD);
+  EXPECT_EQ(box.Char(10, 29), 0xB3);
+  EXPECT_EQ(box.Attr(6, 29), 0x70);
+  EXPECT_EQ(box.Char(6, 52), 'A' + (6 + 52) % 26) << "no shadow by default";
+  EXPECT_EQ(box.Text(9, 35, 10), "Exit Demo?");  // one line: row top+3, column left+6
+  EXPECT_EQ(box.Char(9, 34), ' ');
+  EXPECT_EQ(box.Text(12, 32, 7), "\xF0 YES \xF0");
+  EXPECT_EQ(box.Attr(12, 32), 0x1F);  // the current button
+  EXPECT_EQ(box.Text(12, 43, 6), "\xF0 NO \xF0");
+  EXPECT_EQ(box.Attr(12, 43), 0x70);
+  EXPECT_EQ(box.cursor_row, 12);
+  EXPECT_EQ(box.cursor_col, 34);
+  EXPECT_EQ(box.shape, "underline");
+  EXPECT_EQ(Take(), before);
+}
+
+TEST_P(YesNoTest, TwoLinesAndLongLines) {
+  Ask({0x1C0D}, 1, "Would you like\na Guided Tour?");
+  ASSERT_TRUE(g_seen);
+  EXPECT_EQ(g_seen->Text(8, 33, 14), "Would you like");
+  EXPECT_EQ(g_seen->Text(10, 33, 14), "a Guided Tour?");
+  EXPECT_EQ(g_seen->Text(9, 30, 21), std::string(21, ' '));
+
+  // Four counted lines: rows top+1 to top+4, one apart; a piece is at most
+  // 21 characters.
+  g_seen.reset();
+  Ask({0x1C0D}, 1, "one\ntwo\nthree\nABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  ASSERT_TRUE(g_seen);
+  EXPECT_EQ(g_seen->Text(7, 39, 3), "one");
+  EXPECT_EQ(g_seen->Text(8, 39, 3), "two");
+  EXPECT_EQ(g_seen->Text(9, 38, 5), "three");
+  EXPECT_EQ(g_seen->Text(10, 30, 21), "ABCDEFGHIJKLMNOPQRSTU");
+  EXPECT_EQ(g_seen->Text(11, 30, 21), std::string(21, ' ')) << "the fifth row stays empty";
+
+  // A 23-character line wraps in the count: two lines, rows top+2, top+4.
+  g_seen.reset();
+  Ask({0x1C0D}, 1, "ABCDEFGHIJKLMNOPQRSTUVW");
+  ASSERT_TRUE(g_seen);
+  EXPECT_EQ(g_seen->Text(8, 30, 21), "ABCDEFGHIJKLMNOPQRSTU");
+  EXPECT_EQ(g_seen->Text(10, 39, 2), "VW");
+}
+
+TEST_P(YesNoTest, ShadowAndPosition) {
+  Snapshot before = Take();
+  YesNoShadowOn();
+  YNSetPosition(2, 10);
+  EXPECT_EQ(Ask({0x316E}), 0);
+  ASSERT_TRUE(g_seen);
+  EXPECT_EQ(g_seen->Char(2, 10), 0xD5);
+  EXPECT_EQ(g_seen->Char(10, 32), 0xBE);
+  // The shadow keeps the characters: column 33 rows 3..11, row 11 columns 12..32.
+  for (int r = 3; r <= 11; ++r) {
+    EXPECT_EQ(g_seen->Char(r, 33), before.Char(r, 33)) << r;
+    EXPECT_NE(g_seen->Attr(r, 33), before.Attr(r, 33)) << r;
+  }
+  EXPECT_EQ(g_seen->Attr(11, 11), before.Attr(11, 11));
+  EXPECT_NE(g_seen->Attr(11, 12), before.Attr(11, 12));
+  EXPECT_EQ(Take(), before);
+}
+
+TEST_P(YesNoTest, OtherLanguage) {
+  YN_SetUserLang("< JA >", 2, 0x2400, "< NEIN >", 12, 0x3100);
+  EXPECT_EQ(Ask({0x246A}, 0), 1);  // j
+  ASSERT_TRUE(g_seen);
+  EXPECT_EQ(g_seen->Text(12, 31, 6), "< JA >");
+  EXPECT_EQ(g_seen->Text(12, 41, 8), "< NEIN >");
+  EXPECT_EQ(Ask({0x1579, 0x316E}, 1), 0) << "y is no hot key any more; n still is";
+}
+
+TEST(YesNoNarrow, FortyColumnsCentreAtColumnEight) {
+  tazu::HeadlessMachine pc({"--adapter=vga"});
+  SetVideoMode(1);
+  pc.KeyAfter(10, 0x011B);
+  g_pc = &pc;
+  g_seen.reset();
+  MCR_RegisterBackF(SeeOnce);
+  YesNo(0x70, 0x1F, 1, "Exit Demo?");
+  ASSERT_TRUE(g_seen);
+  EXPECT_EQ(g_seen->Char(6, 8), 0xD5);
+  EXPECT_EQ(g_seen->Char(6, 30), 0xB8);
+  EXPECT_EQ(g_seen->Text(12, 11, 7), "\xF0 YES \xF0");
+}
+
+}  // namespace
