@@ -5,6 +5,7 @@
 
 #include "clock.h"
 #include "dos.h"
+#include "dos_memory.h"
 #include "machine.h"
 
 namespace tazu::pc {
@@ -76,6 +77,7 @@ void BootDos(const MachineOptions&) {
   SetDosFunction(0x30, VersionFn);
   SetDosFunction(0x35, GetVectorFn);
   SetDosFunction(0x4C, TerminateFn);
+  BootDosMemory();
   SetVector(0x21, RegisterRoutineAt(FarPtr{0x0100, kDosSeg}, DosService));
 }
 
