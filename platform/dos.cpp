@@ -66,6 +66,15 @@ void DosService(Regs& r) {
 
 void SetDosFunction(uint8_t ah, DosFunction fn) { g_functions[ah] = fn; }
 
+void WriteDeviceHeader(uint16_t seg, const char (&name)[9], uint16_t entry) {
+  Poke16(seg, 0x00, 0xFFFF);  // no next driver
+  Poke16(seg, 0x02, 0xFFFF);
+  Poke16(seg, 0x04, 0x8000);  // character device
+  Poke16(seg, 0x06, entry);   // strategy and interrupt routines
+  Poke16(seg, 0x08, entry);
+  for (int i = 0; i < 8; ++i) Poke8(seg, uint16_t(0x0A + i), uint8_t(name[i]));
+}
+
 void BootDos(const MachineOptions&) {
   g_functions.fill(nullptr);
   SetBda16(0x13, 640);  // base memory in KB
