@@ -75,5 +75,9 @@ std::string DosString(uint16_t seg, uint16_t off, size_t max = 128);
 // Reads from the console (handle 0): a line typed with echo, given out
 // as it is asked for; returns the bytes stored.
 uint16_t ConsoleRead(uint8_t* buffer, uint16_t count);
+// Writes the header of a character-device driver at seg:0000 as DOS left
+// it in memory: its 8-character device name at offset 0Ah is how programs
+// find a driver whose interrupt vector points into that segment.
+void WriteDeviceHeader(uint16_t seg, const char (&name)[9], uint16_t entry);
 
 }  // namespace tazu::pc

@@ -85,6 +85,8 @@ void Boot(const MachineOptions& opts, Host* host) {
   BootVideo(opts);
   BootKeyboard(opts);
   BootDos(opts);
+  BootEms(opts);
+  BootXms(opts);
 }
 
 void Shutdown() { g_host = nullptr; }
@@ -137,6 +139,25 @@ struct AdapterName {
   std::string_view name;
   Adapter adapter;
 };
+constexpr uint32_t kMaxEmsKb = 32768;  // 2048 pages, as LIM 4.0 allows
+constexpr uint32_t kMaxXmsKb = 65535;  // sizes are 16-bit KB counts
+constexpr uint32_t kMaxUmbKb = (kUpperMemoryTop - kUpperMemorySeg) / 64;
+
+// A whole unsigned number in the given base, nothing else.
+std::optional<uint32_t> ParseNumber(std::string_view text, int base) {
+  if (text.empty() || text.size() > 8) return std::nullopt;
+  uint32_t n = 0;
+  for (char c : text) {
+    int digit = c >= '0' && c <= '9' ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : 99;
+    if (digit >= base) return std::nullopt;
+    n = n * uint32_t(base) + uint32_t(digit);
+  }
+  return n;
+}
+
 constexpr AdapterName kAdapterNames[] = {
     {"vga", Adapter::kVgaColor}, {"vga-mono", Adapter::kVgaMono}, {"ega", Adapter::kEgaColor},
     {"ega-mono", Adapter::kEgaMono}, {"cga", Adapter::kCga}, {"mda", Adapter::kMda},
@@ -215,6 +236,56 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     opts.printer = *v == "offline" ? std::string() : std::string(*v);
     return {};
   }
+  if (auto v = value_of("--ems")) {
+    if (*v == "none") {
+      opts.ems_kb.reset();
+      return {};
+    }
+    auto kb = ParseNumber(*v, 10);
+    if (!kb || *kb > kMaxEmsKb || *kb % 16) return "bad --ems '" + std::string(*v) + "' (KB, a multiple of 16 up to 32768, or none)";
+    opts.ems_kb = *kb;
+    return {};
+  }
+  if (auto v = value_of("--ems-version")) {
+    if (*v == "4.0") opts.ems_version = 0x40;
+    else if (*v == "3.2") opts.ems_version = 0x32;
+    else return "unknown EMS version '" + std::string(*v) + "' (3.2, 4.0)";
+    return {};
+  }
+  if (auto v = value_of("--ems-frame")) {
+    auto seg = ParseNumber(*v, 16);
+    if (!seg || *seg < kUpperMemorySeg || *seg + 0x1000 > kUpperMemoryTop || *seg % 0x400)
+      return "bad --ems-frame '" + std::string(*v) + "' (hex segment C800 to E000 on a 16 KB boundary)";
+    opts.ems_frame = uint16_t(*seg);
+    return {};
+  }
+  if (auto v = value_of("--xms")) {
+    if (*v == "none") {
+      opts.xms_kb.reset();
+      return {};
+    }
+    auto kb = ParseNumber(*v, 10);
+    if (!kb || *kb > kMaxXmsKb) return "bad --xms '" + std::string(*v) + "' (KB up to 65535, or none)";
+    opts.xms_kb = *kb;
+    return {};
+  }
+  if (auto v = value_of("--hma")) {
+    if (*v == "free") opts.hma = Hma::kFree;
+    else if (*v == "dos") opts.hma = Hma::kDos;
+    else if (*v == "none") opts.hma = Hma::kNone;
+    else return "unknown --hma '" + std::string(*v) + "' (free, dos, none)";
+    return {};
+  }
+  if (auto v = value_of("--umb")) {
+    if (*v == "none") {
+      opts.umb_kb = 0;
+      return {};
+    }
+    auto kb = ParseNumber(*v, 10);
+    if (!kb || *kb > kMaxUmbKb) return "bad --umb '" + std::string(*v) + "' (KB up to 160, or none)";
+    opts.umb_kb = *kb;
+    return {};
+  }
   return "unknown option '" + std::string(arg) + "'";
 }
 
@@ -227,6 +298,12 @@ std::vector<std::string> MachineOptionHelp() {
       "                                                  to the current directory; --drive=A: = no diskette)",
       "--label=X:NAME                                    volume label of drive X:",
       "--printer=FILE|offline                            printer spool file (default tazu-printer.txt) or off line",
+      "--ems=KB|none                                     expanded memory (default 2048)",
+      "--ems-version=3.2|4.0                             LIM EMS version of the manager (default 4.0)",
+      "--ems-frame=SEG                                   EMS page-frame segment, hex (default E000)",
+      "--xms=KB|none                                     extended memory (default 15360)",
+      "--hma=free|dos|none                               high memory area: free, taken by DOS, absent (default dos)",
+      "--umb=KB|none                                     upper memory blocks of the XMS manager (default 96)",
   };
 }
 

@@ -54,6 +54,7 @@ FarPtr PutPath(const char* path) {
 }  // namespace tazu::files
 
 using namespace tazu::files;
+namespace pc = tazu::pc;
 
 int16_t OpenFile(const char* path, int16_t* handle, int16_t mode) {
   Regs r;
