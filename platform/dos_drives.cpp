@@ -274,9 +274,8 @@ uint16_t AccessDrive(int drive, bool writing) {
   if (!d) return kDosInvalidDrive;
   if (!d->floppy) return 0;
   if (g_floppy_letter != drive) {
-    std::string prompt = "\r\nInsert diskette for drive ?: and press any key when ready\r\n";
-    prompt[27] = char('A' + drive);
-    ConsoleWrite(prompt);
+    ConsoleWrite("\r\nInsert diskette for drive " + std::string(1, char('A' + drive)) +
+                 ": and press any key when ready\r\n");
     ConsoleKey();
     g_floppy_letter = drive;
   }
