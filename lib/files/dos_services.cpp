@@ -239,7 +239,9 @@ int16_t SelectLogicalDrive(int16_t drive) {
   Regs r;
   r.ah = 0x30;
   Dos(r);
-  if (r.al < 3 || (r.al == 3 && r.ah < 2)) return -1;  // the IOCTL came with DOS 3.2
+  // The IOCTL came with DOS 3.2; DOS gives the minor version in hundredths
+  // (3.10 is AH = 10, 3.20 is AH = 20).
+  if (r.al < 3 || (r.al == 3 && r.ah < 20)) return -1;
   r = Regs();
   r.ax = 0x440E;
   r.bl = uint8_t(drive);
