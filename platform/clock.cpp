@@ -136,6 +136,7 @@ void BootClock(const MachineOptions& opts) {
   localtime_r(&t, &local);
   g_days = DaysFromCivil(local.tm_year + 1900, unsigned(local.tm_mon + 1), unsigned(local.tm_mday));
   uint64_t seconds = uint64_t(local.tm_hour) * 3600 + uint64_t(local.tm_min) * 60 + uint64_t(local.tm_sec);
+  // Rounded up, so the first reading is not a hair before the start time.
   Poke32(kBiosDataSeg, kTickCounter, TicksForHundredths(seconds * 100));
   SetBda8(kMidnightFlag, 0);
   g_next_tick = Now() + kPitPerTick;

@@ -5,14 +5,13 @@
 
 #include "clock.h"
 #include "dos.h"
+#include "dos_memory.h"
 #include "machine.h"
 
 namespace tazu::pc {
 namespace {
 
 std::array<DosFunction, 256> g_functions{};
-
-constexpr uint16_t kInvalidFunction = 1;
 
 void SetVectorFn(Regs& r) { SetVector(r.al, FarPtr{r.dx, r.ds}); }
 
@@ -57,15 +56,43 @@ void DosService(Regs& r) {
   if (fn) {
     fn(r);
   } else {
-    DosError(r, kInvalidFunction);
+    DosError(r, kDosInvalidFunction);
   }
 }
 
 }  // namespace
 
+uint8_t* DosBuffer(uint16_t seg, uint16_t off, uint16_t* count) {
+  uint32_t in_segment = 0x10000u - off;
+  if (*count > in_segment) *count = uint16_t(in_segment);
+  uint8_t* p = RealPtr(seg, off);
+  uint32_t in_memory = uint32_t(LinearPtr(0) + kMemorySize - p);
+  if (*count > in_memory) *count = uint16_t(in_memory);
+  return p;
+}
+
+std::string DosString(uint16_t seg, uint16_t off, size_t max) {
+  std::string s;
+  for (size_t i = 0; i < max; ++i) {
+    uint8_t c = Peek8(seg, uint16_t(off + i));
+    if (!c) break;
+    s.push_back(char(c));
+  }
+  return s;
+}
+
 void SetDosFunction(uint8_t ah, DosFunction fn) { g_functions[ah] = fn; }
 
-void BootDos(const MachineOptions&) {
+void WriteDeviceHeader(uint16_t seg, const char (&name)[9], uint16_t entry) {
+  Poke16(seg, 0x00, 0xFFFF);  // no next driver
+  Poke16(seg, 0x02, 0xFFFF);
+  Poke16(seg, 0x04, 0x8000);  // character device
+  Poke16(seg, 0x06, entry);   // strategy and interrupt routines
+  Poke16(seg, 0x08, entry);
+  for (int i = 0; i < 8; ++i) Poke8(seg, uint16_t(0x0A + i), uint8_t(name[i]));
+}
+
+void BootDos(const MachineOptions& opts) {
   g_functions.fill(nullptr);
   SetBda16(0x13, 640);  // base memory in KB
   SetDosFunction(0x25, SetVectorFn);
@@ -76,7 +103,13 @@ void BootDos(const MachineOptions&) {
   SetDosFunction(0x30, VersionFn);
   SetDosFunction(0x35, GetVectorFn);
   SetDosFunction(0x4C, TerminateFn);
+  BootDosMemory();
   SetVector(0x21, RegisterRoutineAt(FarPtr{0x0100, kDosSeg}, DosService));
+  BootDosCritical();
+  BootDosConsole();
+  BootDosDrives(opts);
+  BootDosFiles(opts);
+  BootPrinter(opts);
 }
 
 }  // namespace tazu::pc

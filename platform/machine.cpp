@@ -1,10 +1,13 @@
 // Boot, the interrupt controller and the safe points at which hardware
 // events reach the program.
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
 #include "clock.h"
+#include "dos_names.h"
 #include "machine.h"
 
 namespace tazu::pc {
@@ -84,6 +87,8 @@ void Boot(const MachineOptions& opts, Host* host) {
   BootDos(opts);
   BootCtrlBreak();
   BootMouse(opts);
+  BootEms(opts);
+  BootXms(opts);
 }
 
 void Shutdown() { g_host = nullptr; }
@@ -136,11 +141,67 @@ struct AdapterName {
   std::string_view name;
   Adapter adapter;
 };
+constexpr uint32_t kMaxEmsKb = 32768;  // 2048 pages, as LIM 4.0 allows
+constexpr uint32_t kMaxXmsKb = 65535;  // sizes are 16-bit KB counts
+constexpr uint32_t kMaxUmbKb = (kUpperMemoryTop - kUpperMemorySeg) / 64;
+
+// A whole unsigned number in the given base, nothing else.
+std::optional<uint32_t> ParseNumber(std::string_view text, int base) {
+  if (text.empty() || text.size() > 8) return std::nullopt;
+  uint32_t n = 0;
+  for (char c : text) {
+    int digit = c >= '0' && c <= '9' ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : 99;
+    if (digit >= base) return std::nullopt;
+    n = n * uint32_t(base) + uint32_t(digit);
+  }
+  return n;
+}
+
 constexpr AdapterName kAdapterNames[] = {
     {"vga", Adapter::kVgaColor}, {"vga-mono", Adapter::kVgaMono}, {"ega", Adapter::kEgaColor},
     {"ega-mono", Adapter::kEgaMono}, {"cga", Adapter::kCga}, {"mda", Adapter::kMda},
     {"mcga", Adapter::kMcga},
 };
+
+// "X:" at the start of a drive option: the letter in upper case, or 0.
+char DriveLetterOf(std::string_view v) {
+  if (v.size() < 2 || v[1] != ':' || !std::isalpha(static_cast<unsigned char>(v[0]))) return 0;
+  return char(std::toupper(static_cast<unsigned char>(v[0])));
+}
+
+std::string ParseDriveOption(std::string_view v, MachineOptions& opts) {
+  char letter = DriveLetterOf(v);
+  if (!letter) return "bad --drive '" + std::string(v) + "' (X:DIRECTORY, e.g. --drive=D:/tmp)";
+  if (letter == 'B') return "--drive=B: is drive A:'s second letter; give the diskette to A:";
+  std::string dir(v.substr(2));
+  if (dir.empty()) {
+    if (letter != 'A') return "--drive=" + std::string(1, letter) + ": needs a directory (only A: can be empty)";
+    opts.drives[letter] = "";
+    return {};
+  }
+  std::error_code ec;
+  std::filesystem::path real = std::filesystem::canonical(dir, ec);
+  if (ec || !std::filesystem::is_directory(real, ec))
+    return "--drive=" + std::string(1, letter) + ":" + dir + ": no such directory";
+  opts.drives[letter] = real.string();
+  return {};
+}
+
+std::string ParseLabelOption(std::string_view v, MachineOptions& opts) {
+  char letter = DriveLetterOf(v);
+  std::string name(letter ? v.substr(2) : std::string_view());
+  bool ok = letter && !name.empty() && name.size() <= 11;
+  for (char& c : name) {
+    if (c != ' ' && !IsDosNameChar(c)) ok = false;
+    c = char(std::toupper(static_cast<unsigned char>(c)));
+  }
+  if (!ok) return "bad --label '" + std::string(v) + "' (X:NAME, up to 11 letters, digits or DOS punctuation)";
+  opts.labels[letter] = name;
+  return {};
+}
 
 }  // namespace
 
@@ -174,6 +235,63 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     if (!opts.clock_start) return "bad --clock '" + std::string(*v) + "' (YYYY-MM-DDTHH:MM[:SS])";
     return {};
   }
+  if (auto v = value_of("--drive")) return ParseDriveOption(*v, opts);
+  if (auto v = value_of("--label")) return ParseLabelOption(*v, opts);
+  if (auto v = value_of("--printer")) {
+    if (v->empty()) return "--printer needs a file name or 'offline'";
+    opts.printer = *v == "offline" ? std::string() : std::string(*v);
+    return {};
+  }
+  if (auto v = value_of("--ems")) {
+    if (*v == "none") {
+      opts.ems_kb.reset();
+      return {};
+    }
+    auto kb = ParseNumber(*v, 10);
+    if (!kb || *kb > kMaxEmsKb || *kb % 16) return "bad --ems '" + std::string(*v) + "' (KB, a multiple of 16 up to 32768, or none)";
+    opts.ems_kb = *kb;
+    return {};
+  }
+  if (auto v = value_of("--ems-version")) {
+    if (*v == "4.0") opts.ems_version = 0x40;
+    else if (*v == "3.2") opts.ems_version = 0x32;
+    else return "unknown EMS version '" + std::string(*v) + "' (3.2, 4.0)";
+    return {};
+  }
+  if (auto v = value_of("--ems-frame")) {
+    auto seg = ParseNumber(*v, 16);
+    if (!seg || *seg < kUpperMemorySeg || *seg + 0x1000 > kUpperMemoryTop || *seg % 0x400)
+      return "bad --ems-frame '" + std::string(*v) + "' (hex segment C800 to E000 on a 16 KB boundary)";
+    opts.ems_frame = uint16_t(*seg);
+    return {};
+  }
+  if (auto v = value_of("--xms")) {
+    if (*v == "none") {
+      opts.xms_kb.reset();
+      return {};
+    }
+    auto kb = ParseNumber(*v, 10);
+    if (!kb || *kb > kMaxXmsKb) return "bad --xms '" + std::string(*v) + "' (KB up to 65535, or none)";
+    opts.xms_kb = *kb;
+    return {};
+  }
+  if (auto v = value_of("--hma")) {
+    if (*v == "free") opts.hma = Hma::kFree;
+    else if (*v == "dos") opts.hma = Hma::kDos;
+    else if (*v == "none") opts.hma = Hma::kNone;
+    else return "unknown --hma '" + std::string(*v) + "' (free, dos, none)";
+    return {};
+  }
+  if (auto v = value_of("--umb")) {
+    if (*v == "none") {
+      opts.umb_kb = 0;
+      return {};
+    }
+    auto kb = ParseNumber(*v, 10);
+    if (!kb || *kb > kMaxUmbKb) return "bad --umb '" + std::string(*v) + "' (KB up to 160, or none)";
+    opts.umb_kb = *kb;
+    return {};
+  }
   return "unknown option '" + std::string(arg) + "'";
 }
 
@@ -183,6 +301,16 @@ std::vector<std::string> MachineOptionHelp() {
       "--keyboard=enhanced|standard                      101-key or 84-key keyboard (default enhanced)",
       "--clock=YYYY-MM-DDTHH:MM[:SS]                     date and time at start (default now)",
       "--no-mouse                                        no mouse and no mouse driver",
+      "--drive=X:DIR                                     drive X: is host directory DIR (repeatable; C: defaults",
+      "                                                  to the current directory; --drive=A: = no diskette)",
+      "--label=X:NAME                                    volume label of drive X:",
+      "--printer=FILE|offline                            printer spool file (default tazu-printer.txt) or off line",
+      "--ems=KB|none                                     expanded memory (default 2048)",
+      "--ems-version=3.2|4.0                             LIM EMS version of the manager (default 4.0)",
+      "--ems-frame=SEG                                   EMS page-frame segment, hex (default E000)",
+      "--xms=KB|none                                     extended memory (default 15360)",
+      "--hma=free|dos|none                               high memory area: free, taken by DOS, absent (default dos)",
+      "--umb=KB|none                                     upper memory blocks of the XMS manager (default 96)",
   };
 }
 

@@ -51,6 +51,11 @@ struct FarPtr {
 // 1 MiB plus the high memory area reached with A20 on.
 inline constexpr uint32_t kMemorySize = 0x100000 + 0x10000;
 
+// The program's own data segment in the image, below the DOS arena: where
+// the library keeps the buffers that it passes to DOS and the BIOS by
+// address (a host pointer has no real-mode address).
+inline constexpr uint16_t kProgramDataSeg = 0x0200;
+
 // Host pointer to seg:off in the real-mode image (what MK_FP gave on the PC).
 uint8_t* RealPtr(uint16_t seg, uint16_t off);
 inline uint8_t* RealPtr(FarPtr p) { return RealPtr(p.seg, p.off); }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "tazu/runtime.h"
+
 // ------------------------------------------------------------------ YesNo
 
 // The library-wide settings of the YES/NO box.
@@ -24,3 +26,69 @@ void YN_SetUserLang(const char* yesText, int16_t yesCol, uint16_t yesKey, const 
                     uint16_t noKey);
 void YesNoShadowOn();
 void YesNoShadowOff();
+
+// --------------------------------------------------------------- ErrorBox
+
+// One entry of an error table: a code and its message (a newline starts a
+// new line); a table ends with code 0.
+struct ErrorEntry {
+  int16_t Code;
+  const char* Message;
+};
+
+extern const ErrorEntry* EBUserTable;  // the program's table, searched first (null)
+extern uint8_t EBColor;                // the whole box (0x70)
+extern uint8_t EBShadow;
+extern const char* EBPressText;        // "Press any key to continue..."
+extern const char* EBUnknownText;      // "Unknown Error # ", followed by the code
+
+// Shows the message for an error code and waits for a key or a click.
+void ErrorBox(int16_t code);
+void InitUserError(const ErrorEntry* table);
+void SetErrorBoxColor(int16_t attr);
+void ErrorShadowOn();
+void ErrorShadowOff();
+void EB_SetUserLang(const char* pressText, const char* unknownText);
+
+// --------------------------------------------------- interrupt traps
+
+// Ctrl-C and Ctrl-Break presses since the program last cleared it (the
+// break routine counts it up at interrupt time; reading it is a safe point).
+extern tazu::IsrShared<uint8_t> BreakCount;
+// 0 after a critical error answered with Retry, 1 after any other answer;
+// the file functions read and reset it.
+extern uint16_t Int24Failed;
+
+// Ctrl-Break and Ctrl-C only count up BreakCount (INT 1Bh is put back at
+// exit).
+void TrapInt23();
+// DOS critical errors are answered by the critical-error box.
+void TrapInt24();
+// The video BIOS's character and string output (09h, 0Ah, 0Eh, 13h) does
+// nothing until the program ends.
+void TrapInt10();
+
+// The critical-error box.  Its message table: a DOS critical-error code and
+// its message, ended by a null message; the entry at position 9 is the
+// printer's message, the one at position 10 the message for other codes.
+struct I24Message {
+  uint16_t Code;
+  const char* Text;
+};
+extern const char* I24RetryText;    // "\xF0 RETRY \xF0"
+extern const char* I24CancelText;   // "\xF0 CANCEL \xF0"
+extern uint8_t I24RetryCol;         // caption columns from the box's left edge (6, 21)
+extern uint8_t I24CancelCol;
+extern uint16_t I24RetryKey;        // hot keys, compared by scan-code byte (R, C)
+extern uint16_t I24CancelKey;
+extern const I24Message* I24Messages;
+extern int16_t I24Color;            // the box (0x0F)
+extern int16_t I24HiColor;          // the current button (0x70)
+extern int16_t I24Shadow;
+extern const uint16_t I24ExitKeys[4];  // Enter, keypad Enter, Esc
+
+void I24_SetUserLang(const char* retryText, int16_t retryCol, uint16_t retryKey, const char* cancelText,
+                     int16_t cancelCol, uint16_t cancelKey, const I24Message* messages);
+void SetInt24Colors(int16_t attr, int16_t hiAttr);
+void Int24ShadowOn();
+void Int24ShadowOff();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "boxes/box_parts.h"
 #include "tazu.h"
 #include "tazukeys.h"
 
@@ -44,25 +45,9 @@ constexpr int16_t kLineMax = 21;  // characters a message row shows
 // Rows and columns the box covers with its shadow.
 uint8_t g_save[(kHeight + 1) * (kWidth + 1) * 2];
 
-// Lines as the box counts them: each newline starts one, and a line wraps
-// when the character about to be counted would be its 23rd, the newline
-// that began it counting as its first.
-int CountLines(const char* text) {
-  int lines = 1, length = 0;
-  for (const char* p = text; *p != 0; ++p) {
-    if (*p == '\n') {
-      ++lines;
-      length = 1;
-    } else if (++length == kWidth) {
-      ++lines;
-      length = 1;
-    }
-  }
-  return lines;
-}
 
 void PrintMessage(int16_t attr, int16_t top, int16_t left, const char* text) {
-  int lines = CountLines(text);
+  int lines = tazu::boxes::CountMessageLines(text, kWidth);
   int16_t row = int16_t(lines == 1 ? top + 3 : lines == 2 ? top + 2 : top + 1);
   int16_t step = lines < 4 ? 2 : 1;
   while (*text != 0 && row < top + 5) {
@@ -76,18 +61,6 @@ void PrintMessage(int16_t attr, int16_t top, int16_t left, const char* text) {
     WriteScreen(attr, row, int16_t(left + (kWidth - length) / 2), piece);
     row = int16_t(row + step);
   }
-}
-
-void Caption(MBData& button, int16_t attr, int16_t hiAttr, int16_t row, int16_t col, const char* text) {
-  MouseButton(INIT, &button);
-  button.NormalColor = attr;
-  button.ReverseColor = hiAttr;
-  button.UpperRow = button.LowerRow = button.TextRow = row;
-  button.LeftCol = button.TextCol = col;
-  button.RightCol = int16_t(col + int16_t(std::strlen(text)) - 1);
-  button.Text = text;
-  button.ExitKeys = YNExitKeys;
-  MouseButton(DRAW, &button);
 }
 
 }  // namespace
@@ -121,52 +94,15 @@ int16_t YesNo(int16_t attr, int16_t hiAttr, int16_t initial, const char* message
   PrintMessage(attr, top, left, message);
 
   MBData yes, no;
-  Caption(yes, attr, hiAttr, int16_t(top + 6), int16_t(left + YNYesCol), YNYesText);
-  Caption(no, attr, hiAttr, int16_t(top + 6), int16_t(left + YNNoCol), YNNoText);
+  tazu::boxes::DrawCaption(yes, attr, hiAttr, int16_t(top + 6), int16_t(left + YNYesCol), YNYesText, YNExitKeys);
+  tazu::boxes::DrawCaption(no, attr, hiAttr, int16_t(top + 6), int16_t(left + YNNoCol), YNNoText, YNExitKeys);
 
   ClearKeyBuf();
   MSE_LPress = 0;
-  MBData* current = initial == 1 ? &yes : &no;
-  auto other = [&] { return current == &yes ? &no : &yes; };
-  auto toggle = [&] {
-    current->Active = 0;
-    MouseButton(DRAW, current);
-    current = other();
-    current->Active = 1;
-    MouseButton(DRAW, current);
-  };
-
-  for (bool done = false; !done;) {
-    switch (MouseButton(ACTIVE, current)) {
-      case EXIT_KEY:
-        if (current->Key == K_ESC) current = &no;  // Esc answers NO, unseen
-        done = true;
-        break;
-      case ILLEGAL_KEY: {
-        uint16_t key = current->Key;
-        uint16_t scan = key & 0xFF00;
-        if (key == K_LEFT || key == K_GREY_LEFT || key == K_RIGHT || key == K_GREY_RIGHT || key == K_TAB ||
-            key == K_SHIFT_TAB) {
-          toggle();
-        } else if (scan == YNYesKey || scan == YNNoKey) {
-          if (current != (scan == YNYesKey ? &yes : &no)) toggle();
-          done = true;
-        }
-        break;
-      }
-      case MOUSE_EVENT:
-        // The press stays pending while the button is held, so the next
-        // turn of the other button reports it as its own selection.
-        if (MouseButton(MOUSE_CHECK, other()) == MOUSE_INSIDE) toggle();
-        break;
-      case MOUSE_SELECT:
-        done = true;
-        break;
-    }
-  }
+  bool answer = tazu::boxes::ChooseButton(yes, no, initial == 1, YNYesKey, YNNoKey);
 
   Window(0, top, left, save_bottom, save_right, &flag, g_save);
   MSE_LPress = 0;
   PopCursor();
-  return current == &yes ? 1 : 0;
+  return answer ? 1 : 0;
 }

@@ -1,0 +1,21 @@
+// Where the file functions keep what they hand DOS by address: a path, the
+// find record DOS searches with, and a transfer buffer for reads and
+// writes, all in the program's data segment.
+#pragma once
+
+#include <cstdint>
+
+#include "pc.h"
+
+namespace tazu::files {
+
+inline constexpr pc::FarPtr kPathBuffer{0x0000, pc::kProgramDataSeg};  // 128 bytes
+inline constexpr uint16_t kPathMax = 127;
+inline constexpr pc::FarPtr kFindBuffer{0x0080, pc::kProgramDataSeg};  // 43 bytes
+inline constexpr pc::FarPtr kTransferBuffer{0x0100, pc::kProgramDataSeg};
+inline constexpr uint16_t kTransferSize = 0x8000;
+
+// Copies a path into the path buffer (cut to kPathMax characters).
+pc::FarPtr PutPath(const char* path);
+
+}  // namespace tazu::files

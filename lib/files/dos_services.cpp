@@ -1,0 +1,256 @@
+// The file functions: each loads the DOS registers, makes its call and
+// turns the carry flag, the DOS error code and the critical-error flag
+// into one result.  The flag is read where the critical-error trap's answer
+// shows: after Ignore DOS reports success (the transfers look there), after
+// Fail it reports an error (open, create, close and the searches look
+// there).
+#include <algorithm>
+#include <cstring>
+
+#include "files/dos_buffers.h"
+#include "pc.h"
+#include "tazu.h"
+
+using tazu::pc::FarPtr;
+using tazu::pc::Regs;
+
+namespace tazu::files {
+namespace {
+
+constexpr int16_t kCriticalError = -1;
+constexpr int16_t kReadShort = 30, kWriteShort = 29;
+constexpr int32_t kInvalidDrive = -2;
+
+FindData* g_find_record = nullptr;  // the caller's record of the last FindFirst
+DateRec g_date;
+
+void Dos(Regs& r) { pc::Interrupt(0x21, r); }
+
+bool FlagSet() { return uint8_t(Int24Failed) != 0; }
+
+// The rule of open, create and the searches: on failure a critical error
+// gives -1, else the DOS code; the flag is reset either way.
+int16_t FailurePathResult(const Regs& r) {
+  int16_t result = 0;
+  if (r.carry()) result = FlagSet() ? kCriticalError : int16_t(r.ax);
+  Int24Failed = 0;
+  return result;
+}
+
+void CopyFindRecordOut() {
+  if (g_find_record) std::memcpy(g_find_record, pc::RealPtr(kFindBuffer), sizeof(FindData));
+}
+
+}  // namespace
+
+FarPtr PutPath(const char* path) {
+  uint8_t* dst = pc::RealPtr(kPathBuffer);
+  size_t n = std::min<size_t>(std::strlen(path), kPathMax);
+  std::memcpy(dst, path, n);
+  dst[n] = 0;
+  return kPathBuffer;
+}
+
+}  // namespace tazu::files
+
+using namespace tazu::files;
+namespace pc = tazu::pc;
+
+int16_t OpenFile(const char* path, int16_t* handle, int16_t mode) {
+  Regs r;
+  FarPtr p = PutPath(path);
+  r.ah = 0x3D;
+  r.al = uint8_t(mode);
+  r.ds = p.seg;
+  r.dx = p.off;
+  Dos(r);
+  if (!r.carry()) *handle = int16_t(r.ax);
+  return FailurePathResult(r);
+}
+
+int16_t CreateFile(const char* path, int16_t* handle, int16_t attr) {
+  Regs r;
+  FarPtr p = PutPath(path);
+  r.ah = 0x3C;
+  r.cx = uint16_t(attr);
+  r.ds = p.seg;
+  r.dx = p.off;
+  Dos(r);
+  if (!r.carry()) *handle = int16_t(r.ax);
+  return FailurePathResult(r);
+}
+
+int16_t CloseFile(int16_t handle) {
+  Regs r;
+  r.ah = 0x3E;
+  r.bx = uint16_t(handle);
+  Dos(r);
+  if (!r.carry()) return 0;
+  if (FlagSet()) {
+    Int24Failed = 0;
+    return kCriticalError;
+  }
+  return int16_t(r.ax);
+}
+
+// Reads and writes go through the transfer buffer, a piece at a time; a
+// short piece ends the transfer.
+int16_t ReadFile(int16_t handle, void* buffer, uint16_t count) {
+  uint8_t* out = static_cast<uint8_t*>(buffer);
+  uint32_t total = 0;
+  do {
+    uint16_t piece = uint16_t(std::min<uint32_t>(count - total, kTransferSize));
+    Regs r;
+    r.ah = 0x3F;
+    r.bx = uint16_t(handle);
+    r.cx = piece;
+    r.ds = kTransferBuffer.seg;
+    r.dx = kTransferBuffer.off;
+    Dos(r);
+    if (r.carry()) return int16_t(r.ax);
+    if (FlagSet()) {
+      Int24Failed = 0;
+      return kCriticalError;
+    }
+    std::memcpy(out + total, pc::RealPtr(kTransferBuffer), r.ax);
+    total += r.ax;
+    if (r.ax < piece) break;
+  } while (total < count);
+  return total == count ? 0 : kReadShort;
+}
+
+int16_t WriteFile(int16_t handle, const void* buffer, uint16_t count) {
+  const uint8_t* in = static_cast<const uint8_t*>(buffer);
+  uint32_t total = 0;
+  do {
+    uint16_t piece = uint16_t(std::min<uint32_t>(count - total, kTransferSize));
+    std::memcpy(pc::RealPtr(kTransferBuffer), in + total, piece);
+    Regs r;
+    r.ah = 0x40;
+    r.bx = uint16_t(handle);
+    r.cx = piece;
+    r.ds = kTransferBuffer.seg;
+    r.dx = kTransferBuffer.off;
+    Dos(r);
+    if (r.carry()) return int16_t(r.ax);
+    if (FlagSet()) {
+      Int24Failed = 0;
+      return kCriticalError;
+    }
+    total += r.ax;
+    if (r.ax < piece) break;
+  } while (total < count);
+  return total == count ? 0 : kWriteShort;
+}
+
+int16_t FindFirst(const char* path, FindData* rec, int16_t attr) {
+  Regs r;
+  r.ah = 0x1A;
+  r.ds = kFindBuffer.seg;
+  r.dx = kFindBuffer.off;
+  Dos(r);
+  g_find_record = rec;
+  FarPtr p = PutPath(path);
+  r = Regs();
+  r.ah = 0x4E;
+  r.cx = uint16_t(attr);
+  r.ds = p.seg;
+  r.dx = p.off;
+  Dos(r);
+  CopyFindRecordOut();
+  return FailurePathResult(r);
+}
+
+int16_t FindNext() {
+  // DOS keeps its search state in the caller's record.
+  if (g_find_record) std::memcpy(pc::RealPtr(kFindBuffer), g_find_record, sizeof(FindData));
+  Regs r;
+  r.ah = 0x4F;
+  Dos(r);
+  CopyFindRecordOut();
+  return FailurePathResult(r);
+}
+
+int32_t GetDiskFreeSpace(int16_t drive) {
+  Regs r;
+  r.ah = 0x36;
+  r.dl = uint8_t(drive);
+  Dos(r);
+  if (uint8_t(Int24Failed) == 1) {
+    Int24Failed = 0;
+    return kCriticalError;
+  }
+  if (r.ax == 0xFFFF) return kInvalidDrive;
+  return int32_t(uint32_t(r.ax) * r.cx * r.bx);
+}
+
+int16_t GetDefaultDrive() {
+  Regs r;
+  r.ah = 0x19;
+  Dos(r);
+  return r.al;
+}
+
+int16_t GetCurrentDir(char* buffer) {
+  buffer[0] = char('A' + GetDefaultDrive());
+  buffer[1] = ':';
+  buffer[2] = '\\';
+  Regs r;
+  r.ah = 0x47;
+  r.dl = 0;
+  r.ds = kTransferBuffer.seg;
+  r.si = kTransferBuffer.off;
+  Dos(r);
+  if (r.carry()) {
+    if (uint8_t(Int24Failed) == 1) {
+      Int24Failed = 0;
+      return kCriticalError;
+    }
+    return int16_t(r.ax);
+  }
+  const char* dir = reinterpret_cast<const char*>(pc::RealPtr(kTransferBuffer));
+  size_t n = strnlen(dir, 64);
+  std::memcpy(buffer + 3, dir, n);
+  buffer[3 + n] = 0;
+  return 0;
+}
+
+uint32_t GetFreeMem() {
+  // Asking for a whole megabyte always fails and tells the largest block.
+  Regs r;
+  r.ah = 0x48;
+  r.bx = 0xFFFF;
+  Dos(r);
+  return uint32_t(r.bx) * 16;
+}
+
+DateRec* GetDate() {
+  Regs r;
+  r.ah = 0x2A;
+  Dos(r);
+  g_date.DayOfWeek = r.al;
+  g_date.Day = r.dl;
+  g_date.Month = r.dh;
+  g_date.Year = int16_t(r.cx);
+  return &g_date;
+}
+
+int16_t SelectLogicalDrive(int16_t drive) {
+  Regs r;
+  r.ah = 0x30;
+  Dos(r);
+  // The IOCTL came with DOS 3.2; DOS gives the minor version in hundredths
+  // (3.10 is AH = 10, 3.20 is AH = 20).
+  if (r.al < 3 || (r.al == 3 && r.ah < 20)) return -1;
+  r = Regs();
+  r.ax = 0x440E;
+  r.bl = uint8_t(drive);
+  Dos(r);
+  if (r.carry()) return -1;
+  if (r.al == 0 || r.al == drive) return 0;
+  r = Regs();
+  r.ax = 0x440F;
+  r.bl = uint8_t(drive);
+  Dos(r);
+  return r.carry() ? -1 : 0;
+}

@@ -1,0 +1,67 @@
+// DOS drives: letters mapped onto host directories, the 8.3 view of the
+// host's directories, DOS paths resolved without ever leaving a drive's
+// directory, and the floppy drive whose diskette may be missing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tazu::pc {
+
+// One directory entry as DOS shows it.
+struct DosEntry {
+  std::string name;       // 8.3 name, upper case ("." and ".." in subdirectories)
+  std::string host_path;  // where it is on the host
+  uint8_t attr = 0;       // DOS attribute bits
+  uint32_t size = 0;
+  uint16_t time = 0, date = 0;  // DOS packed time and date of the last write
+};
+
+inline constexpr uint8_t kAttrReadOnly = 0x01, kAttrHidden = 0x02, kAttrSystem = 0x04;
+inline constexpr uint8_t kAttrVolume = 0x08, kAttrDirectory = 0x10, kAttrArchive = 0x20;
+
+// A DOS path taken apart: the drive (0 = A:), the directories from the
+// root (".." and "." already applied) and the last name ("" when the path
+// names a directory).
+struct DosPath {
+  int drive = 0;
+  std::vector<std::string> dirs;
+  std::string name;
+};
+
+// 0 or a DOS error: 3 for a drive that does not exist or a bad directory
+// part, 2 for a bad last name.  Wildcards are allowed in the last name
+// only when asked for.
+uint16_t ParseDosPath(std::string_view path, bool wildcards, DosPath* out);
+
+bool DriveExists(int drive);
+int DefaultDrive();
+// The drive's media, ready to be read: swaps the letter of a shared floppy
+// drive (asking for the diskette as DOS did) and raises the critical error
+// of a drive without a diskette.  0, or 83 when the error was failed.
+uint16_t AccessDrive(int drive, bool writing);
+// The host directory of a DOS directory on a drive, or 3.
+uint16_t ResolveDir(int drive, const std::vector<std::string>& dirs, std::string* host_dir);
+// The entries of a host directory (a subdirectory has "." and ".." first),
+// in a stable order, each with its DOS name.  A symbolic link that leads
+// outside the drive, and anything that is not a file or directory, is left
+// out.  The listing is cached until the directory changes.
+const std::vector<DosEntry>& ListDir(int drive, const std::string& host_dir);
+// Drops the cached listing, so that the next one reads sizes and times anew.
+void ForgetDir(int drive, const std::string& host_dir);
+const DosEntry* FindEntry(const std::vector<DosEntry>& entries, std::string_view name);
+// The drive's volume label ("" for none), in the find record's form.
+std::string VolumeLabel(int drive);
+// The host directory at the root of a drive.
+const std::string& DriveRoot(int drive);
+
+// The floppy drive (A: and B:): a host directory as the diskette, or none.
+void InsertDiskette(const std::string& host_dir);
+void EjectDiskette();
+
+// The DOS date and time words of a host modification time, in local time.
+void PackDosTime(int64_t unix_seconds, uint16_t* time, uint16_t* date);
+
+}  // namespace tazu::pc

@@ -1,0 +1,68 @@
+// The printer: every write is appended to the spool file at once, so what
+// was printed survives whatever happens to the program afterwards.  An off
+// line printer (or a spool file that cannot be written) is a printer that
+// is not ready: DOS raises the critical error of a character device.
+#include "printer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "dos.h"
+#include "machine.h"
+
+namespace tazu::pc {
+namespace {
+
+// PRN's device header, for the critical-error routine (BP:SI).
+constexpr FarPtr kPrnHeader{0x0A00, kDosSeg};
+constexpr uint16_t kCharDeviceAttr = 0x8000;
+
+std::string g_path;  // absolute; empty = off line
+int g_fd = -1;
+
+bool Spool(const uint8_t* data, uint16_t count) {
+  if (g_path.empty()) return false;
+  if (g_fd < 0) g_fd = open(g_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (g_fd < 0) return false;
+  size_t done = 0;
+  while (done < count) {
+    ssize_t n = write(g_fd, data + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+uint16_t PrinterWrite(const uint8_t* data, uint16_t count, uint16_t* written) {
+  while (!Spool(data, count)) {
+    uint8_t flags = kCritCharDevice | kCritWrite | kCritFailOk | kCritRetryOk | kCritIgnoreOk;
+    CriticalAction a = CriticalError(kCritWriteFault, flags, 0, kPrnHeader);
+    if (a == CriticalAction::kFail) return kDosFailOnInt24;
+    if (a == CriticalAction::kIgnore) break;  // DOS goes on as if it had been printed
+  }
+  *written = count;
+  return 0;
+}
+
+void BootPrinter(const MachineOptions& opts) {
+  if (g_fd >= 0) close(g_fd);
+  g_fd = -1;
+  g_path.clear();
+  if (!opts.printer.empty()) {
+    g_path = opts.printer;
+    char cwd[PATH_MAX];
+    if (g_path[0] != '/' && getcwd(cwd, sizeof cwd)) g_path = std::string(cwd) + "/" + g_path;
+  }
+  Poke16(kPrnHeader.seg, uint16_t(kPrnHeader.off + 4), kCharDeviceAttr);
+  std::memcpy(RealPtr(kPrnHeader.seg, uint16_t(kPrnHeader.off + 10)), "PRN     ", 8);
+}
+
+}  // namespace tazu::pc

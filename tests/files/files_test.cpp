@@ -1,0 +1,280 @@
+// The file functions: their results, the short transfers, the critical-
+// error flag rules, the current directory, drives and the DOS version.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+#include "dos_drives.h"
+#include "pc.h"
+#include "support/temp_dir.h"
+#include "tazu.h"
+#include "tazupc.h"
+
+using tazu::pc::Regs;
+using tazu::test::TempDir;
+
+namespace {
+
+struct FilesTest : ::testing::Test {
+  TempDir tmp;
+  std::unique_ptr<tazu::HeadlessMachine> pc;
+  void Boot(std::vector<std::string> more = {}) {
+    tmp.Dir("c");
+    more.insert(more.begin(), "--drive=C:" + (tmp / "c"));
+    pc = std::make_unique<tazu::HeadlessMachine>(more);
+  }
+};
+
+// A critical-error routine that answers like the library's trap would,
+// without its box: it records the flag outcome and tells DOS `answer`.
+uint8_t g_answer = 3;
+int g_calls = 0;
+void HookCritical(uint8_t answer) {
+  g_answer = answer;
+  g_calls = 0;
+  tazu::pc::SetVector(0x24, tazu::pc::RegisterRoutine([](Regs& r) {
+    ++g_calls;
+    Int24Failed = g_answer == 1 ? 0 : 1;
+    r.al = g_answer;
+  }));
+}
+
+// Answers DOS 30h with another version and passes everything else on.
+tazu::pc::FarPtr g_dos;
+uint8_t g_major, g_minor;
+void PretendDosVersion(uint8_t major, uint8_t minor) {
+  g_major = major;
+  g_minor = minor;
+  g_dos = tazu::pc::GetVector(0x21);
+  tazu::pc::SetVector(0x21, tazu::pc::RegisterRoutine([](Regs& r) {
+    if (r.ah == 0x30) {
+      r.al = g_major;
+      r.ah = g_minor;
+      return;
+    }
+    tazu::pc::CallFar(g_dos, r);
+  }));
+}
+
+}  // namespace
+
+TEST_F(FilesTest, ReadNearTheEndIsShort) {
+  std::string data(140, 0);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = char('A' + i % 26);
+  tmp.File("c/data.bin", data);
+  Boot();
+  int16_t h = -7;
+  ASSERT_EQ(OpenFile("C:\\DATA.BIN", &h, 0), 0);
+  char buf[100];
+  ASSERT_EQ(ReadFile(h, buf, 100), 0);
+  EXPECT_EQ(std::string(buf, 100), data.substr(0, 100));
+  std::memset(buf, 0, sizeof buf);
+  EXPECT_EQ(ReadFile(h, buf, 100), 30) << "40 bytes before the end";
+  EXPECT_EQ(std::string(buf, 40), data.substr(100, 40));
+  EXPECT_EQ(buf[40], 0);
+  EXPECT_EQ(ReadFile(h, buf, 10), 30) << "at the end";
+  EXPECT_EQ(CloseFile(h), 0);
+  EXPECT_EQ(CloseFile(h), 6);
+  EXPECT_EQ(ReadFile(h, buf, 10), 6);
+}
+
+TEST_F(FilesTest, LargeTransfersGoThroughWhole) {
+  std::string data(60000, 0);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = char(i * 7);
+  Boot();
+  int16_t h = -1;
+  ASSERT_EQ(CreateFile("BIG.DAT", &h, 0), 0);
+  EXPECT_EQ(WriteFile(h, data.data(), uint16_t(data.size())), 0);
+  CloseFile(h);
+  EXPECT_EQ(tmp.Read("c/big.dat"), data);
+  std::string back(60000, 0);
+  ASSERT_EQ(OpenFile("BIG.DAT", &h, 0), 0);
+  EXPECT_EQ(ReadFile(h, back.data(), 60000), 0);
+  EXPECT_EQ(back, data);
+  CloseFile(h);
+}
+
+TEST_F(FilesTest, WriteToAFullDiskIsShort) {
+  Boot();
+  int16_t h = -1;
+  ASSERT_EQ(CreateFile("FULL.DAT", &h, 0), 0);
+  // The host refuses to let the file grow past 1000 bytes, as a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit old, small = {1000, 1000};
+  getrlimit(RLIMIT_FSIZE, &old);
+  small.rlim_max = old.rlim_max;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string data(1500, 'x');
+  int16_t result = WriteFile(h, data.data(), 1500);
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(result, 29);
+  CloseFile(h);
+  EXPECT_EQ(tmp.Read("c/full.dat").size(), 1000u);
+}
+
+TEST_F(FilesTest, OpenAndCreateResults) {
+  tmp.Dir("c/sub");
+  Boot();
+  int16_t h = 1234;
+  EXPECT_EQ(OpenFile("MISSING.TXT", &h, 0), 2);
+  EXPECT_EQ(h, 1234) << "the handle is left alone";
+  EXPECT_EQ(OpenFile("NOWHERE\\X.TXT", &h, 0), 3);
+  EXPECT_EQ(CreateFile("NOWHERE\\X.TXT", &h, 0), 3);
+  EXPECT_EQ(OpenFile("SUB", &h, 0), 5);
+  EXPECT_EQ(h, 1234);
+  EXPECT_EQ(CreateFile("SUB\\NEW.TXT", &h, 0), 0);
+  EXPECT_GE(h, 5) << "DOS's five handles come first";
+  EXPECT_EQ(WriteFile(h, "abc", 3), 0);
+  EXPECT_EQ(CloseFile(h), 0);
+  EXPECT_EQ(tmp.Read("c/sub/new.txt"), "abc");
+}
+
+TEST_F(FilesTest, SearchesAndTheirEnd) {
+  tmp.File("c/one.txt", "1");
+  tmp.File("c/two.txt", "22");
+  Boot();
+  FindData rec{};
+  EXPECT_EQ(FindFirst("*.BAS", &rec, 0), 18);
+  EXPECT_EQ(FindFirst("NODIR\\*.*", &rec, 0), 3);
+  ASSERT_EQ(FindFirst("C:\\*.TXT", &rec, 0), 0);
+  EXPECT_STREQ(rec.Name, "ONE.TXT");
+  EXPECT_EQ(rec.Size, 1u);
+  EXPECT_EQ(rec.Attrib, FA_ARCH);
+  // The search state lives in the caller's record.
+  FindData copy = rec;
+  ASSERT_EQ(FindNext(), 0);
+  EXPECT_STREQ(rec.Name, "TWO.TXT");
+  EXPECT_EQ(rec.Size, 2u);
+  EXPECT_EQ(FindNext(), 18);
+  EXPECT_EQ(FindNext(), 18);
+  rec = copy;
+  ASSERT_EQ(FindNext(), 0);
+  EXPECT_STREQ(rec.Name, "TWO.TXT");
+}
+
+TEST_F(FilesTest, CriticalErrorDuringFindFirstAnsweredCancel) {
+  Boot({"--drive=A:"});
+  FindData rec{};
+  HookCritical(3);  // fail, as the box's CANCEL becomes on a disk
+  EXPECT_EQ(FindFirst("A:\\*.*", &rec, 0), -1);
+  EXPECT_EQ(g_calls, 1);
+  EXPECT_EQ(Int24Failed, 0);
+  int16_t h = 99;
+  EXPECT_EQ(OpenFile("A:X.TXT", &h, 0), -1);
+  EXPECT_EQ(h, 99);
+  EXPECT_EQ(Int24Failed, 0);
+  EXPECT_EQ(GetDiskFreeSpace(1), -1);
+  EXPECT_EQ(Int24Failed, 0);
+  // Retry with the diskette in: a plain result, the flag 0.
+  tmp.File("disk/x.txt");
+  HookCritical(1);
+  tazu::pc::InsertDiskette(tmp / "disk");
+  EXPECT_EQ(FindFirst("A:\\*.*", &rec, 0), 0);
+  EXPECT_STREQ(rec.Name, "X.TXT");
+  EXPECT_EQ(g_calls, 0);
+}
+
+TEST_F(FilesTest, PrinterNotReadyIgnoredIsMinusOne) {
+  Boot({"--printer=offline"});
+  HookCritical(0);  // ignore: DOS reports success
+  EXPECT_EQ(WriteFile(4, "ORDER FORM\r\n", 12), -1);
+  EXPECT_EQ(Int24Failed, 0);
+  HookCritical(3);  // fail: the DOS code, the flag left as it is
+  EXPECT_EQ(WriteFile(4, "ORDER FORM\r\n", 12), 83);
+  EXPECT_EQ(Int24Failed, 1);
+}
+
+TEST_F(FilesTest, PrinterOutputReachesTheSpoolFile) {
+  Boot({"--printer=" + (tmp / "prn.txt")});
+  EXPECT_EQ(WriteFile(4, "Name: A. User\r\n", 15), 0);
+  EXPECT_EQ(tmp.Read("prn.txt"), "Name: A. User\r\n");
+}
+
+TEST_F(FilesTest, CurrentDirectoryOfTheDefaultDrive) {
+  tmp.Dir("c/util/doc");
+  Boot();
+  char buf[70];
+  EXPECT_EQ(GetDefaultDrive(), 2);
+  ASSERT_EQ(GetCurrentDir(buf), 0);
+  EXPECT_STREQ(buf, "C:\\");
+  Regs r;
+  r.ah = 0x3B;
+  std::strcpy(reinterpret_cast<char*>(tazu::pc::RealPtr(0x0B00, 0)), "\\UTIL");
+  r.ds = 0x0B00;
+  tazu::pc::Interrupt(0x21, r);
+  ASSERT_EQ(GetCurrentDir(buf), 0);
+  EXPECT_STREQ(buf, "C:\\UTIL");
+  std::strcpy(reinterpret_cast<char*>(tazu::pc::RealPtr(0x0B00, 0)), "DOC");
+  r = Regs();
+  r.ah = 0x3B;
+  r.ds = 0x0B00;
+  tazu::pc::Interrupt(0x21, r);
+  ASSERT_EQ(GetCurrentDir(buf), 0);
+  EXPECT_STREQ(buf, "C:\\UTIL\\DOC");
+}
+
+TEST_F(FilesTest, FreeSpaceOfDrives) {
+  Boot();
+  EXPECT_GT(GetDiskFreeSpace(0), 0);
+  EXPECT_EQ(GetDiskFreeSpace(3), GetDiskFreeSpace(0));
+  EXPECT_EQ(GetDiskFreeSpace(17), -2);
+  EXPECT_EQ(GetDiskFreeSpace(27), -2);
+}
+
+TEST_F(FilesTest, SelectLogicalDriveSwitchesTheLetter) {
+  Boot();
+  auto active = [] {
+    Regs r;
+    r.ax = 0x440E;
+    r.bl = 1;
+    tazu::pc::Interrupt(0x21, r);
+    return r.al;
+  };
+  EXPECT_EQ(active(), 1);
+  EXPECT_EQ(SelectLogicalDrive(2), 0);
+  EXPECT_EQ(active(), 2);
+  EXPECT_EQ(SelectLogicalDrive(2), 0);
+  EXPECT_EQ(SelectLogicalDrive(3), 0) << "C: has one letter";
+  EXPECT_EQ(SelectLogicalDrive(9), -1);
+  EXPECT_EQ(active(), 2);
+}
+
+TEST_F(FilesTest, SelectLogicalDriveNeedsDos32) {
+  Boot();
+  PretendDosVersion(3, 10);  // DOS 3.1
+  EXPECT_EQ(SelectLogicalDrive(2), -1);
+  Regs r;
+  r.ax = 0x440E;
+  r.bl = 1;
+  tazu::pc::Interrupt(0x21, r);
+  EXPECT_EQ(r.al, 1) << "nothing changed";
+  g_minor = 20;
+  EXPECT_EQ(SelectLogicalDrive(2), 0);
+}
+
+TEST_F(FilesTest, FreeMemoryIsTheLargestBlock) {
+  Boot();
+  uint32_t free = GetFreeMem();
+  EXPECT_GT(free, 256u * 1024);
+  EXPECT_LT(free, 640u * 1024);
+  EXPECT_EQ(free % 16, 0u);
+  Regs r;
+  r.ah = 0x48;
+  r.bx = 0x1000;  // take 64 KB
+  tazu::pc::Interrupt(0x21, r);
+  ASSERT_FALSE(r.carry());
+  EXPECT_EQ(GetFreeMem(), free - 0x10000 - 16) << "the block and its control block";
+}
+
+TEST_F(FilesTest, DateRecord) {
+  Boot({"--clock=1991-03-15T10:00"});
+  DateRec* d = GetDate();
+  EXPECT_EQ(d->DayOfWeek, 5);
+  EXPECT_EQ(d->Day, 15);
+  EXPECT_EQ(d->Month, 3);
+  EXPECT_EQ(d->Year, 1991);
+  EXPECT_EQ(GetDate(), d) << "one static record";
+}
