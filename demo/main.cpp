@@ -15,9 +15,14 @@ namespace {
 void StartUp() {
   InitVideo();
   CursorOff();
+  TrapInt10();
+  TrapInt23();
+  TrapInt24();
   SetShadowColor(0x08);
   YesNoShadowOn();
+  Int24ShadowOn();
   MessageShadowOn();
+  ErrorShadowOn();
   ScrollWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);
   EnhancedFlag = EnhancedKeyboard();
   InitMouse(0);

@@ -11,6 +11,7 @@
 void MainLoop() {
   bool quit = false;
   while (!quit) {
+    BreakCount = 0;  // a Ctrl-Break at the menu means nothing
     int16_t result;
     if (uint16_t key = KeyReady()) {
       result = MenuSystem(PUT_KEY, &MainMenu, int16_t(key));

@@ -139,15 +139,10 @@ int16_t Run(MSData& m, bool have_key, uint16_t given_key) {
   if (MSE_LPress == 1 && MSE_LpY == s.bar_row) {
     // A press on the bar: the title under the mouse opens for as long as
     // the button is held.  A quick click is handled once, so its title
-    // opens and stays open.
+    // opens and stays open.  Only the column counts: a drag that has
+    // already gone down from the bar opens the title above it.
     do {
-      int16_t col = MSE_LpX;
-      int16_t row = s.bar_row;
-      if (MSE_Move) {
-        col = MSE_MoveX;
-        row = MSE_MoveY;
-      }
-      m.BarSel = row == s.bar_row ? TitleAt(m, col) : 0;
+      m.BarSel = TitleAt(m, MSE_Move ? MSE_MoveX : MSE_LpX);
       if (m.BarSel != previous) {
         RedrawTitles(m);
         previous = m.BarSel;

@@ -173,7 +173,10 @@ bool OpenPullDown(MSData& m, bool follow_drag) {
   }
   m.ItemSel = 1;
   DrawItems(m, pd);
-  if (follow_drag && MSE_LPress) return FollowDrag(m, pd);
+  // Only a button already held now starts a drag: this is no wait for one,
+  // or a click that follows an opening by key would count as a drag.
+  tazu::pc::SafePoint();
+  if (follow_drag && MSE_LPress.Load()) return FollowDrag(m, pd);
   return true;
 }
 
