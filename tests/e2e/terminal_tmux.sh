@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real binary in a real terminal (tmux): the main screen in colour, the
-# way out through "Exit Demo?", and the shell back with a sane terminal.
+# Video menu by Alt+V, the way out through "Exit Demo?", and the shell back
+# with a sane terminal.
 set -u
 bin=$1
 command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
@@ -28,7 +29,17 @@ grep -q "You will now be able to see for yourself some of TAZU's capabilties." <
 colours=$(t capture-pane -t "$session" -p -e)
 grep -q "48;2;0;0;170" <<<"$colours" || fail "no blue desktop"
 grep -q "38;2;0;0;0" <<<"$colours" || fail "no black text"
+# Alt+V opens the Video pull-down, Esc closes it again.
+t send-keys -t "$session" M-v
+wait_for "Video Modes" || fail "Alt+V did not open the Video menu"
+t send-keys -t "$session" Escape
+for _ in $(seq 50); do
+  t capture-pane -t "$session" -p | grep -q "Video Modes" || break
+  sleep 0.1
+done
+t capture-pane -t "$session" -p | grep -q "Video Modes" && fail "Esc did not close the Video menu"
 # Esc at the menu asks "Exit Demo?"; y ends the program with exit code 0.
+sleep 0.2
 t send-keys -t "$session" Escape
 wait_for "Exit Demo?" || fail "Esc did not ask Exit Demo?"
 t send-keys -t "$session" y

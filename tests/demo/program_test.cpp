@@ -1,0 +1,62 @@
+// The whole program from start-up to its end: the main screen, the way out
+// through "Exit Demo?", and what the exit leaves behind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pc.h"
+#include "tazu.h"
+#include "tazupc.h"
+
+int TazuMain();
+
+namespace {
+
+struct Adapter {
+  const char* option;
+  uint8_t mode;
+};
+
+class ProgramTest : public ::testing::TestWithParam<Adapter> {};
+
+TEST_P(ProgramTest, EndsOnACleanTextScreenWithTheVectorsGivenBack) {
+  tazu::HeadlessMachine pc({GetParam().option});
+  tazu::pc::FarPtr int10 = tazu::pc::GetVector(0x10), int1b = tazu::pc::GetVector(0x1B);
+  pc.KeyAfter(300, 0x011B);  // Esc: "Exit Demo?"
+  pc.KeyAfter(400, 0x1579);  // y
+  EXPECT_EQ(TazuMain(), 0);
+  EXPECT_EQ(pc.Bda8(0x49), GetParam().mode);
+  for (int r = 0; r < pc.Rows(); ++r) EXPECT_EQ(pc.Row(r), "") << r;
+  EXPECT_EQ(pc.CursorShape(), "underline");
+  EXPECT_EQ(tazu::pc::GetVector(0x10), int10);
+  EXPECT_EQ(tazu::pc::GetVector(0x1B), int1b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, ProgramTest,
+                         ::testing::Values(Adapter{"--adapter=vga", 3}, Adapter{"--adapter=mda", 7}),
+                         [](const auto& info) { return std::string(info.param.option + 10); });
+
+TEST(Program, TheMainScreenComesUpWithTheCursorHidden) {
+  tazu::HeadlessMachine pc;
+  pc.KeyAfter(300, 0x011B);
+  pc.KeyAfter(310, 0x1C0D);  // Enter on No: the program goes on
+  pc.KeyAfter(400, 0x011B);
+  pc.KeyAfter(500, 0x1579);
+  // The idle function runs inside the main loop's KeyReady: the screen is
+  // looked at there, once it has been drawn.
+  static tazu::HeadlessMachine* machine = &pc;
+  static bool seen = false;
+  MCR_RegisterBackF([] {
+    if (seen || machine->Hundredths() < 200) return;
+    seen = true;
+    EXPECT_EQ(machine->CursorShape(), "hidden");
+    EXPECT_EQ(machine->Row(0), "  TAZU  Video  Keyboard  Menu  Dialog  Others");
+    EXPECT_EQ(machine->Attr(5, 20), 0x70);
+    EXPECT_EQ(machine->Attr(24, 79), 0x17);
+  });
+  EXPECT_EQ(TazuMain(), 0);
+  EXPECT_TRUE(seen);
+  EXPECT_GE(pc.Hundredths(), 500u);
+}
+
+}  // namespace
