@@ -1,6 +1,7 @@
-// A stand-in mouse driver for the library's tests: it answers INT 33h,
-// records every call, keeps the event routine the library installs, and
-// raises mouse events at a chosen machine time through its own IRQ line.
+// A stand-in mouse driver for the library's tests, on a machine started
+// with --no-mouse: it answers INT 33h, records every call, keeps the event
+// routine the library installs, and raises mouse events at a chosen machine
+// time through its own IRQ line.
 #pragma once
 
 #include <cstdint>

@@ -16,8 +16,9 @@ constexpr uint16_t kMoved = 0x01, kLeftDown = 0x02, kLeftUp = 0x04, kRightDown =
 
 void SetTick(uint16_t low) { tazu::pc::SetBda16(0x6C, low); }
 
+// The stand-in driver takes the place of the machine's own.
 struct MouseTest : ::testing::Test {
-  tazu::HeadlessMachine pc{{"--adapter=vga"}};
+  tazu::HeadlessMachine pc{{"--adapter=vga", "--no-mouse"}};
   FakeMouseDriver driver;
 };
 
@@ -202,7 +203,8 @@ TEST_F(MouseTest, WaitKeyMouseReturnsAKeyTypedWhileItWaits) {
 }
 
 TEST(NoMouseDriver, EveryFunctionDoesNothingAndTheWordsStayZero) {
-  tazu::HeadlessMachine pc;
+  tazu::HeadlessMachine pc({"--no-mouse"});
+  tazu::pc::QueueMouse(5, 5, tazu::pc::kMouseLeft);
   EXPECT_EQ(CheckMouse(), 0);
   EXPECT_EQ(InitMouse(1), 0);
   SetMouseIsr();
@@ -216,7 +218,7 @@ TEST(NoMouseDriver, EveryFunctionDoesNothingAndTheWordsStayZero) {
 }
 
 TEST(NoMouseDriver, ANullVectorIsNoDriver) {
-  tazu::HeadlessMachine pc;
+  tazu::HeadlessMachine pc({"--no-mouse"});
   tazu::pc::SetVector(0x33, tazu::pc::FarPtr{});
   EXPECT_EQ(CheckMouse(), 0);
 }
