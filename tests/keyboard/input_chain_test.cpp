@@ -76,6 +76,9 @@ TEST(KeyReady, AZeroWordIsRemovedAndNeverDelivered) {
   EXPECT_EQ(KeyReady(), 0);
   pc.Key(0x2C7A);
   EXPECT_EQ(GetKey(), 0x2C7A);
+  pc.CtrlBreak();
+  pc.KeyAfter(10, 0x2C7A);
+  EXPECT_EQ(GetKey(), 0x2C7A);  // the wait goes on past the 0000h word
 }
 
 TEST(ClearKeyBuf, EmptiesTheTypeAheadBuffer) {
