@@ -82,6 +82,8 @@ void Boot(const MachineOptions& opts, Host* host) {
   BootVideo(opts);
   BootKeyboard(opts);
   BootDos(opts);
+  BootCtrlBreak();
+  BootMouse(opts);
 }
 
 void Shutdown() { g_host = nullptr; }
@@ -163,6 +165,10 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     else return "unknown keyboard '" + std::string(*v) + "' (enhanced, standard)";
     return {};
   }
+  if (arg == "--no-mouse") {
+    opts.mouse = false;
+    return {};
+  }
   if (auto v = value_of("--clock")) {
     opts.clock_start = ParseClockOption(*v);
     if (!opts.clock_start) return "bad --clock '" + std::string(*v) + "' (YYYY-MM-DDTHH:MM[:SS])";
@@ -176,6 +182,7 @@ std::vector<std::string> MachineOptionHelp() {
       "--adapter=vga|vga-mono|ega|ega-mono|cga|mda|mcga   display adapter (default vga)",
       "--keyboard=enhanced|standard                      101-key or 84-key keyboard (default enhanced)",
       "--clock=YYYY-MM-DDTHH:MM[:SS]                     date and time at start (default now)",
+      "--no-mouse                                        no mouse and no mouse driver",
   };
 }
 
