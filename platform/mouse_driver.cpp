@@ -49,8 +49,6 @@ struct Driver {
   // The cell under the cursor while it is drawn.
   bool drawn = false;
   uint16_t drawn_seg = 0, drawn_off = 0, saved_cell = 0;
-  uint8_t drawn_mode = 0;
-  uint16_t drawn_rows = 0;
   uint16_t event_mask = 0;
   FarPtr handler;
   ButtonLog log[2];
@@ -63,6 +61,7 @@ struct Driver {
 
 bool g_installed = false;
 Driver g;
+FarPtr g_video_bios;  // the INT 10h the driver chains to
 std::deque<MouseEvent> g_events;
 
 bool EventPending() { return !g_events.empty(); }
@@ -98,9 +97,6 @@ void Place(int x, int y) {
 void EraseCursor() {
   if (!g.drawn) return;
   g.drawn = false;
-  // A mode set since has cleared the screen: the kept cell is stale.
-  Geometry s = Screen();
-  if (s.mode != g.drawn_mode || s.rows != g.drawn_rows) return;
   Poke16(g.drawn_seg, g.drawn_off, g.saved_cell);
 }
 
@@ -111,8 +107,6 @@ void DrawCursor() {
   uint16_t row = uint16_t(std::min<int>(g.y / kCellHeight, s.rows - 1));
   g.drawn_seg = s.mode == 7 ? 0xB000 : 0xB800;
   g.drawn_off = uint16_t(g.page * Bda16(0x4C) + (row * s.columns + col) * 2);
-  g.drawn_mode = s.mode;
-  g.drawn_rows = s.rows;
   g.saved_cell = Peek16(g.drawn_seg, g.drawn_off);
   Poke16(g.drawn_seg, g.drawn_off, uint16_t((g.saved_cell & g.screen_mask) ^ g.cursor_mask));
   g.drawn = true;
@@ -313,6 +307,21 @@ void MouseInterrupt(Regs&) {
   EndOfInterrupt();
 }
 
+// The driver watches INT 10h, as the PC's did.  A mode set clears the
+// screen, so the cell kept under the cursor is gone with it; a font load
+// changes the rows, so the cursor comes off first.  Either way it is drawn
+// again afterwards where it is now.
+void VideoFilter(Regs& r) {
+  bool mode = r.ah == 0x00, font = r.ah == 0x11;
+  if (mode) g.drawn = false;
+  if (font) EraseCursor();
+  CallFar(g_video_bios, r);
+  if (mode || font) {
+    Place(g.x, g.y);
+    DrawCursor();
+  }
+}
+
 // A DOS character-device header at the start of the driver's segment, then
 // the driver's name; the code follows at kMouseDriverEntry.
 void WriteHeader() {
@@ -337,6 +346,8 @@ void BootMouse(const MachineOptions& opts) {
   WriteHeader();
   SetVector(0x33, RegisterRoutineAt(kMouseDriverEntry, MouseService));
   SetVector(kMouseIrqVector, RegisterRoutineAt(FarPtr{0x0050, kMouseDriverSeg}, MouseInterrupt));
+  g_video_bios = GetVector(0x10);
+  SetVector(0x10, RegisterRoutineAt(FarPtr{0x0060, kMouseDriverSeg}, VideoFilter));
   AddIrqSource({kMouseIrq, kMouseIrqVector, EventPending});
   Reset();
 }
