@@ -87,6 +87,8 @@ void Boot(const MachineOptions& opts, Host* host) {
   BootDos(opts);
   BootEms(opts);
   BootXms(opts);
+  BootCtrlBreak();
+  BootMouse(opts);
 }
 
 void Shutdown() { g_host = nullptr; }
@@ -224,6 +226,10 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     else return "unknown keyboard '" + std::string(*v) + "' (enhanced, standard)";
     return {};
   }
+  if (arg == "--no-mouse") {
+    opts.mouse = false;
+    return {};
+  }
   if (auto v = value_of("--clock")) {
     opts.clock_start = ParseClockOption(*v);
     if (!opts.clock_start) return "bad --clock '" + std::string(*v) + "' (YYYY-MM-DDTHH:MM[:SS])";
@@ -304,6 +310,7 @@ std::vector<std::string> MachineOptionHelp() {
       "--xms=KB|none                                     extended memory (default 15360)",
       "--hma=free|dos|none                               high memory area: free, taken by DOS, absent (default dos)",
       "--umb=KB|none                                     upper memory blocks of the XMS manager (default 96)",
+      "--no-mouse                                        no mouse and no mouse driver",
   };
 }
 

@@ -25,6 +25,8 @@ enum class Hma : uint8_t { kFree, kDos, kNone };
 struct MachineOptions {
   Adapter adapter = Adapter::kVgaColor;
   bool enhanced_keyboard = true;
+  // A mouse and its driver (INT 33h); without, the vector points at an IRET.
+  bool mouse = true;
   // Local date and time at boot, as seconds since the epoch; empty = now.
   std::optional<int64_t> clock_start;
   // Host directories behind the DOS drives, by letter.  C: is the current
@@ -112,6 +114,7 @@ void ClaimPorts(uint16_t first, uint16_t last, PortReader reader, PortWriter wri
 // ------------------------------------------------------ memory map (fixed)
 
 inline constexpr uint16_t kDosSeg = 0x0070;          // DOS kernel entry points
+inline constexpr uint16_t kMouseDriverSeg = 0x00C0;  // the mouse driver, resident below the program
 inline constexpr uint16_t kProgramThunkSeg = 0x0100; // program routines given addresses
 inline constexpr uint16_t kXmsDriverSeg = 0x0C00;    // extended-memory manager's header and entry
 inline constexpr uint16_t kEmmDriverSeg = 0x0D00;    // expanded-memory manager's header and INT 67h
@@ -137,6 +140,16 @@ void QueueShiftState(uint8_t flags17, uint8_t flags18, uint8_t flags96);
 // Hardware keyboard events not yet delivered.
 size_t PendingKeyboardEvents();
 
+// ------------------------------------------------------------------- mouse
+
+inline constexpr uint8_t kMouseLeft = 0x01, kMouseRight = 0x02, kMouseMiddle = 0x04;
+// Where the pointing device is, in text cells of the screen shown, and the
+// buttons held (kMouse...), delivered to the mouse driver through IRQ 12
+// at the next safe point.  Dropped when the machine has no mouse.
+void QueueMouse(int col, int row, uint8_t buttons);
+// Mouse events not yet delivered.
+size_t PendingMouseEvents();
+
 // Boot-time set-up of each device (called by Boot, in this order).
 void BootMemory();
 void BootVectors();
@@ -148,6 +161,8 @@ void BootKeyboard(const MachineOptions& opts);
 void BootDos(const MachineOptions& opts);
 void BootEms(const MachineOptions& opts);
 void BootXms(const MachineOptions& opts);
+void BootCtrlBreak();
+void BootMouse(const MachineOptions& opts);
 
 // The program ended (DOS 4Ch, Terminate).
 struct ProgramEnd {

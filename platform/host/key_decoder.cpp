@@ -1,17 +1,186 @@
-// A first decoder: printable characters, control characters, Enter, Tab,
-// Backspace, Esc and Ctrl+C (as Ctrl-Break).  Escape sequences are taken
-// whole and, where not known, dropped.
 #include "key_decoder.h"
+
+#include <cctype>
 
 #include "cp437.h"
 #include "key_names.h"
 
 namespace tazu::host {
+namespace {
+
+constexpr char kEsc = 0x1B;
+// A CSI longer than this is junk (the longest real one is a kitty key
+// with its text), and is dropped.
+constexpr size_t kMaxSequence = 96;
+constexpr std::string_view kPasteEnd = "\x1b[201~";
+
+// ------------------------------------------------------------ the tables
+
+struct SequenceKey {
+  char final;
+  std::string_view name;
+};
+
+// CSI [1;mods] X: the cursor pad, F1-F4 (xterm), the keypad's centre key.
+constexpr SequenceKey kCsiLetterKeys[] = {
+    {'A', "GreyUp"},   {'B', "GreyDown"}, {'C', "GreyRight"}, {'D', "GreyLeft"},
+    {'H', "GreyHome"}, {'F', "GreyEnd"},  {'E', "KpBegin"},   {'G', "KpBegin"},
+    {'P', "F1"},       {'Q', "F2"},       {'R', "F3"},        {'S', "F4"},
+};
+
+// SS3 X: the same in application mode, and the keypad in application
+// keypad mode.
+constexpr SequenceKey kSs3Keys[] = {
+    {'A', "GreyUp"}, {'B', "GreyDown"}, {'C', "GreyRight"}, {'D', "GreyLeft"}, {'H', "GreyHome"},
+    {'F', "GreyEnd"}, {'E', "KpBegin"}, {'P', "F1"},       {'Q', "F2"},        {'R', "F3"},
+    {'S', "F4"},     {'M', "KpEnter"},  {'j', "Kp*"},      {'k', "Kp+"},       {'m', "Kp-"},
+    {'n', "Kp."},    {'o', "Kp/"},      {'p', "Kp0"},      {'q', "Kp1"},       {'r', "Kp2"},
+    {'s', "Kp3"},    {'t', "Kp4"},      {'u', "Kp5"},      {'v', "Kp6"},       {'w', "Kp7"},
+    {'x', "Kp8"},    {'y', "Kp9"},
+};
+
+struct NumberKey {
+  int number;
+  std::string_view name;
+};
+
+// CSI n [;mods] ~ (xterm, VT220, the Linux console, rxvt's Home and End).
+constexpr NumberKey kTildeKeys[] = {
+    {1, "GreyHome"}, {2, "GreyIns"}, {3, "GreyDel"}, {4, "GreyEnd"}, {5, "GreyPgUp"}, {6, "GreyPgDn"},
+    {7, "GreyHome"}, {8, "GreyEnd"}, {11, "F1"},     {12, "F2"},     {13, "F3"},       {14, "F4"},
+    {15, "F5"},      {17, "F6"},     {18, "F7"},     {19, "F8"},     {20, "F9"},       {21, "F10"},
+    {23, "F11"},     {24, "F12"},
+};
+
+// The Linux console sends F13-F20 for Shift+F3 to Shift+F10 (Shift+F1 and
+// F2 give F11 and F12, which cannot be told apart).
+constexpr NumberKey kShiftedFKeys[] = {
+    {25, "F3"}, {26, "F4"}, {28, "F5"}, {29, "F6"}, {31, "F7"}, {32, "F8"}, {33, "F9"}, {34, "F10"},
+};
+
+// The kitty protocol's key numbers for keys that have no character.
+constexpr NumberKey kKittyKeys[] = {
+    {27, "Esc"},        {13, "Enter"},      {9, "Tab"},         {127, "Backspace"}, {8, "Backspace"},
+    {57399, "Kp0"},     {57400, "Kp1"},     {57401, "Kp2"},     {57402, "Kp3"},     {57403, "Kp4"},
+    {57404, "Kp5"},     {57405, "Kp6"},     {57406, "Kp7"},     {57407, "Kp8"},     {57408, "Kp9"},
+    {57409, "Kp."},     {57410, "Kp/"},     {57411, "Kp*"},     {57412, "Kp-"},     {57413, "Kp+"},
+    {57414, "KpEnter"}, {57417, "Left"},    {57418, "Right"},   {57419, "Up"},      {57420, "Down"},
+    {57421, "PgUp"},    {57422, "PgDn"},    {57423, "Home"},    {57424, "End"},     {57425, "Ins"},
+    {57426, "Del"},     {57427, "KpBegin"},
+};
+
+struct KittyStateKey {
+  int number;
+  StateKey key;
+};
+constexpr KittyStateKey kKittyStateKeys[] = {
+    {57441, StateKey::kLShift},   {57442, StateKey::kLCtrl},      {57443, StateKey::kLAlt},
+    {57447, StateKey::kRShift},   {57448, StateKey::kRCtrl},      {57449, StateKey::kRAlt},
+    {57453, StateKey::kRAlt},  // ISO level 3 shift: AltGr, the right Alt of a PC
+    {57358, StateKey::kCapsLock}, {57359, StateKey::kScrollLock}, {57360, StateKey::kNumLock},
+};
+constexpr int kKittyPrintScreen = 57361, kKittyPause = 57362;
+constexpr int kKittyInsert = 2, kKittyKpInsert = 57425;
+
+// Alt combinations only the 101-key keyboard has: the BIOS stores them with
+// F0h as character, so that the standard read functions skip them.
+constexpr uint8_t kEnhancedAltScans[] = {0x01, 0x0E, 0x1A, 0x1B, 0x1C, 0x27, 0x28, 0x29,
+                                         0x2B, 0x33, 0x34, 0x35, 0x37, 0x4A, 0x4E};
+
+template <typename Table>
+const std::string_view* FindName(const Table& table, int number) {
+  for (const auto& row : table)
+    if (row.number == number) return &row.name;
+  return nullptr;
+}
+
+template <typename Table>
+const std::string_view* FindFinal(const Table& table, char final) {
+  for (const auto& row : table)
+    if (row.final == final) return &row.name;
+  return nullptr;
+}
+
+// ----------------------------------------------------------- parameters
+
+// "1;5:3" -> {{1}, {5, 3}}; an empty number is -1.
+using Fields = std::vector<std::vector<int>>;
+
+Fields ParseFields(std::string_view s) {
+  Fields out(1, std::vector<int>(1, -1));
+  for (char c : s) {
+    if (c == ';') {
+      out.emplace_back(1, -1);
+    } else if (c == ':') {
+      out.back().push_back(-1);
+    } else if (c >= '0' && c <= '9') {
+      int& v = out.back().back();
+      if (v < 0) v = 0;
+      if (v < 10'000'000) v = v * 10 + (c - '0');
+    } else {
+      return {};  // not a parameter string of ours
+    }
+  }
+  return out;
+}
+
+int Field(const Fields& f, size_t i, size_t sub, int fallback) {
+  if (i >= f.size() || sub >= f[i].size() || f[i][sub] < 0) return fallback;
+  return f[i][sub];
+}
+
+// xterm and kitty encode modifiers as 1 + bits (Shift 1, Alt 2, Ctrl 4;
+// kitty adds Caps Lock 64 and Num Lock 128).  Super, Hyper and Meta have
+// no PC key and are left out.
+uint16_t ModsFromParameter(int param) {
+  if (param < 1) return 0;
+  unsigned bits = unsigned(param - 1);
+  uint16_t m = 0;
+  if (bits & 1) m |= kModLShift;
+  if (bits & 2) m |= kModLAlt;
+  if (bits & 4) m |= kModLCtrl;
+  if (bits & 64) m |= kModCapsLock;
+  if (bits & 128) m |= kModNumLock;
+  return m;
+}
+
+KeyMod Deciding(uint16_t mods) {
+  if (mods & kModAlt) return KeyMod::kAlt;
+  if (mods & kModCtrl) return KeyMod::kCtrl;
+  if (mods & kModShift) return KeyMod::kShift;
+  return KeyMod::kNone;
+}
+
+uint16_t BufferForm(uint16_t word) {
+  if (uint8_t(word) != 0) return word;
+  for (uint8_t scan : kEnhancedAltScans)
+    if (word >> 8 == scan) return uint16_t(word | 0xF0);
+  return word;
+}
+
+// Length of the UTF-8 sequence a lead byte starts (0: not a lead byte).
+size_t Utf8Length(uint8_t c) {
+  if (c < 0x80) return 1;
+  if ((c & 0xE0) == 0xC0) return 2;
+  if ((c & 0xF0) == 0xE0) return 3;
+  if ((c & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+constexpr uint8_t kButtonLeft = 1, kButtonRight = 2, kButtonMiddle = 4;
+constexpr uint8_t kTerminalButtons[3] = {kButtonLeft, kButtonMiddle, kButtonRight};
+
+}  // namespace
+
+// ------------------------------------------------------------ the decoder
 
 void KeyDecoder::Feed(std::string_view bytes, uint64_t now_ms) {
   if (pending_.empty()) pending_since_ = now_ms;
   pending_.append(bytes);
+  size_t before = pending_.size();
   Decode(false);
+  // What is left started in these bytes: its timeout runs from now.
+  if (!pending_.empty() && pending_.size() < before) pending_since_ = now_ms;
 }
 
 std::optional<uint64_t> KeyDecoder::Deadline() const {
@@ -32,50 +201,346 @@ std::vector<InputEvent> KeyDecoder::Take() {
 void KeyDecoder::Decode(bool final) {
   size_t i = 0;
   while (i < pending_.size()) {
-    unsigned char c = static_cast<unsigned char>(pending_[i]);
-    if (c == 0x1B) {
-      if (i + 1 >= pending_.size()) {
-        if (!final) break;  // maybe the start of a sequence
-        events_.push_back({InputEvent::kKey, 0x011B});
-        ++i;
-        continue;
-      }
-      unsigned char next = static_cast<unsigned char>(pending_[i + 1]);
-      if (next == '[' || next == 'O') {
-        // CSI or SS3: parameters, then one final byte 0x40-0x7E.
-        size_t j = i + 2;
-        while (j < pending_.size() && (pending_[j] < 0x40 || pending_[j] > 0x7E)) ++j;
-        if (j >= pending_.size() && !final) break;
-        i = j + 1;
-        continue;
-      }
-      events_.push_back({InputEvent::kKey, 0x011B});
-      ++i;
-      continue;
-    }
-    if (c == 0x03) {
-      events_.push_back({InputEvent::kCtrlBreak});
-      ++i;
-      continue;
-    }
-    if (c == 0x7F) {
-      events_.push_back({InputEvent::kKey, 0x0E08});
-      ++i;
-      continue;
-    }
-    if (c < 0x80) {
-      events_.push_back({InputEvent::kKey, KeyWordForChar(c)});
-      ++i;
-      continue;
-    }
-    // UTF-8: one character, kept when CP437 has it.
-    size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
-    if (i + n > pending_.size() && !final) break;
-    std::string cp = Utf8ToCp437(std::string_view(pending_).substr(i, n));
-    if (!cp.empty()) events_.push_back({InputEvent::kKey, KeyWordForChar(static_cast<uint8_t>(cp[0]))});
-    i += n;
+    size_t used = pasting_ ? DecodePaste(i, final)
+                  : pending_[i] == kEsc ? DecodeEscape(i, final)
+                                        : DecodeText(i, final, false, false);
+    if (used == 0) break;  // the rest is the start of something: wait for it
+    i += used;
   }
+  if (final && i < pending_.size()) i = pending_.size();  // nothing more will come for it
   pending_.erase(0, i);
+}
+
+size_t KeyDecoder::DecodeEscape(size_t i, bool final) {
+  const size_t n = pending_.size();
+  if (i + 1 >= n) {
+    if (!final) return 0;
+    Key(0x011B, 0);
+    return 1;
+  }
+  char next = pending_[i + 1];
+  if (next == '[') return DecodeCsi(i, i + 2, false, final);
+  if (next == 'O') return DecodeSs3(i, i + 2, false, final);
+  if (next == kEsc) {
+    // Alt with a key that sends a sequence, or two Esc presses.
+    if (i + 2 >= n) {
+      if (!final) return 0;
+      Key(0x011B, 0);
+      return 1;
+    }
+    char third = pending_[i + 2];
+    if (third == '[') return DecodeCsi(i, i + 3, true, final);
+    if (third == 'O') return DecodeSs3(i, i + 3, true, final);
+    Key(0x011B, 0);
+    return 1;
+  }
+  size_t used = DecodeText(i + 1, final, true, false);
+  return used == 0 ? 0 : used + 1;
+}
+
+size_t KeyDecoder::DecodeCsi(size_t i, size_t start, bool alt, bool final) {
+  const size_t n = pending_.size();
+  if (start >= n) {
+    if (!final) return 0;
+    Key(*CharKeyWord('[', KeyMod::kAlt), kModLAlt);  // Esc [ on its own was Alt+[
+    return start - i;
+  }
+  if (pending_[start] == '[') {
+    // The Linux console's F1-F5: Esc [ [ A to Esc [ [ E.
+    if (start + 1 >= n) return final ? n - i : 0;
+    char c = pending_[start + 1];
+    if (c >= 'A' && c <= 'E') Named(std::string("F") + char('1' + (c - 'A')), alt ? kModLAlt : 0);
+    return start + 2 - i;
+  }
+  if (pending_[start] == 'M') {
+    // X10 mouse: three bytes, each 32 + value.
+    if (start + 4 > n) return final ? n - i : 0;
+    auto b = [&](size_t k) { return int(static_cast<uint8_t>(pending_[start + k])) - 32; };
+    Mouse(b(1), b(2), b(3), false);
+    return start + 4 - i;
+  }
+  size_t j = start;
+  while (j < n) {
+    uint8_t c = static_cast<uint8_t>(pending_[j]);
+    if (c >= 0x40 && c <= 0x7E) break;
+    if (c < 0x20 || c > 0x3F || j - start > kMaxSequence) return j - i;  // malformed: dropped
+    ++j;
+  }
+  if (j >= n) return final ? n - i : 0;
+  CsiSequence(std::string_view(pending_).substr(start, j - start), pending_[j], alt);
+  return j + 1 - i;
+}
+
+size_t KeyDecoder::DecodeSs3(size_t i, size_t start, bool alt, bool final) {
+  const size_t n = pending_.size();
+  // Old xterms put the modifier parameter between O and the final byte.
+  size_t j = start;
+  while (j < n && j - start < 3 && pending_[j] >= '0' && pending_[j] <= '9') ++j;
+  if (j >= n && !final) return 0;
+  if (j >= n || pending_[j] < 0x40 || pending_[j] > 0x7E) {
+    if (j > start) return j - i;  // broken: dropped
+    Key(*CharKeyWord('O', KeyMod::kAlt), kModLAlt | kModLShift);  // Esc O on its own was Alt+Shift+O
+    return start - i;
+  }
+  int param = j > start ? std::stoi(pending_.substr(start, j - start)) : 1;
+  uint16_t mods = ModsFromParameter(param) | (alt ? kModLAlt : 0);
+  if (const std::string_view* name = FindFinal(kSs3Keys, pending_[j])) Named(*name, mods);
+  return j + 1 - i;
+}
+
+size_t KeyDecoder::DecodePaste(size_t i, bool final) {
+  std::string_view rest = std::string_view(pending_).substr(i);
+  if (rest.substr(0, kPasteEnd.size()) == kPasteEnd) {
+    pasting_ = false;
+    return kPasteEnd.size();
+  }
+  if (rest[0] == kEsc) {
+    // The end marker may still be arriving.
+    if (!final && kPasteEnd.substr(0, rest.size()) == rest) return 0;
+    return 1;  // an Esc inside pasted text is not a key
+  }
+  return DecodeText(i, final, false, true);
+}
+
+size_t KeyDecoder::DecodeText(size_t i, bool final, bool alt, bool paste) {
+  uint8_t c = static_cast<uint8_t>(pending_[i]);
+  uint16_t alt_mod = alt ? kModLAlt : 0;
+  if (paste) {
+    // Pasted lines end with CR, LF or both; each line end is one Enter.
+    bool was_cr = paste_cr_;
+    paste_cr_ = c == '\r';
+    if (c == '\r' || (c == '\n' && !was_cr)) Key(0x1C0D, 0, true);
+    else if (c == '\t') Key(0x0F09, 0, true);
+  }
+  if (c < 0x20 || c == 0x7F) {
+    if (paste) return 1;
+    switch (c) {
+      case 0x03:
+        if (alt) Key(*CharKeyWord('c', KeyMod::kAlt), kModLAlt | kModLCtrl);
+        else events_.push_back({InputEvent::kCtrlBreak});
+        return 1;
+      case 0x08:
+      case 0x7F:
+        Named("Backspace", alt_mod);
+        return 1;
+      case 0x09:
+        Named("Tab", alt_mod);
+        return 1;
+      case 0x0D:
+        Named("Enter", alt_mod);
+        return 1;
+      case 0x00:
+        Key(*CharKeyWord('2', alt ? KeyMod::kAlt : KeyMod::kCtrl), kModLCtrl | alt_mod);
+        return 1;
+      case 0x1C:
+      case 0x1D:
+      case 0x1E:
+      case 0x1F: {
+        static constexpr char kKeys[] = {'\\', ']', '6', '-'};
+        Key(*CharKeyWord(uint8_t(kKeys[c - 0x1C]), alt ? KeyMod::kAlt : KeyMod::kCtrl), kModLCtrl | alt_mod);
+        return 1;
+      }
+      default:  // Ctrl+letter
+        if (alt) Key(*CharKeyWord(uint8_t('a' + c - 1), KeyMod::kAlt), kModLCtrl | alt_mod);
+        else Key(KeyWordForChar(c), kModLCtrl);
+        return 1;
+    }
+  }
+  if (c < 0x80) {
+    uint16_t shift = NeedsShift(c) ? kModLShift : 0;
+    if (paste) Key(KeyWordForChar(c), 0, true);
+    else Key(*CharKeyWord(c, alt ? KeyMod::kAlt : KeyMod::kNone), uint16_t(shift | alt_mod));
+    return 1;
+  }
+  // UTF-8: one character, kept when CP437 has it.
+  size_t len = Utf8Length(c);
+  if (len == 0) return 1;  // a stray continuation byte
+  if (i + len > pending_.size()) return final ? pending_.size() - i : 0;
+  char32_t cp = c & (0x7F >> len);
+  for (size_t k = 1; k < len; ++k) {
+    uint8_t d = static_cast<uint8_t>(pending_[i + k]);
+    if ((d & 0xC0) != 0x80) return k;  // broken: drop what was read
+    cp = (cp << 6) | (d & 0x3F);
+  }
+  if (!alt) Char(cp, 0, paste);  // Alt with a letter the PC lacks: no such key
+  return len;
+}
+
+void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
+  char marker = params.empty() ? 0 : params[0];
+  bool private_marker = marker == '<' || marker == '=' || marker == '>' || marker == '?';
+  Fields f = ParseFields(private_marker ? params.substr(1) : params);
+  if (f.empty()) return;  // intermediate bytes: nothing we asked for
+  if (marker == '<' && (final == 'M' || final == 'm') && f.size() == 3) {
+    Mouse(Field(f, 0, 0, 0), Field(f, 1, 0, 1), Field(f, 2, 0, 1), final == 'm');
+    return;
+  }
+  if (marker == '?' && final == 'u') {
+    InputEvent e{InputEvent::kKittyFlags};
+    e.flags = uint32_t(Field(f, 0, 0, 0));
+    events_.push_back(e);
+    return;
+  }
+  if (marker == '?' && final == 'c') {
+    events_.push_back({InputEvent::kDeviceAttributes});
+    return;
+  }
+  if (private_marker) return;
+
+  uint16_t alt_mod = alt ? kModLAlt : 0;
+  if (final == 'u') {
+    KittyKey(f, alt_mod);
+    return;
+  }
+  int number = Field(f, 0, 0, 1);
+  uint16_t mods = uint16_t(ModsFromParameter(Field(f, 1, 0, 1)) | alt_mod);
+  bool release = Field(f, 1, 1, 1) == 3;  // kitty's event type: 1 press, 2 repeat, 3 release
+  if (final == '~') {
+    if (number == 200) {
+      pasting_ = true;
+      paste_cr_ = false;
+      return;
+    }
+    if (number == 27) {  // xterm's modifyOtherKeys: CSI 27 ; mods ; key ~
+      Fields k{{Field(f, 2, 0, -1)}, {Field(f, 1, 0, 1)}};
+      KittyKey(k, alt_mod);
+      return;
+    }
+    if (release) {
+      if (number == kKittyInsert) {
+        InputEvent e{InputEvent::kStateKey};
+        e.state_key = StateKey::kInsert;
+        e.down = false;
+        events_.push_back(e);
+      }
+      return;
+    }
+    if (const std::string_view* name = FindName(kTildeKeys, number)) Named(*name, mods);
+    else if (const std::string_view* shifted = FindName(kShiftedFKeys, number)) Named(*shifted, mods | kModLShift);
+    return;
+  }
+  if (release) return;
+  if (final == 'Z') {  // back tab
+    Named("Tab", mods | kModLShift);
+    return;
+  }
+  if (const std::string_view* name = FindFinal(kCsiLetterKeys, final)) Named(*name, mods);
+  // Anything else (focus reports, cursor reports ...) is no key.
+}
+
+void KeyDecoder::KittyKey(const Fields& f, uint16_t alt_mod) {
+  int code = Field(f, 0, 0, -1);
+  if (code < 0) return;
+  int shifted = Field(f, 0, 1, -1);
+  int base = Field(f, 0, 2, -1);
+  uint16_t mods = uint16_t(ModsFromParameter(Field(f, 1, 0, 1)) | alt_mod);
+  int event = Field(f, 1, 1, 1);
+  bool release = event == 3;
+
+  for (const KittyStateKey& k : kKittyStateKeys) {
+    if (k.number == code) {
+      InputEvent e{InputEvent::kStateKey};
+      e.state_key = k.key;
+      e.down = !release;
+      e.mods = mods;
+      e.exact = exact_mods_;
+      events_.push_back(e);
+      return;
+    }
+  }
+  if (code == kKittyPrintScreen) {
+    if (mods & kModAlt) {  // Alt+Print Screen is the SysReq key
+      InputEvent e{InputEvent::kStateKey};
+      e.state_key = StateKey::kSysReq;
+      e.down = !release;
+      events_.push_back(e);
+    }
+    return;
+  }
+  if (code == kKittyPause) {
+    if ((mods & kModCtrl) && !release) events_.push_back({InputEvent::kCtrlBreak});
+    return;
+  }
+  if (release) {
+    if (code == kKittyKpInsert) {
+      InputEvent e{InputEvent::kStateKey};
+      e.state_key = StateKey::kInsert;
+      e.down = false;
+      events_.push_back(e);
+    }
+    return;
+  }
+  if (const std::string_view* name = FindName(kKittyKeys, code)) {
+    Named(*name, mods);
+    return;
+  }
+  if (code < 0x20 || (code >= 0xE000 && code <= 0xF8FF) || code > 0x10FFFF) return;  // no PC key
+
+  // A key that types a character.  With Ctrl or Alt the key counts (the
+  // base layout's key when the terminal names it), otherwise the text.
+  KeyMod mod = Deciding(mods);
+  int key = base >= 0x20 && base < 0x7F ? base : code;
+  if (mod == KeyMod::kCtrl || mod == KeyMod::kAlt) {
+    if (key >= 0x7F) return;
+    if (mod == KeyMod::kCtrl && (key == 'c' || key == 'C')) {
+      events_.push_back({InputEvent::kCtrlBreak});
+      return;
+    }
+    if (std::optional<uint16_t> w = CharKeyWord(uint8_t(key), mod)) Key(*w, mods);
+    return;
+  }
+  if (f.size() > 2 && Field(f, 2, 0, -1) >= 0) {
+    for (int cp : f[2])
+      if (cp >= 0x20) Char(char32_t(cp), mods);
+    return;
+  }
+  int ch = code;
+  if (mods & kModShift) {
+    if (shifted >= 0x20) ch = shifted;
+    else if (code < 0x7F) ch = uint8_t(*CharKeyWord(uint8_t(code), KeyMod::kShift));
+  }
+  if ((mods & kModCapsLock) && ch < 0x80 && std::isalpha(ch)) ch ^= 0x20;
+  Char(char32_t(ch), mods);
+}
+
+void KeyDecoder::Mouse(int code, int x, int y, bool release) {
+  if (code < 0 || (code & (64 | 128))) return;  // the wheel and extra buttons: no PC mouse has them
+  int button = code & 3;
+  bool motion = code & 32;
+  if (motion) {
+    // Motion reports which button is held (3: none).
+    if (button == 3) buttons_ = 0;
+    else buttons_ |= kTerminalButtons[button];
+  } else if (button == 3) {
+    buttons_ = 0;  // the X10 form of a release: it does not say which
+  } else if (release) {
+    buttons_ &= uint8_t(~kTerminalButtons[button]);
+  } else {
+    buttons_ |= kTerminalButtons[button];
+  }
+  InputEvent e{InputEvent::kMouse};
+  e.col = x > 0 ? x - 1 : 0;
+  e.row = y > 0 ? y - 1 : 0;
+  e.buttons = buttons_;
+  events_.push_back(e);
+}
+
+void KeyDecoder::Key(uint16_t word, uint16_t mods, bool guessed) {
+  InputEvent e{InputEvent::kKey};
+  e.word = BufferForm(word);
+  e.mods = mods;
+  e.exact = exact_mods_ && !guessed;
+  events_.push_back(e);
+}
+
+void KeyDecoder::Named(std::string_view name, uint16_t mods) {
+  if (std::optional<uint16_t> w = NamedKeyWord(name, Deciding(mods))) Key(*w, mods);
+}
+
+void KeyDecoder::Char(char32_t cp, uint16_t mods, bool guessed) {
+  int c = cp < 0x80 ? int(cp) : Cp437FromCodePoint(cp);
+  if (c < 0x20 || c == 0x7F) return;
+  Key(KeyWordForChar(uint8_t(c)), mods, guessed);
 }
 
 }  // namespace tazu::host

@@ -1,16 +1,61 @@
-// Terminal input bytes -> PC keyboard events.
+// Terminal input bytes -> PC keyboard and mouse events.
+//
+// Understands what the terminals of today send: the xterm sequences (with
+// modifier parameters), the Linux console's, the kitty keyboard protocol
+// (key releases and modifier keys included), SGR and X10 mouse reports,
+// bracketed paste, and the answers to the queries the terminal front end
+// sends at start.  A lone Esc is told from the start of a sequence by a
+// short timeout; a sequence split over two reads is put together.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tazu::host {
 
+// Modifier keys held, and lock states, as the terminal reported them.
+// Terminals without the kitty protocol do not tell left from right; their
+// modifiers arrive as the left keys.
+enum ModBits : uint16_t {
+  kModLShift = 0x0001,
+  kModRShift = 0x0002,
+  kModLCtrl = 0x0004,
+  kModRCtrl = 0x0008,
+  kModLAlt = 0x0010,
+  kModRAlt = 0x0020,
+  kModCapsLock = 0x0040,  // lock states: only the kitty protocol reports them
+  kModNumLock = 0x0080,
+};
+inline constexpr uint16_t kModShift = kModLShift | kModRShift;
+inline constexpr uint16_t kModCtrl = kModLCtrl | kModRCtrl;
+inline constexpr uint16_t kModAlt = kModLAlt | kModRAlt;
+
+// Keys that change the shift state by themselves.
+enum class StateKey : uint8_t {
+  kLShift, kRShift, kLCtrl, kRCtrl, kLAlt, kRAlt,
+  kCapsLock, kNumLock, kScrollLock, kInsert, kSysReq,
+};
+
 struct InputEvent {
-  enum Kind { kKey, kCtrlBreak } kind;
-  uint16_t word = 0;  // for kKey: the BIOS key word
+  enum Kind {
+    kKey,           // a key pressed (or repeated): word is its BIOS key word
+    kStateKey,      // a modifier or lock key pressed or released (kitty only)
+    kCtrlBreak,     // Ctrl+C, Ctrl+Break
+    kMouse,         // the pointer: col, row (0-based cells), buttons down
+    kKittyFlags,    // the terminal answered the kitty protocol query
+    kDeviceAttributes,  // the terminal answered the device-attributes query
+  } kind;
+  uint16_t word = 0;
+  uint16_t mods = 0;     // ModBits held with a key or state key
+  bool exact = false;    // mods come from the kitty protocol (else guessed)
+  StateKey state_key = StateKey::kLShift;
+  bool down = true;      // kStateKey: pressed (true) or released
+  int col = 0, row = 0;  // kMouse
+  uint8_t buttons = 0;   // kMouse: bit 0 left, 1 right, 2 middle
+  uint32_t flags = 0;    // kKittyFlags
 };
 
 class KeyDecoder {
@@ -23,11 +68,34 @@ class KeyDecoder {
   void Expire(uint64_t now_ms);
   std::vector<InputEvent> Take();
 
+  // Once the kitty protocol is on, the modifiers that come with each key
+  // are the true state of the keyboard.
+  void SetExactModifiers(bool on) { exact_mods_ = on; }
+
  private:
   void Decode(bool final);
+  // Each returns the bytes it took from pending_ at i, 0 when it needs
+  // more bytes first.
+  size_t DecodeEscape(size_t i, bool final);
+  size_t DecodeCsi(size_t i, size_t start, bool alt, bool final);
+  size_t DecodeSs3(size_t i, size_t start, bool alt, bool final);
+  size_t DecodePaste(size_t i, bool final);
+  size_t DecodeText(size_t i, bool final, bool alt, bool paste);
+
+  void CsiSequence(std::string_view params, char final, bool alt);
+  void KittyKey(const std::vector<std::vector<int>>& fields, uint16_t alt_mod);
+  void Mouse(int code, int x, int y, bool release);
+  // A key word; `guessed`: its modifiers are not the keyboard's (pasted text).
+  void Key(uint16_t word, uint16_t mods, bool guessed = false);
+  void Named(std::string_view name, uint16_t mods);
+  void Char(char32_t cp, uint16_t mods, bool guessed = false);
 
   std::string pending_;
   uint64_t pending_since_ = 0;
+  bool pasting_ = false;
+  bool paste_cr_ = false;  // the last pasted character was CR (CR LF is one Enter)
+  bool exact_mods_ = false;
+  uint8_t buttons_ = 0;   // mouse buttons down, as the reports said
   std::vector<InputEvent> events_;
 };
 

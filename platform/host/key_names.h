@@ -15,11 +15,24 @@ namespace tazu::host {
 uint16_t KeyWordForChar(uint8_t ch);
 
 // A key by name: "a", "A", "5", "Enter", "Esc", "F1", "Alt+X", "Ctrl+Left",
-// "Shift+Tab", or a raw word "0x2F00".  Empty when the PC keyboard has no
-// such key.
+// "Shift+Tab", "GreyUp", "KpEnter", or a raw word "0x2F00".  Empty when the
+// PC keyboard has no such key.
 std::optional<uint16_t> KeyWordForName(std::string_view name);
 
 // Scan code of the US-layout key that types an ASCII character (0 if none).
 uint8_t ScanCodeForAscii(uint8_t ch);
+
+// The one modifier that decides a key's word.  The BIOS looked at Alt
+// first, then Ctrl, then Shift, so a key held with several gets the word
+// of the first of these.
+enum class KeyMod : uint8_t { kNone, kShift, kCtrl, kAlt };
+
+// A named key ("Enter", "GreyLeft", "F11", "Kp+" ...) with a modifier.
+std::optional<uint16_t> NamedKeyWord(std::string_view name, KeyMod mod);
+// The key that types an ASCII character, with a modifier: Ctrl and Alt act
+// on the key (Alt+'!' is Alt+1), Shift gives the shifted character.
+std::optional<uint16_t> CharKeyWord(uint8_t ascii, KeyMod mod);
+// True when typing the ASCII character needs Shift on the US layout.
+bool NeedsShift(uint8_t ascii);
 
 }  // namespace tazu::host

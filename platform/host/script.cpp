@@ -162,9 +162,123 @@ bool CheckExpectAttr(const ScriptCommand& c, std::string* error) {
 
 bool NoCheck(const ScriptCommand&, std::string*) { return true; }
 
+void SendShiftState(ShiftState& s) {
+  ShiftBytes b = s.Bytes();
+  pc::QueueShiftState(b.f17, b.f18, b.f96);
+}
+
 Step RunKey(Context& cx) {
   if (!cx.host) cx.runner.Fail(cx.command, "the program has ended");
-  pc::QueueKey(*KeyWordForName(cx.command.args[0].text));
+  uint16_t word = *KeyWordForName(cx.command.args[0].text);
+  ShiftBytes before = cx.runner.shift().Bytes();
+  cx.runner.shift().OnKeyWord(word, false);  // Ins toggles Insert, as the BIOS did
+  if (!(cx.runner.shift().Bytes() == before)) SendShiftState(cx.runner.shift());
+  pc::QueueKey(word);
+  return Step::kYield;
+}
+
+// ------------------------------------------------ mouse and shift keys
+
+struct ShiftKeyName {
+  std::string_view name;
+  StateKey key;
+};
+constexpr ShiftKeyName kHoldKeys[] = {
+    {"lshift", StateKey::kLShift}, {"rshift", StateKey::kRShift}, {"lctrl", StateKey::kLCtrl},
+    {"rctrl", StateKey::kRCtrl},   {"lalt", StateKey::kLAlt},     {"ralt", StateKey::kRAlt},
+};
+constexpr ShiftKeyName kToggleKeys[] = {
+    {"capslock", StateKey::kCapsLock}, {"numlock", StateKey::kNumLock},
+    {"scrolllock", StateKey::kScrollLock}, {"insert", StateKey::kInsert},
+};
+
+template <size_t N>
+const ShiftKeyName* FindShiftKey(const ShiftKeyName (&table)[N], const ScriptArg& a) {
+  if (a.quoted) return nullptr;
+  for (const ShiftKeyName& k : table)
+    if (k.name == a.text) return &k;
+  return nullptr;
+}
+
+bool CheckHold(const ScriptCommand& c, std::string* error) {
+  if (FindShiftKey(kHoldKeys, c.args[0])) return true;
+  *error = c.name + " takes lshift, rshift, lctrl, rctrl, lalt or ralt";
+  return false;
+}
+
+bool CheckToggle(const ScriptCommand& c, std::string* error) {
+  if (FindShiftKey(kToggleKeys, c.args[0])) return true;
+  *error = "toggle takes capslock, numlock, scrolllock or insert";
+  return false;
+}
+
+Step RunShiftKey(Context& cx) {
+  if (!cx.host) cx.runner.Fail(cx.command, "the program has ended");
+  const ScriptArg& a = cx.command.args[0];
+  ShiftState& s = cx.runner.shift();
+  if (cx.command.name == "toggle") s.Toggle(FindShiftKey(kToggleKeys, a)->key);
+  else if (cx.command.name == "hold") s.Hold(FindShiftKey(kHoldKeys, a)->key);
+  else s.Free(FindShiftKey(kHoldKeys, a)->key);
+  SendShiftState(s);
+  return Step::kYield;
+}
+
+Step RunBreak(Context& cx) {
+  if (!cx.host) cx.runner.Fail(cx.command, "the program has ended");
+  pc::QueueCtrlBreak();
+  return Step::kYield;
+}
+
+// COL ROW, and for the button commands an optional "right" (or "left").
+bool CheckMouse(const ScriptCommand& c, std::string* error) {
+  long n;
+  bool button_word = c.args.size() < 3 || (!c.args[2].quoted && (c.args[2].text == "right" || c.args[2].text == "left"));
+  if (!ToInt(c.args[0], n) || n < 0 || !ToInt(c.args[1], n) || n < 0 || !button_word) {
+    *error = c.name == "move" ? "move takes COL ROW" : c.name + " takes COL ROW and an optional right";
+    return false;
+  }
+  return true;
+}
+
+// How long a click holds the button down.
+constexpr uint64_t kClickHundredths = 10;
+
+Step RunMouse(Context& cx) {
+  if (!cx.host) cx.runner.Fail(cx.command, "the program has ended");
+  const ScriptCommand& c = cx.command;
+  long col, row;
+  ToInt(c.args[0], col);
+  ToInt(c.args[1], row);
+  pc::Display d = Screen();
+  if (col >= d.columns || row >= d.rows)
+    cx.runner.Fail(c, "the screen has no cell at column " + std::to_string(col) + ", row " + std::to_string(row));
+  uint8_t button = c.args.size() > 2 && c.args[2].text == "right" ? pc::kMouseRight : pc::kMouseLeft;
+  uint8_t& buttons = cx.runner.buttons();
+  if (c.name == "move") {
+    pc::QueueMouse(int(col), int(row), buttons);
+    return Step::kYield;
+  }
+  if (c.name == "press" || c.name == "release") {
+    buttons = c.name == "press" ? uint8_t(buttons | button) : uint8_t(buttons & ~button);
+    pc::QueueMouse(int(col), int(row), buttons);
+    return Step::kYield;
+  }
+  // click: press now, release a moment later, so that a program that
+  // polls sees the button down.
+  uint64_t& release_at = cx.runner.state();
+  if (!cx.runner.started()) {
+    cx.runner.started() = true;
+    buttons |= button;
+    pc::QueueMouse(int(col), int(row), buttons);
+    release_at = cx.host->Now() + pc::PitFromHundredths(kClickHundredths);
+    return Step::kPending;
+  }
+  if (cx.host->Now() < release_at) {
+    cx.host->AdvanceTo(std::min(release_at, cx.deadline));
+    return Step::kPending;
+  }
+  buttons &= uint8_t(~button);
+  pc::QueueMouse(int(col), int(row), buttons);
   return Step::kYield;
 }
 
@@ -260,6 +374,14 @@ constexpr CommandSpec kCommands[] = {
     {"expect-at", 3, 3, CheckExpectAt, RunExpectAt},
     {"expect-attr", 3, 3, CheckExpectAttr, RunExpectAttr},
     {"screen", 0, 0, NoCheck, RunScreen},
+    {"click", 2, 3, CheckMouse, RunMouse},
+    {"press", 2, 3, CheckMouse, RunMouse},
+    {"release", 2, 3, CheckMouse, RunMouse},
+    {"move", 2, 2, CheckMouse, RunMouse},
+    {"break", 0, 0, NoCheck, RunBreak},
+    {"hold", 1, 1, CheckHold, RunShiftKey},
+    {"free", 1, 1, CheckHold, RunShiftKey},
+    {"toggle", 1, 1, CheckToggle, RunShiftKey},
 };
 
 const CommandSpec* FindCommand(std::string_view name) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "shift_state.h"
 #include "virtual_host.h"
 
 namespace tazu::host {
@@ -61,6 +62,9 @@ class ScriptRunner {
   // Per-command progress (characters typed, the time a wait ends ...).
   uint64_t& state() { return state_; }
   bool& started() { return started_; }
+  // What the script holds down: modifier keys, locks, mouse buttons.
+  ShiftState& shift() { return shift_; }
+  uint8_t& buttons() { return buttons_; }
 
  private:
   std::vector<ScriptCommand> commands_;
@@ -70,6 +74,8 @@ class ScriptRunner {
   size_t pc_ = 0;
   uint64_t state_ = 0;
   bool started_ = false;
+  ShiftState shift_;
+  uint8_t buttons_ = 0;
 };
 
 }  // namespace tazu::host

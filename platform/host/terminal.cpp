@@ -22,6 +22,9 @@ namespace {
 // with async-signal-safe calls only.
 struct SavedTerminal {
   bool active = false;
+  // Undoes the input modes switched on (kitty protocol, mouse, paste ...).
+  char undo_modes[160] = {};
+  size_t undo_length = 0;
   termios original{};
   int saved_stderr = -1;  // the real standard error while ours is captured
   int capture_fd = -1;    // what was written to standard error meanwhile
@@ -33,6 +36,31 @@ volatile sig_atomic_t g_resized = 0;
 
 constexpr char kLeave[] = "\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h\x1b[?1049l";
 constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+
+// Input modes, each with what undoes it.  The kitty keyboard protocol is
+// asked for first (its answer comes before the device attributes, which
+// every terminal answers); where it answers, it is pushed with: tell Esc
+// and Alt keys apart (1), report key releases (2), alternate keys (4),
+// every key as an escape code (8) and the text of a key (16).
+constexpr char kQueryKeyboard[] = "\x1b[?u\x1b[c";
+constexpr uint64_t kQueryTimeoutMs = 300;
+constexpr char kKittyOn[] = "\x1b[>31u", kKittyOff[] = "\x1b[<u";
+// Buttons, drags and motion, in SGR coordinates.
+constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+// Bracketed paste, and the keypad in application mode (its keys are told
+// from the main keyboard's).
+constexpr char kInputOn[] = "\x1b[?2004h\x1b=", kInputOff[] = "\x1b[?2004l\x1b>";
+
+// From the BIOS data area: room for another key in the type-ahead buffer.
+bool KeyboardBufferHasRoom() {
+  uint16_t start = pc::Bda16(0x80), end = pc::Bda16(0x82);
+  uint16_t head = pc::Bda16(0x1A), tail = pc::Bda16(0x1C);
+  if (end <= start) return false;
+  uint16_t size = uint16_t(end - start);
+  uint16_t used = uint16_t((tail - head + size) % size);
+  return used + 2 < size && pc::PendingKeyboardEvents() == 0;
+}
 
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -54,6 +82,7 @@ void WriteAll(int fd, const char* data, size_t n) {
 void RestoreTerminalRaw() {
   if (!g_saved.active) return;
   g_saved.active = false;
+  WriteAll(STDOUT_FILENO, g_saved.undo_modes, g_saved.undo_length);
   WriteAll(STDOUT_FILENO, kLeave, sizeof kLeave - 1);
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved.original);
   if (g_saved.saved_stderr >= 0) {
@@ -88,6 +117,17 @@ void OnStop(int sig) {
 }
 
 void OnResize(int) { g_resized = 1; }
+
+// Notes how to undo a mode before switching it on, so that every way out
+// puts the terminal back.  The undo steps run in reverse order.
+void SwitchOn(const char* on, const char* off) {
+  size_t n = std::strlen(off);
+  if (g_saved.undo_length + n > sizeof g_saved.undo_modes) return;
+  std::memmove(g_saved.undo_modes + n, g_saved.undo_modes, g_saved.undo_length);
+  std::memcpy(g_saved.undo_modes, off, n);
+  g_saved.undo_length += n;
+  WriteAll(STDOUT_FILENO, on, std::strlen(on));
+}
 
 void Install(int sig, void (*handler)(int)) {
   struct sigaction sa {};
@@ -160,10 +200,47 @@ bool TerminalHost::Setup(std::string* error) {
   g_stop_signal = 0;
 
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
+  g_saved.undo_length = 0;
   g_saved.active = true;
   active_ = true;
   WriteAll(STDOUT_FILENO, kEnter, sizeof kEnter - 1);
+  QueryKeyboardProtocol();
   return true;
+}
+
+void TerminalHost::QueryKeyboardProtocol() {
+  WriteAll(STDOUT_FILENO, kQueryKeyboard, sizeof kQueryKeyboard - 1);
+  uint64_t until = NowMs() + kQueryTimeoutMs;
+  bool answered = false, kitty = false;
+  while (!answered) {
+    uint64_t now = NowMs();
+    if (now >= until) break;
+    pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    if (poll(&pfd, 1, int(until - now)) <= 0) break;
+    char buf[512];
+    ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+    if (n <= 0) break;
+    decoder_.Feed(std::string_view(buf, size_t(n)), NowMs());
+    std::vector<InputEvent> keep;
+    for (const InputEvent& e : decoder_.Take()) {
+      if (e.kind == InputEvent::kKittyFlags) kitty = true;
+      else if (e.kind == InputEvent::kDeviceAttributes) answered = true;
+      else keep.push_back(e);  // typed meanwhile: for the program
+    }
+    Handle(keep);
+  }
+  if (kitty) {
+    SwitchOn(kKittyOn, kKittyOff);
+    kitty_ = true;
+    decoder_.SetExactModifiers(true);
+  }
+}
+
+// Once the machine runs: what the input modes depend on is known.
+void TerminalHost::EnableInputModes() {
+  modes_set_ = true;
+  if (pc::Options().mouse) SwitchOn(kMouseOn, kMouseOff);
+  SwitchOn(kInputOn, kInputOff);
 }
 
 TerminalHost::~TerminalHost() { Restore(); }
@@ -200,7 +277,13 @@ void TerminalHost::Present() {
   last_present_ms_ = NowMs();
 }
 
-void TerminalHost::ReadInput() {
+void TerminalHost::ReadInput(short revents) {
+  // The terminal has gone (its window closed): end as on SIGHUP, instead
+  // of waking up for ever on a dead descriptor.
+  if ((revents & (POLLHUP | POLLERR | POLLNVAL)) && !(revents & POLLIN)) {
+    if (!g_stop_signal) g_stop_signal = SIGHUP;
+    return;
+  }
   char buf[512];
   for (;;) {
     ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
@@ -214,12 +297,76 @@ void TerminalHost::ReadInput() {
   decoder_.Expire(NowMs());
 }
 
-void TerminalHost::Deliver() {
-  for (const InputEvent& e : decoder_.Take()) {
+void TerminalHost::NoteShiftState() {
+  ShiftBytes now = shift_.Bytes();
+  if (now == shift_sent_) return;
+  shift_sent_ = now;
+  Pending p(Pending::kShift);
+  p.shift = now;
+  queue_.push_back(p);
+}
+
+void TerminalHost::Handle(const std::vector<InputEvent>& events) {
+  uint64_t now = NowMs();
+  for (const InputEvent& e : events) {
     switch (e.kind) {
-      case InputEvent::kKey: pc::QueueKey(e.word); break;
-      case InputEvent::kCtrlBreak: pc::QueueCtrlBreak(); break;
+      case InputEvent::kKey: {
+        // The shift state the key came with reaches the BIOS first.
+        shift_.OnInput(e, now);
+        NoteShiftState();
+        Pending p(Pending::kKey);
+        p.word = e.word;
+        queue_.push_back(p);
+        break;
+      }
+      case InputEvent::kStateKey:
+        shift_.OnInput(e, now);
+        NoteShiftState();
+        break;
+      case InputEvent::kCtrlBreak:
+        // The BIOS empties its buffer on Ctrl-Break; keys still waiting
+        // here go with it.
+        std::erase_if(queue_, [](const Pending& p) { return p.kind == Pending::kKey; });
+        queue_.push_back(Pending(Pending::kBreak));
+        break;
+      case InputEvent::kMouse: {
+        // Motion piles up faster than a program looks: only the latest
+        // position of a run with the same buttons counts.
+        if (!queue_.empty() && queue_.back().kind == Pending::kMouse && queue_.back().buttons == e.buttons) {
+          queue_.back().col = e.col;
+          queue_.back().row = e.row;
+          break;
+        }
+        Pending p(Pending::kMouse);
+        p.col = e.col;
+        p.row = e.row;
+        p.buttons = e.buttons;
+        queue_.push_back(p);
+        break;
+      }
+      case InputEvent::kKittyFlags:
+      case InputEvent::kDeviceAttributes:
+        break;  // late answers to the start-up query
     }
+  }
+}
+
+void TerminalHost::Deliver() {
+  Handle(decoder_.Take());
+  shift_.Expire(NowMs());
+  NoteShiftState();
+  while (!queue_.empty()) {
+    const Pending& p = queue_.front();
+    switch (p.kind) {
+      case Pending::kKey:
+        if (!KeyboardBufferHasRoom()) return;  // the program reads keys first
+        pc::QueueKey(p.word);
+        break;
+      case Pending::kShift: pc::QueueShiftState(p.shift.f17, p.shift.f18, p.shift.f96); break;
+      case Pending::kMouse: pc::QueueMouse(p.col, p.row, p.buttons); break;
+      case Pending::kBreak: pc::QueueCtrlBreak(); break;
+    }
+    queue_.pop_front();
   }
 }
 
@@ -234,11 +381,12 @@ void TerminalHost::Poll() {
   // Cheap when nothing happened: one poll() without waiting, at most every
   // couple of milliseconds, and a frame at most about 60 times a second.
   static uint64_t last_check_ms = 0;
+  if (!modes_set_) EnableInputModes();
   uint64_t now = NowMs();
-  if (now - last_check_ms >= 2) {
+  if (now - last_check_ms >= 2 || !queue_.empty()) {
     last_check_ms = now;
     pollfd pfd{STDIN_FILENO, POLLIN, 0};
-    if (poll(&pfd, 1, 0) > 0) ReadInput();
+    if (poll(&pfd, 1, 0) > 0) ReadInput(pfd.revents);
     decoder_.Expire(now);
     Deliver();
   }
@@ -251,13 +399,13 @@ void TerminalHost::Wait(uint64_t deadline) {
   uint64_t now = Now();
   if (deadline > now) {
     uint64_t ms = (deadline - now) * 1000 / pc::kPitHz + 1;
-    if (auto esc = decoder_.Deadline()) {
-      uint64_t now_ms = NowMs();
-      ms = std::min<uint64_t>(ms, *esc > now_ms ? *esc - now_ms : 0);
-    }
+    // A lone Esc and guessed modifiers end on their own.
+    uint64_t now_ms = NowMs();
+    for (std::optional<uint64_t> at : {decoder_.Deadline(), shift_.Deadline()})
+      if (at) ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
     pollfd pfd{STDIN_FILENO, POLLIN, 0};
     int r = poll(&pfd, 1, int(ms));
-    if (r > 0) ReadInput();
+    if (r > 0) ReadInput(pfd.revents);
   }
   decoder_.Expire(NowMs());
   Deliver();

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "key_decoder.h"
 #include "machine.h"
 #include "renderer.h"
+#include "shift_state.h"
 
 namespace tazu::host {
 
@@ -29,20 +32,42 @@ class TerminalHost : public pc::Host {
   void Restore();
   // Draws the display now if it changed.
   void Present();
+  // The terminal answered the kitty keyboard protocol query and it is on.
+  bool KittyKeyboard() const { return kitty_; }
 
  private:
+  // What goes to the machine, in the order it happened.  Keys wait while
+  // the BIOS buffer is full, so that pasted text is not lost.
+  struct Pending {
+    enum Kind { kKey, kShift, kMouse, kBreak } kind;
+    explicit Pending(Kind k) : kind(k) {}
+    uint16_t word = 0;
+    ShiftBytes shift;
+    int col = 0, row = 0;
+    uint8_t buttons = 0;
+  };
+
   TerminalHost() = default;
   bool Setup(std::string* error);
-  void ReadInput();
+  void QueryKeyboardProtocol();
+  void EnableInputModes();
+  void ReadInput(short revents);
+  void Handle(const std::vector<InputEvent>& events);
+  void NoteShiftState();
   void Deliver();
   void CheckSignals();
   uint64_t NowMs();
 
   Renderer renderer_{ColorDepth::k16};
   KeyDecoder decoder_;
+  ShiftState shift_;
+  ShiftBytes shift_sent_;
+  std::deque<Pending> queue_;
   uint64_t start_ns_ = 0;
   uint64_t last_present_ms_ = 0;
   bool active_ = false;
+  bool kitty_ = false;
+  bool modes_set_ = false;
 };
 
 }  // namespace tazu::host

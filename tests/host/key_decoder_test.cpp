@@ -1,0 +1,389 @@
+// Terminal input -> BIOS key words, shift flags and mouse events, from
+// sequences as xterm, the Linux console, kitty and tmux send them.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "key_decoder.h"
+#include "shift_state.h"
+
+namespace tazu::host {
+namespace {
+
+struct Decoded {
+  std::vector<uint16_t> keys;
+  int breaks = 0;
+  std::vector<InputEvent> mouse;
+  ShiftBytes shift;
+};
+
+// Feeds the chunks as separate reads a millisecond apart, then lets the
+// Esc timeout pass; the shift state is read right after the last key.
+Decoded Decode(const std::vector<std::string>& chunks, bool kitty = false) {
+  KeyDecoder d;
+  ShiftState s;
+  d.SetExactModifiers(kitty);
+  uint64_t t = 1000;
+  Decoded out;
+  auto take = [&] {
+    for (const InputEvent& e : d.Take()) {
+      if (e.kind == InputEvent::kKey) out.keys.push_back(e.word);
+      if (e.kind == InputEvent::kCtrlBreak) ++out.breaks;
+      if (e.kind == InputEvent::kMouse) out.mouse.push_back(e);
+      s.OnInput(e, t);
+    }
+  };
+  for (const std::string& c : chunks) {
+    d.Feed(c, t++);
+    take();
+  }
+  d.Expire(t + kEscTimeoutMs);
+  take();
+  out.shift = s.Bytes();
+  return out;
+}
+
+struct KeyCase {
+  const char* what;
+  std::string bytes;
+  std::vector<uint16_t> keys;
+  uint8_t f17 = 0;  // shift flags right after the key
+};
+
+void CheckKeys(const std::vector<KeyCase>& cases, bool kitty) {
+  for (const KeyCase& c : cases) {
+    Decoded d = Decode({c.bytes}, kitty);
+    EXPECT_EQ(d.keys, c.keys) << c.what;
+    EXPECT_EQ(d.shift.f17, c.f17) << c.what;
+  }
+}
+
+TEST(KeyDecoder, XtermAndTmuxSequences) {
+  CheckKeys({
+                {"letter", "a", {0x1E61}},
+                {"capital", "A", {0x1E41}, 0x02},
+                {"space", " ", {0x3920}},
+                {"shifted digit", "!", {0x0221}, 0x02},
+                {"Enter", "\r", {0x1C0D}},
+                {"Tab", "\t", {0x0F09}},
+                {"Shift-Tab", "\x1b[Z", {0x0F00}, 0x02},
+                {"Backspace", "\x7f", {0x0E08}},
+                {"Ctrl+A", "\x01", {0x1E01}, 0x04},
+                {"Ctrl+]", "\x1d", {0x1B1D}, 0x04},
+                {"Ctrl+Space", std::string("\0", 1), {0x0300}, 0x04},
+                {"Up", "\x1b[A", {0x48E0}},
+                {"Up, application mode", "\x1bOA", {0x48E0}},
+                {"Shift+Up", "\x1b[1;2A", {0x48E0}, 0x02},
+                {"Ctrl+Left", "\x1b[1;5D", {0x73E0}, 0x04},
+                {"Ctrl+Right", "\x1b[1;5C", {0x74E0}, 0x04},
+                {"Alt+Up", "\x1b[1;3A", {0x9800}, 0x08},
+                {"Home", "\x1b[H", {0x47E0}},
+                {"End", "\x1b[F", {0x4FE0}},
+                {"Ctrl+Home", "\x1b[1;5H", {0x77E0}, 0x04},
+                {"Ins", "\x1b[2~", {0x52E0}, 0x80},  // the BIOS toggles Insert
+                {"Del", "\x1b[3~", {0x53E0}},
+                {"PgUp", "\x1b[5~", {0x49E0}},
+                {"Ctrl+PgDn", "\x1b[6;5~", {0x76E0}, 0x04},
+                {"F1", "\x1bOP", {0x3B00}},
+                {"Shift+F1", "\x1b[1;2P", {0x5400}, 0x02},
+                {"Ctrl+F1", "\x1b[1;5P", {0x5E00}, 0x04},
+                {"Alt+F1", "\x1b[1;3P", {0x6800}, 0x08},
+                {"F5", "\x1b[15~", {0x3F00}},
+                {"Shift+F10", "\x1b[21;2~", {0x5D00}, 0x02},
+                {"F11", "\x1b[23~", {0x8500}},
+                {"Ctrl+F12", "\x1b[24;5~", {0x8A00}, 0x04},
+                {"Alt+x", "\x1bx", {0x2D00}, 0x08},
+                {"Alt+X", "\x1bX", {0x2D00}, 0x0A},
+                {"Alt+1", "\x1b" "1", {0x7800}, 0x08},
+                {"Alt+0", "\x1b" "0", {0x8100}, 0x08},
+                {"Alt+-", "\x1b-", {0x8200}, 0x08},
+                {"Alt+=", "\x1b=", {0x8300}, 0x08},
+                {"Alt+Backspace, 101-key only", "\x1b\x7f", {0x0EF0}, 0x08},
+                {"Alt+[, 101-key only", "\x1b[", {0x1AF0}, 0x08},
+                {"Alt+Up with Esc prefix", "\x1b\x1b[A", {0x9800}, 0x08},
+                {"keypad Enter", "\x1bOM", {0xE00D}},
+                {"keypad +", "\x1bOk", {0x4E2B}},
+                {"keypad -", "\x1bOm", {0x4A2D}},
+                {"keypad 7", "\x1bOw", {0x4737}},
+                {"Ctrl+Enter (modifyOtherKeys)", "\x1b[27;5;13~", {0x1C0A}, 0x04},
+                {"CP437 letter", "\xc3\xa9", {0x0082}},
+                {"no CP437 glyph", "\xf0\x9f\x98\x80", {}},
+                {"focus report", "\x1b[I", {}},
+                {"unknown function key", "\x1b[99~", {}},
+            },
+            false);
+}
+
+TEST(KeyDecoder, LinuxConsoleSequences) {
+  CheckKeys({
+                {"F1", "\x1b[[A", {0x3B00}},
+                {"F5", "\x1b[[E", {0x3F00}},
+                {"Shift+F3", "\x1b[25~", {0x5600}, 0x02},
+                {"Shift+F10", "\x1b[34~", {0x5D00}, 0x02},
+                {"Home", "\x1b[1~", {0x47E0}},
+                {"End", "\x1b[4~", {0x4FE0}},
+                {"keypad 5", "\x1b[G", {0x4C00}},
+            },
+            false);
+}
+
+TEST(KeyDecoder, KittyProtocol) {
+  CheckKeys({
+                {"letter", "\x1b[97u", {0x1E61}},
+                {"letter with text", "\x1b[97;2;65u", {0x1E41}, 0x02},
+                {"shifted key as alternate", "\x1b[97:65;2u", {0x1E41}, 0x02},
+                {"Alt+a", "\x1b[97;3u", {0x1E00}, 0x08},
+                {"Ctrl+a", "\x1b[97;5u", {0x1E01}, 0x04},
+                {"Ctrl+a on another layout", "\x1b[1092::97;5u", {0x1E01}, 0x04},
+                {"Esc", "\x1b[27u", {0x011B}},
+                {"Enter", "\x1b[13u", {0x1C0D}},
+                {"Shift+Tab", "\x1b[9;2u", {0x0F00}, 0x02},
+                {"keypad Enter", "\x1b[57414u", {0xE00D}},
+                {"keypad +", "\x1b[57413u", {0x4E2B}},
+                {"keypad Up", "\x1b[57419u", {0x4800}},
+                {"grey Up", "\x1b[A", {0x48E0}},
+                {"a release", "\x1b[97;1:3u", {}},
+                {"Up release", "\x1b[1;1:3A", {}},
+                {"repeat counts as a key", "\x1b[97;1:2u", {0x1E61}},
+                {"Caps Lock on, a", "\x1b[97;65;65u", {0x1E41}, 0x40},
+                {"Num Lock on", "\x1b[57399;129;48u", {0x5230}, 0x20},
+                {"F13: no PC key", "\x1b[57376u", {}},
+                {"left Shift held", "\x1b[57441;2u", {}, 0x02},
+                {"left Shift held and let go", "\x1b[57441;2u\x1b[57441;1:3u", {}, 0x00},
+                {"Caps Lock key toggles once", "\x1b[57358;65u\x1b[57358;65:2u\x1b[57358;65:3u", {}, 0x40},
+                {"Ins repeat toggles once", "\x1b[2~\x1b[2;1:2~", {0x52E0, 0x52E0}, 0x80},
+                {"Ins pressed twice", "\x1b[2~\x1b[2;1:3~\x1b[2~", {0x52E0, 0x52E0}, 0x00},
+            },
+            true);
+}
+
+TEST(KeyDecoder, KittyTellsRightModifiersAndSysReq) {
+  Decoded d = Decode({"\x1b[57448;5u"}, true);  // right Ctrl down
+  EXPECT_EQ(d.shift.f17, 0x04);
+  EXPECT_EQ(d.shift.f18 & 0x01, 0);  // not the left one
+  EXPECT_EQ(d.shift.f96, 0x04);
+
+  d = Decode({"\x1b[57443;3u", "\x1b[57361;3u"}, true);  // left Alt, then Print Screen
+  EXPECT_EQ(d.shift.f17, 0x08);
+  EXPECT_EQ(d.shift.f18, 0x02 | 0x04);  // left Alt and SysReq down
+}
+
+TEST(KeyDecoder, CtrlBreak) {
+  EXPECT_EQ(Decode({"\x03"}).breaks, 1);
+  EXPECT_EQ(Decode({"\x1b[99;5u"}, true).breaks, 1);
+  EXPECT_EQ(Decode({"\x1b[57362;5u"}, true).breaks, 1);  // Ctrl+Pause
+  Decoded alt = Decode({"\x1b\x03"});                   // Ctrl+Alt+C is Alt+C
+  EXPECT_EQ(alt.breaks, 0);
+  EXPECT_EQ(alt.keys, std::vector<uint16_t>{0x2E00});
+}
+
+TEST(KeyDecoder, SplitReadsMakeOneKey) {
+  EXPECT_EQ(Decode({"\x1b", "[A"}).keys, std::vector<uint16_t>{0x48E0});
+  EXPECT_EQ(Decode({"\x1b[1;", "5D"}).keys, std::vector<uint16_t>{0x73E0});
+  EXPECT_EQ(Decode({"\x1b[", "[", "B"}).keys, std::vector<uint16_t>{0x3C00});
+  EXPECT_EQ(Decode({"\xc3", "\xa9"}).keys, std::vector<uint16_t>{0x0082});
+  EXPECT_EQ(Decode({"\x1b[97;", "5u"}, true).keys, std::vector<uint16_t>{0x1E01});
+  EXPECT_EQ(Decode({"\x1b[<0;1", "1;6M"}).mouse.size(), 1u);
+  EXPECT_EQ(Decode({"\x1b[200~ab\x1b[20", "1~c"}).keys, (std::vector<uint16_t>{0x1E61, 0x3062, 0x2E63}));
+}
+
+TEST(KeyDecoder, LoneEscWaitsOnlyForItsTimeout) {
+  KeyDecoder d;
+  d.Feed("\x1b", 100);
+  EXPECT_TRUE(d.Take().empty());
+  ASSERT_TRUE(d.Deadline());
+  EXPECT_EQ(*d.Deadline(), 100 + kEscTimeoutMs);
+  d.Expire(100 + kEscTimeoutMs - 1);
+  EXPECT_TRUE(d.Take().empty());
+  d.Expire(100 + kEscTimeoutMs);
+  std::vector<InputEvent> e = d.Take();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].word, 0x011B);
+  EXPECT_FALSE(d.Deadline());
+  // A key after the timeout is a key of its own, not Alt+key.
+  d.Feed("x", 200);
+  e = d.Take();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].word, 0x2D78);
+  // Two Esc presses in one read are two Esc keys.
+  EXPECT_EQ(Decode({"\x1b\x1b"}).keys, (std::vector<uint16_t>{0x011B, 0x011B}));
+}
+
+TEST(KeyDecoder, BracketedPasteIsTypedText) {
+  // Line ends become Enter (CR LF once), Esc and other control bytes in
+  // the text are no keys, sequences inside are text.
+  Decoded d = Decode({"\x1b[200~a\r\nb\nc\x01\x1b[Ad\x1b[201~e"});
+  EXPECT_EQ(d.keys, (std::vector<uint16_t>{0x1E61, 0x1C0D, 0x3062, 0x1C0D, 0x2E63, 0x1A5B, 0x1E41, 0x2064,
+                                           0x1265}));
+  EXPECT_EQ(d.breaks, 0);
+  // Pasted text in kitty mode does not pretend Shift was let go.
+  d = Decode({"\x1b[57441;2u", "\x1b[200~x\x1b[201~"}, true);
+  EXPECT_EQ(d.shift.f17, 0x02);
+}
+
+TEST(KeyDecoder, MouseReports) {
+  struct MouseCase {
+    const char* what;
+    std::string bytes;
+    int col, row;
+    uint8_t buttons;
+  };
+  const MouseCase cases[] = {
+      {"SGR left press", "\x1b[<0;11;6M", 10, 5, 1},
+      {"SGR left release", "\x1b[<0;11;6M\x1b[<0;11;6m", 10, 5, 0},
+      {"SGR right press", "\x1b[<2;1;1M", 0, 0, 2},
+      {"SGR middle press", "\x1b[<1;3;3M", 2, 2, 4},
+      {"SGR drag", "\x1b[<0;11;6M\x1b[<32;12;7M", 11, 6, 1},
+      {"SGR motion without buttons", "\x1b[<35;80;25M", 79, 24, 0},
+      {"SGR with Ctrl held", "\x1b[<16;5;5M", 4, 4, 1},
+      {"X10 press", std::string("\x1b[M") + char(32) + char(32 + 11) + char(32 + 6), 10, 5, 1},
+      {"X10 release", std::string("\x1b[M") + char(32) + "++" + "\x1b[M" + char(35) + "++", 10, 10, 0},
+  };
+  for (const MouseCase& c : cases) {
+    Decoded d = Decode({c.bytes});
+    ASSERT_FALSE(d.mouse.empty()) << c.what;
+    const InputEvent& e = d.mouse.back();
+    EXPECT_EQ(e.col, c.col) << c.what;
+    EXPECT_EQ(e.row, c.row) << c.what;
+    EXPECT_EQ(e.buttons, c.buttons) << c.what;
+    EXPECT_TRUE(d.keys.empty()) << c.what;
+  }
+  // The wheel is no button of a PC mouse.
+  EXPECT_TRUE(Decode({"\x1b[<64;5;5M\x1b[<65;5;5M"}).mouse.empty());
+}
+
+TEST(KeyDecoder, AnswersToTheStartQuery) {
+  KeyDecoder d;
+  d.Feed("\x1b[?31u\x1b[?62;22c", 0);
+  std::vector<InputEvent> e = d.Take();
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].kind, InputEvent::kKittyFlags);
+  EXPECT_EQ(e[0].flags, 31u);
+  EXPECT_EQ(e[1].kind, InputEvent::kDeviceAttributes);
+}
+
+TEST(ShiftState, GuessedModifiersFallBackToReleased) {
+  ShiftState s;
+  KeyDecoder d;
+  d.Feed("\x1b[1;2C", 0);  // Shift+Right
+  for (const InputEvent& e : d.Take()) s.OnInput(e, 1000);
+  EXPECT_EQ(s.Bytes().f17, 0x02);
+  ASSERT_TRUE(s.Deadline());
+  s.Expire(1000 + kGuessedModifierMs - 1);
+  EXPECT_EQ(s.Bytes().f17, 0x02);
+  s.Expire(1000 + kGuessedModifierMs);
+  EXPECT_EQ(s.Bytes().f17, 0x00);
+  // A key without modifiers lets them go at once.
+  d.Feed("A", 0);
+  for (const InputEvent& e : d.Take()) s.OnInput(e, 2000);
+  d.Feed("a", 0);
+  for (const InputEvent& e : d.Take()) s.OnInput(e, 2001);
+  EXPECT_EQ(s.Bytes().f17, 0x00);
+}
+
+TEST(ShiftState, KittyModifiersStayUntilReleased) {
+  ShiftState s;
+  KeyDecoder d;
+  d.SetExactModifiers(true);
+  d.Feed("\x1b[57447;2u\x1b[97;2;65u", 0);  // right Shift down, then A
+  for (const InputEvent& e : d.Take()) s.OnInput(e, 0);
+  s.Expire(1'000'000);
+  EXPECT_EQ(s.Bytes().f17, 0x01);  // right Shift, still held
+  // A key whose modifiers say Shift is up corrects a lost release.
+  d.Feed("\x1b[98u", 0);
+  for (const InputEvent& e : d.Take()) s.OnInput(e, 0);
+  EXPECT_EQ(s.Bytes().f17, 0x00);
+}
+
+TEST(ShiftState, ScriptHoldsAndToggles) {
+  ShiftState s;
+  s.Hold(StateKey::kLShift);
+  s.Hold(StateKey::kRCtrl);
+  s.Hold(StateKey::kLAlt);
+  s.Toggle(StateKey::kNumLock);
+  s.Toggle(StateKey::kScrollLock);
+  ShiftBytes b = s.Bytes();
+  EXPECT_EQ(b.f17, 0x02 | 0x04 | 0x08 | 0x20 | 0x10);
+  EXPECT_EQ(b.f18, 0x02);  // left Alt
+  EXPECT_EQ(b.f96, 0x04);  // right Ctrl
+  s.Free(StateKey::kRCtrl);
+  s.Toggle(StateKey::kNumLock);
+  EXPECT_EQ(s.Bytes().f17, 0x02 | 0x08 | 0x10);
+  EXPECT_EQ(s.Bytes().f96, 0x00);
+}
+
+// Words a PC keyboard can put in the BIOS buffer, from its tables.
+bool IsPcKey(uint16_t w) {
+  uint8_t scan = uint8_t(w >> 8), ch = uint8_t(w);
+  static const std::string kUs = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+  static const uint8_t kUsScan[] = {
+      0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x08, 0x28, 0x0A, 0x0B, 0x09, 0x0D, 0x33, 0x0C, 0x34, 0x35,
+      0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x27, 0x27, 0x33, 0x0D, 0x34, 0x35,
+      0x03, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18,
+      0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x07, 0x0C,
+      0x29, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18,
+      0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x29};
+  if (ch >= 0x80 && ch != 0xE0 && ch != 0xF0) return scan == 0;  // typed with Alt and the keypad
+  if (ch == 0xF0) return std::string("\x01\x0E\x1A\x1B\x1C\x27\x28\x29\x2B\x33\x34\x35\x37\x4A\x4E").find(char(scan)) != std::string::npos;
+  if (scan == 0xE0) return ch == 0x0D || ch == 0x0A || ch == 0x2F;
+  if (ch == 0xE0) return scan == 0 || (scan >= 0x47 && scan <= 0x53 && scan != 0x4A && scan != 0x4C && scan != 0x4E) ||
+                         (scan >= 0x73 && scan <= 0x77) || scan == 0x84 || (scan >= 0x8D && scan <= 0x93);
+  if (ch == 0) {
+    return scan == 0x03 || scan == 0x0F || (scan >= 0x10 && scan <= 0x19) || (scan >= 0x1E && scan <= 0x26) ||
+           (scan >= 0x2C && scan <= 0x32) || (scan >= 0x3B && scan <= 0x44) || (scan >= 0x47 && scan <= 0x53) ||
+           (scan >= 0x54 && scan <= 0x71) || (scan >= 0x73 && scan <= 0xA6);
+  }
+  if (ch >= 0x20 && ch <= 0x7E) {
+    size_t i = kUs.find(char(ch));
+    if (scan == kUsScan[i]) return true;
+    // The keypad's characters.
+    return std::string("0123456789.*-+").find(char(ch)) != std::string::npos && scan >= 0x37 && scan <= 0x53;
+  }
+  if (ch == 0x7F) return w == 0x0E7F;
+  // Control characters: Ctrl with a letter or one of the keys that have one.
+  if (ch >= 0x01 && ch <= 0x1A && scan == kUsScan[kUs.find(char('a' + ch - 1))]) return true;
+  return w == 0x1C0D || w == 0x1C0A || w == 0x0E08 || w == 0x0F09 || w == 0x011B || w == 0x1A1B || w == 0x1B1D ||
+         w == 0x2B1C || w == 0x071E || w == 0x0C1F;
+}
+
+TEST(KeyDecoder, RandomInputGivesOnlyPcKeys) {
+  std::mt19937 rng(1234);
+  // Mostly the bytes sequences are made of, so that sequences start,
+  // break off and nest; some bytes of every value.
+  const std::string alphabet = "\x1b\x1b\x1b[[[O;;::<?~~uMm0123456789ABCDHPZ\x03\r\x7f\xc3\xa9\xe2\x82";
+  for (int round = 0; round < 200; ++round) {
+    KeyDecoder d;
+    d.SetExactModifiers(round % 2);
+    uint64_t t = 0;
+    size_t events = 0;
+    for (int chunk = 0; chunk < 50; ++chunk) {
+      std::string bytes;
+      int n = int(rng() % 12);
+      for (int k = 0; k < n; ++k)
+        bytes += rng() % 4 ? alphabet[rng() % alphabet.size()] : char(rng() % 256);
+      d.Feed(bytes, t);
+      t += rng() % 80;  // sometimes past the Esc timeout
+      d.Expire(t);
+      for (const InputEvent& e : d.Take()) {
+        ++events;
+        if (e.kind == InputEvent::kKey) {
+          EXPECT_TRUE(IsPcKey(e.word)) << std::hex << e.word;
+        }
+        if (e.kind == InputEvent::kMouse) {
+          EXPECT_GE(e.col, 0);
+          EXPECT_GE(e.row, 0);
+          EXPECT_LE(e.buttons, 7);
+        }
+      }
+    }
+    d.Expire(t + kEscTimeoutMs);
+    d.Take();
+    EXPECT_FALSE(d.Deadline()) << "bytes left over after the timeout";
+    EXPECT_GT(events, 0u);
+  }
+}
+
+}  // namespace
+}  // namespace tazu::host
