@@ -1,6 +1,7 @@
 // The DOS console: character and string output (02h, 09h, and handles 1
 // and 2) through the video BIOS teletype service, as DOS's CON driver
 // wrote, and line input for handle 0 through the keyboard BIOS.
+#include "ctrl_break.h"
 #include "dos.h"
 #include "machine.h"
 
@@ -14,12 +15,14 @@ std::string g_typed;  // a line typed for handle 0 that was not read yet
 
 // 02h: the character in DL; AL = the character.
 void DisplayCharFn(Regs& r) {
+  CheckCtrlBreak();
   ConsoleOut(r.dl);
   r.al = r.dl;
 }
 
 // 09h: the string at DS:DX up to '$'; AL = '$'.
 void DisplayStringFn(Regs& r) {
+  CheckCtrlBreak();
   for (uint16_t i = 0; i < 0xFFFF; ++i) {
     uint8_t c = Peek8(r.ds, uint16_t(r.dx + i));
     if (c == '$') break;
@@ -54,6 +57,7 @@ uint16_t ConsoleRead(uint8_t* buffer, uint16_t count) {
   if (g_typed.empty()) {
     std::string line;
     for (;;) {
+      CheckCtrlBreak();
       uint8_t c = uint8_t(ConsoleKey());
       if (c == kEnter) break;
       if (c == kBackspace) {

@@ -1,6 +1,8 @@
 // DOS handles and directory searches: create, open, close, read, write and
 // seek on files of the mapped drives, the console and the printer, and find
 // first / find next with the 43-byte find record in the transfer area.
+// Like DOS with BREAK=ON, these functions look for a pending Ctrl-Break
+// first and let INT 23h have it.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ctrl_break.h"
 #include "dos.h"
 #include "dos_drives.h"
 #include "dos_names.h"
@@ -116,6 +119,7 @@ void OpenHostFile(Regs& r, int h, int fd, uint8_t access) {
 
 // 3Ch: create or truncate the file at DS:DX with the attributes in CX.
 void CreateFn(Regs& r) {
+  CheckCtrlBreak();
   int h = FreeHandle();
   if (h < 0) return DosError(r, kDosTooManyFiles);
   if (r.cx & (kAttrVolume | kAttrDirectory)) return DosError(r, kDosAccessDenied);
@@ -144,6 +148,7 @@ void CreateFn(Regs& r) {
 // 3Dh: open the file at DS:DX; AL's low three bits are the access mode,
 // the sharing bits above them have no meaning for a single program.
 void OpenFn(Regs& r) {
+  CheckCtrlBreak();
   uint8_t access = r.al & 0x07;
   if (access > 2) return DosError(r, kDosInvalidAccess);
   int h = FreeHandle();
@@ -172,6 +177,7 @@ void CloseFn(Regs& r) {
 // 3Fh: read CX bytes from handle BX into DS:DX; AX = bytes read, fewer at
 // the end of the file.
 void ReadFn(Regs& r) {
+  CheckCtrlBreak();
   Handle* h = HandleAt(r.bx);
   if (!h) return DosError(r, kDosInvalidHandle);
   if (h->access == 1) return DosError(r, kDosAccessDenied);
@@ -201,6 +207,7 @@ void ReadFn(Regs& r) {
 // 40h: write CX bytes from DS:DX to handle BX; AX = bytes written, fewer
 // when the disk is full.  CX = 0 on a file truncates it here.
 void WriteFn(Regs& r) {
+  CheckCtrlBreak();
   Handle* h = HandleAt(r.bx);
   if (!h) return DosError(r, kDosInvalidHandle);
   if (h->access == 0) return DosError(r, kDosAccessDenied);
@@ -305,6 +312,7 @@ uint16_t SearchOn() {
 // 4Eh: find the first entry matching DS:DX with the attributes CX.  With
 // the volume-label bit only the label is looked for (it lives in the root).
 void FindFirstFn(Regs& r) {
+  CheckCtrlBreak();
   DosPath p;
   if (ParseDosPath(DosString(r.ds, r.dx), true, &p) != 0) return DosError(r, kDosPathNotFound);
   if (uint16_t err = AccessDrive(p.drive, false)) return DosError(r, err);
@@ -336,6 +344,7 @@ void FindFirstFn(Regs& r) {
 
 // 4Fh: the next entry of the search in the transfer area.
 void FindNextFn(Regs& r) {
+  CheckCtrlBreak();
   if (uint16_t err = SearchOn()) return DosError(r, err);
   DosOk(r);
 }

@@ -85,10 +85,10 @@ void Boot(const MachineOptions& opts, Host* host) {
   BootVideo(opts);
   BootKeyboard(opts);
   BootDos(opts);
-  BootCtrlBreak();
-  BootMouse(opts);
   BootEms(opts);
   BootXms(opts);
+  BootCtrlBreak();
+  BootMouse(opts);
 }
 
 void Shutdown() { g_host = nullptr; }
@@ -300,7 +300,6 @@ std::vector<std::string> MachineOptionHelp() {
       "--adapter=vga|vga-mono|ega|ega-mono|cga|mda|mcga   display adapter (default vga)",
       "--keyboard=enhanced|standard                      101-key or 84-key keyboard (default enhanced)",
       "--clock=YYYY-MM-DDTHH:MM[:SS]                     date and time at start (default now)",
-      "--no-mouse                                        no mouse and no mouse driver",
       "--drive=X:DIR                                     drive X: is host directory DIR (repeatable; C: defaults",
       "                                                  to the current directory; --drive=A: = no diskette)",
       "--label=X:NAME                                    volume label of drive X:",
@@ -311,6 +310,7 @@ std::vector<std::string> MachineOptionHelp() {
       "--xms=KB|none                                     extended memory (default 15360)",
       "--hma=free|dos|none                               high memory area: free, taken by DOS, absent (default dos)",
       "--umb=KB|none                                     upper memory blocks of the XMS manager (default 96)",
+      "--no-mouse                                        no mouse and no mouse driver",
   };
 }
 

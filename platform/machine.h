@@ -159,10 +159,10 @@ void BootClock(const MachineOptions& opts);
 void BootVideo(const MachineOptions& opts);
 void BootKeyboard(const MachineOptions& opts);
 void BootDos(const MachineOptions& opts);
-void BootCtrlBreak();
-void BootMouse(const MachineOptions& opts);
 void BootEms(const MachineOptions& opts);
 void BootXms(const MachineOptions& opts);
+void BootCtrlBreak();
+void BootMouse(const MachineOptions& opts);
 
 // The program ended (DOS 4Ch, Terminate).
 struct ProgramEnd {

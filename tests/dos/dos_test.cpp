@@ -357,3 +357,26 @@ TEST_F(DosTest, ConsoleOutputGoesThroughTheTeletype) {
   EXPECT_EQ(pc->Row(0), "Hello! via handle 1");
   EXPECT_EQ(pc->CursorCol(), 19);
 }
+
+TEST_F(DosTest, PendingBreakReachesInt23DuringConsoleAndFileCalls) {
+  tmp.File("c/a.txt");
+  BootOnDrive();
+  static int calls = 0;
+  tazu::pc::SetVector(0x23, tazu::pc::RegisterRoutine([](Regs&) { ++calls; }));
+  pc->CtrlBreak();
+  EXPECT_EQ(calls, 0) << "DOS only notes the break";
+  Regs r = Ah(0x02);
+  r.dl = 'x';
+  Dos(r);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(pc->Row(0), "x") << "the call goes on when INT 23h returns";
+  pc->CtrlBreak();
+  EXPECT_EQ(Search("*.*", 0), std::vector<std::string>{"A.TXT"});
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(DosTest, DefaultBreakRoutineEndsTheProgram) {
+  BootOnDrive();
+  pc->CtrlBreak();
+  EXPECT_THROW(PathCall(0x3D, "A.TXT"), tazu::pc::ProgramEnd);
+}
