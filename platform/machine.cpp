@@ -1,6 +1,7 @@
 // Boot, the interrupt controller and the safe points at which hardware
 // events reach the program.
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <vector>
 
@@ -79,6 +80,7 @@ void Boot(const MachineOptions& opts, Host* host) {
   BootInterruptController();
   BootPorts();
   BootClock(opts);
+  BootSpeaker();
   BootVideo(opts);
   BootKeyboard(opts);
   BootDos(opts);
@@ -168,6 +170,25 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     if (!opts.clock_start) return "bad --clock '" + std::string(*v) + "' (YYYY-MM-DDTHH:MM[:SS])";
     return {};
   }
+  if (auto v = value_of("--sound")) {
+    auto ends_with_wav = [](std::string_view f) {
+      if (f.size() <= 4) return false;
+      std::string ext(f.substr(f.size() - 4));
+      for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+      return ext == ".wav";
+    };
+    if (*v == "auto") {
+      opts.sound = SoundMode::kAuto;
+    } else if (*v == "none") {
+      opts.sound = SoundMode::kNone;
+    } else if (ends_with_wav(*v)) {
+      opts.sound = SoundMode::kWav;
+      opts.sound_file = std::string(*v);
+    } else {
+      return "bad --sound '" + std::string(*v) + "' (auto, none, or a FILE.wav to record to)";
+    }
+    return {};
+  }
   return "unknown option '" + std::string(arg) + "'";
 }
 
@@ -176,6 +197,7 @@ std::vector<std::string> MachineOptionHelp() {
       "--adapter=vga|vga-mono|ega|ega-mono|cga|mda|mcga   display adapter (default vga)",
       "--keyboard=enhanced|standard                      101-key or 84-key keyboard (default enhanced)",
       "--clock=YYYY-MM-DDTHH:MM[:SS]                     date and time at start (default now)",
+      "--sound=auto|none|FILE.wav                        speaker on the audio device if any (default), off, or to a WAV file",
   };
 }
 

@@ -18,11 +18,17 @@ namespace tazu::pc {
 
 enum class Adapter : uint8_t { kMda, kCga, kEgaColor, kEgaMono, kMcga, kVgaColor, kVgaMono };
 
+// Where the speaker goes: the audio device when there is one, nowhere, or
+// a WAV file.
+enum class SoundMode : uint8_t { kAuto, kNone, kWav };
+
 struct MachineOptions {
   Adapter adapter = Adapter::kVgaColor;
   bool enhanced_keyboard = true;
   // Local date and time at boot, as seconds since the epoch; empty = now.
   std::optional<int64_t> clock_start;
+  SoundMode sound = SoundMode::kAuto;
+  std::string sound_file;  // the WAV file of SoundMode::kWav
 };
 
 // Parses one "--name=value" machine option into opts.  Returns an empty
@@ -119,6 +125,7 @@ void BootVectors();
 void BootInterruptController();
 void BootPorts();
 void BootClock(const MachineOptions& opts);
+void BootSpeaker();
 void BootVideo(const MachineOptions& opts);
 void BootKeyboard(const MachineOptions& opts);
 void BootDos(const MachineOptions& opts);
