@@ -6,6 +6,10 @@
 
 #ifdef TAZU_HAVE_SDL2
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #endif
 
 namespace tazu::host {
@@ -80,15 +84,44 @@ void AudioPlayer::Fill(float* out, size_t n) {
 #ifdef TAZU_HAVE_SDL2
 
 namespace {
+
 void FillCallback(void* player, Uint8* stream, int len) {
   static_cast<AudioPlayer*>(player)->Fill(reinterpret_cast<float*>(stream), size_t(len) / sizeof(float));
 }
+
+// While the audio drivers are probed, what they print about missing sound
+// cards (ALSA prints a dozen lines) goes nowhere; SDL's own error message
+// says what matters.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioPlayer> AudioPlayer::Open(std::string* why_not) {
   // The terminal front end has its own signal handlers.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "tazudemo");
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     *why_not = SDL_GetError();
     SDL_Quit();
