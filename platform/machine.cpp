@@ -197,7 +197,7 @@ std::vector<std::string> MachineOptionHelp() {
       "--adapter=vga|vga-mono|ega|ega-mono|cga|mda|mcga   display adapter (default vga)",
       "--keyboard=enhanced|standard                      101-key or 84-key keyboard (default enhanced)",
       "--clock=YYYY-MM-DDTHH:MM[:SS]                     date and time at start (default now)",
-      "--sound=auto|none|FILE.wav                        speaker on the audio device if any (default), off, or to a WAV file",
+      "--sound=auto|none|FILE.wav                        speaker: audio device if any (default), none, or a WAV file",
   };
 }
 
