@@ -122,6 +122,9 @@ void Polled(bool found_something) {
   if (found_something) {
     g_empty_polls = 0;
   } else if (++g_empty_polls >= 2) {
+    // Time passed and a tick came: the polls after it count afresh, so a
+    // key check between two notes of a tune does not wait a tick.
+    g_empty_polls = 0;
     Idle();
   }
 }

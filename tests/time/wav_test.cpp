@@ -130,3 +130,27 @@ TEST(MachineOptions, SoundNeedsAutoNoneOrAWavFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The notes of a tune follow each other straight away even when the
+// program checks for a key between them, as the welcome tune does.
+TEST(SpeakerTimeline, AKeyCheckBetweenNotesLeavesNoGap) {
+  tazu::HeadlessMachine pc;
+  for (uint16_t hz : {440, 660, 880}) {
+    TSound(hz, 10);
+    tazu::pc::Regs r;
+    r.ah = 0x11;  // is a key waiting?
+    tazu::pc::Interrupt(0x16, r);
+    ASSERT_TRUE(r.zero());
+  }
+  std::vector<tazu::pc::SpeakerState> timeline = tazu::pc::SpeakerTimeline();
+  ASSERT_EQ(timeline.size(), 5u);
+  EXPECT_EQ(timeline[1].period, 2712u);
+  EXPECT_EQ(timeline[2].period, 1808u);
+  EXPECT_EQ(timeline[3].period, 1356u);
+  EXPECT_EQ(timeline[4].period, 0u);
+  for (size_t i = 2; i < 5; ++i) EXPECT_EQ(timeline[i].at - timeline[i - 1].at, 2 * 65536u) << i;
+}
+
+}  // namespace
