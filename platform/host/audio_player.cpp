@@ -16,7 +16,7 @@ namespace tazu::host {
 namespace {
 
 constexpr int kWantedRate = 48000;
-constexpr int kWantedBufferSamples = 512;  // about 11 ms at 48 kHz
+constexpr int kWantedBufferSamples = 480;  // 10 ms at 48 kHz
 // After this much silence the next note is placed afresh against the wall
 // clock, so that the audio device's clock and the host's never drift apart.
 constexpr double kReanchorAfterSilenceSeconds = 0.5;
