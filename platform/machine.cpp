@@ -155,6 +155,18 @@ std::optional<uint32_t> ParseNumber(std::string_view text, int base) {
   return n;
 }
 
+// "none" (no amount) or KB up to `max` in steps of `unit`.
+struct KbOption {
+  bool ok = false;
+  std::optional<uint32_t> kb;  // empty for "none"
+};
+KbOption ParseKbOrNone(std::string_view text, uint32_t max, uint32_t unit) {
+  if (text == "none") return KbOption{true, std::nullopt};
+  auto kb = ParseNumber(text, 10);
+  if (!kb || *kb > max || *kb % unit) return KbOption{};
+  return KbOption{true, kb};
+}
+
 constexpr AdapterName kAdapterNames[] = {
     {"vga", Adapter::kVgaColor}, {"vga-mono", Adapter::kVgaMono}, {"ega", Adapter::kEgaColor},
     {"ega-mono", Adapter::kEgaMono}, {"cga", Adapter::kCga}, {"mda", Adapter::kMda},
@@ -190,13 +202,9 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     return {};
   }
   if (auto v = value_of("--ems")) {
-    if (*v == "none") {
-      opts.ems_kb.reset();
-      return {};
-    }
-    auto kb = ParseNumber(*v, 10);
-    if (!kb || *kb > kMaxEmsKb || *kb % 16) return "bad --ems '" + std::string(*v) + "' (KB, a multiple of 16 up to 32768, or none)";
-    opts.ems_kb = *kb;
+    KbOption kb = ParseKbOrNone(*v, kMaxEmsKb, 16);
+    if (!kb.ok) return "bad --ems '" + std::string(*v) + "' (KB, a multiple of 16 up to 32768, or none)";
+    opts.ems_kb = kb.kb;
     return {};
   }
   if (auto v = value_of("--ems-version")) {
@@ -213,13 +221,9 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     return {};
   }
   if (auto v = value_of("--xms")) {
-    if (*v == "none") {
-      opts.xms_kb.reset();
-      return {};
-    }
-    auto kb = ParseNumber(*v, 10);
-    if (!kb || *kb > kMaxXmsKb) return "bad --xms '" + std::string(*v) + "' (KB up to 65535, or none)";
-    opts.xms_kb = *kb;
+    KbOption kb = ParseKbOrNone(*v, kMaxXmsKb, 1);
+    if (!kb.ok) return "bad --xms '" + std::string(*v) + "' (KB up to 65535, or none)";
+    opts.xms_kb = kb.kb;
     return {};
   }
   if (auto v = value_of("--hma")) {
@@ -230,13 +234,9 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     return {};
   }
   if (auto v = value_of("--umb")) {
-    if (*v == "none") {
-      opts.umb_kb = 0;
-      return {};
-    }
-    auto kb = ParseNumber(*v, 10);
-    if (!kb || *kb > kMaxUmbKb) return "bad --umb '" + std::string(*v) + "' (KB up to 160, or none)";
-    opts.umb_kb = *kb;
+    KbOption kb = ParseKbOrNone(*v, kMaxUmbKb, 1);
+    if (!kb.ok) return "bad --umb '" + std::string(*v) + "' (KB up to 160, or none)";
+    opts.umb_kb = kb.kb.value_or(0);
     return {};
   }
   return "unknown option '" + std::string(arg) + "'";

@@ -33,6 +33,13 @@ int16_t Emm(uint16_t ax) {
   return Emm(r);
 }
 
+int16_t EmmForHandle(uint8_t ah, int16_t handle) {
+  Regs r;
+  r.ah = ah;
+  r.dx = uint16_t(handle);
+  return Emm(r);
+}
+
 enum class Via { kEsDi, kDsSi };
 
 // A call that hands the manager a buffer of the caller's, in ES:DI or
@@ -144,12 +151,7 @@ int16_t EMS_Map(int16_t handle, int16_t physical, int16_t logical) {
   return Emm(r);
 }
 
-int16_t EMS_Free(int16_t handle) {
-  Regs r;
-  r.ah = 0x45;
-  r.dx = uint16_t(handle);
-  return Emm(r);
-}
+int16_t EMS_Free(int16_t handle) { return EmmForHandle(0x45, handle); }
 
 int16_t EMS_Version(uint16_t* version) {
   Regs r;
@@ -158,19 +160,9 @@ int16_t EMS_Version(uint16_t* version) {
   return r.ah;
 }
 
-int16_t EMS_SavePageMap(int16_t handle) {
-  Regs r;
-  r.ah = 0x47;
-  r.dx = uint16_t(handle);
-  return Emm(r);
-}
+int16_t EMS_SavePageMap(int16_t handle) { return EmmForHandle(0x47, handle); }
 
-int16_t EMS_RestorePageMap(int16_t handle) {
-  Regs r;
-  r.ah = 0x48;
-  r.dx = uint16_t(handle);
-  return Emm(r);
-}
+int16_t EMS_RestorePageMap(int16_t handle) { return EmmForHandle(0x48, handle); }
 
 int16_t EMS_GetHandleCount(int16_t* count) {
   Regs r;

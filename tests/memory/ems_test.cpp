@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "memory/dos_block.h"
 #include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"
@@ -21,15 +22,6 @@ constexpr int16_t kNothingSaved = 0x8E;
 constexpr int16_t kNameTaken = 0xA1;
 constexpr int16_t kNameNotFound = 0xA0;
 constexpr uint32_t kPage = 0x4000;
-
-uint16_t DosBlock(uint16_t paras) {
-  pc::Regs r;
-  r.ah = 0x48;
-  r.bx = paras;
-  pc::Interrupt(0x21, r);
-  EXPECT_FALSE(r.carry());
-  return r.ax;
-}
 
 uint8_t* Page(int16_t physical) {
   uint8_t* p = nullptr;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "memory/dos_block.h"
 #include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"
@@ -21,15 +22,6 @@ constexpr int16_t kLocked = 0xAB;
 constexpr int16_t kSmallerUmb = 0xB0;
 constexpr int16_t kNoUmb = 0xB1;
 constexpr int16_t kBadUmb = 0xB2;
-
-uint16_t DosBlock(uint16_t paras) {
-  pc::Regs r;
-  r.ah = 0x48;
-  r.bx = paras;
-  pc::Interrupt(0x21, r);
-  EXPECT_FALSE(r.carry());
-  return r.ax;
-}
 
 uint32_t Conventional(uint16_t seg, uint16_t off = 0) { return uint32_t(seg) << 16 | off; }
 
