@@ -288,3 +288,25 @@ TEST(Ems, MoveAndExchangeBetweenConventionalAndExpandedMemory) {
   };
   for (Case& c : bad) EXPECT_EQ(EMS_Move(&c.move), c.status) << c.what;
 }
+
+TEST(Ems, CallersBuffersInAndOutsideConventionalMemory) {
+  tazu::HeadlessMachine m;
+  ASSERT_EQ(EMS_Init(), 0);
+  int16_t h = 0;
+  ASSERT_EQ(EMS_Alloc(&h, 1), 0);
+  ASSERT_EQ(EMS_SetHandleName(h, "INHOSTMM"), 0);
+  // A buffer that already lies in conventional memory is handed over as is.
+  char* low = reinterpret_cast<char*>(pc::RealPtr(DosBlock(1), 0));
+  EXPECT_EQ(EMS_GetHandleName(h, low), 0);
+  EXPECT_EQ(std::string(low, 8), "INHOSTMM");
+  // One outside it needs a DOS block for the call; with none left, the
+  // call fails and the buffer stays as it was.
+  pc::Regs r;
+  r.ah = 0x48;
+  r.bx = 0xFFFF;
+  pc::Interrupt(0x21, r);
+  DosBlock(r.bx);  // the rest of the arena
+  char name[8] = {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'};
+  EXPECT_EQ(EMS_GetHandleName(h, name), 0x80);
+  EXPECT_EQ(std::string(name, 8), "xxxxxxxx");
+}
