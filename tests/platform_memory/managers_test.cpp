@@ -1,6 +1,7 @@
 // The memory managers as DOS programs find them, and their options.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "machine.h"
@@ -94,4 +95,42 @@ TEST(MemoryManagers, Options) {
   EXPECT_FALSE(opts.xms_kb);
   EXPECT_EQ(opts.hma, pc::Hma::kFree);
   EXPECT_EQ(opts.umb_kb, 0u);
+}
+
+TEST(MemoryManagers, Ems32PageMapGoesToAndComesFromTheCallersArray) {
+  tazu::HeadlessMachine m({"--ems-version=3.2"});
+  pc::Regs block;
+  block.ah = 0x48;
+  block.bx = 0x20;
+  pc::Interrupt(0x21, block);
+  const uint16_t seg = block.ax;  // the arrays: ES:0000 out, DS:0100 in
+  auto emm = [seg](uint16_t ax, uint16_t bx = 0, uint16_t dx = 0) {
+    pc::Regs r;
+    r.ax = ax;
+    r.bx = bx;
+    r.dx = dx;
+    r.es = r.ds = seg;
+    r.di = 0x0000;
+    r.si = 0x0100;
+    pc::Interrupt(0x67, r);
+    return r;
+  };
+  EXPECT_EQ(emm(0x4E03).al, 16);  // four pages, a pair of words each
+  uint16_t h = emm(0x4300, 2).dx;
+  ASSERT_EQ(emm(0x4401, 1, h).ah, 0);  // logical 1 at physical 1
+  pc::Poke8(0xE400, 0, 0x11);
+  ASSERT_EQ(emm(0x4E00).ah, 0);
+  EXPECT_EQ(pc::Peek16(seg, 4), h);
+  EXPECT_EQ(pc::Peek16(seg, 6), 1);
+  EXPECT_EQ(pc::Peek16(seg, 0), 0xFFFF);
+
+  ASSERT_EQ(emm(0x4401, 0, h).ah, 0);  // logical 0 there instead
+  EXPECT_NE(pc::Peek8(0xE400, 0), 0x11);
+  std::memcpy(pc::RealPtr(seg, 0x100), pc::RealPtr(seg, 0), 16);
+  ASSERT_EQ(emm(0x4E01).ah, 0);
+  EXPECT_EQ(pc::Peek8(0xE400, 0), 0x11);
+
+  pc::Poke16(seg, 0x100, 0x0077);  // no such handle
+  EXPECT_EQ(emm(0x4E01).ah, 0xA3);
+  EXPECT_EQ(emm(0x4E04).ah, 0x8F);
 }
