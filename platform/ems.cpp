@@ -321,16 +321,18 @@ Status SetContext(uint16_t seg, uint16_t off) {
 }
 
 void PageMap(Regs& r) {
-  switch (r.al) {
-    case 0x00: GetContext(r.es, r.di); r.ah = kOk; return;
-    case 0x01: r.ah = SetContext(r.ds, r.si); return;
-    case 0x02:
-      GetContext(r.es, r.di);
-      r.ah = SetContext(r.ds, r.si);
-      return;
-    case 0x03: r.al = uint8_t(ContextBytes()); r.ah = kOk; return;
-    default: r.ah = kBadSubfunction;
+  if (r.al == 0x03) {
+    r.al = uint8_t(ContextBytes());
+    r.ah = kOk;
+    return;
   }
+  if (r.al > 0x03) {
+    r.ah = kBadSubfunction;
+    return;
+  }
+  r.ah = kOk;
+  if (r.al != 0x01) GetContext(r.es, r.di);  // 00h get, 02h get then set
+  if (r.al != 0x00) r.ah = SetContext(r.ds, r.si);
 }
 
 void GetHandleCount(Regs& r) {
