@@ -39,7 +39,11 @@ void TickRoutine(pc::Regs& regs) {
     regs = saved;
     return;  // the function from an earlier tick still runs: this tick is lost
   }
-  g_back_busy = 1;
+  // Free again when f returns, or when the program ends from inside it.
+  struct Busy {
+    Busy() { g_back_busy = 1; }
+    ~Busy() { g_back_busy = 0; }
+  } busy;
   BackgroundFunc f = g_back_func;
   // End the timer interrupt now and let interrupts in, so that the ticks
   // that come while f runs are counted (and skip f) instead of waiting.
@@ -47,7 +51,6 @@ void TickRoutine(pc::Regs& regs) {
   pc::Sti();
   f();
   pc::Cli();
-  g_back_busy = 0;
   regs = saved;
 }
 
