@@ -7,6 +7,7 @@
 #include "dispatch.h"
 #include "main_menu.h"
 #include "tazu.h"
+#include "tazukeys.h"
 
 void MainLoop() {
   bool quit = false;
@@ -16,7 +17,7 @@ void MainLoop() {
     if (uint16_t key = KeyReady()) {
       result = MenuSystem(PUT_KEY, &MainMenu, int16_t(key));
       if (KeyReady()) {
-        if (GetKey() == 0x011B) {
+        if (GetKey() == K_ESC) {
           quit = YesNo(DeskColor, WinColor, 0, "Exit Demo?") == 1;
         } else {
           TSound(440, 10);

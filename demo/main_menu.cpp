@@ -2,6 +2,8 @@
 // exactly, so the selection bar covers the whole width.
 #include "main_menu.h"
 
+#include "tazukeys.h"
+
 uint8_t MenuBuffer[kMenuBufferSize];
 
 namespace {
@@ -35,12 +37,12 @@ MenuItem others_items[] = {{2, 38, Text(6, 1), 'E'}, {3, 38, Text(6, 2), 'r'}, {
 
 // First column, last column, hot key, text.
 MSBarItem titles[kMainTitles] = {
-    {1, 6, 0x1400, " TAZU "},       // Alt+T
-    {7, 13, 0x2F00, " Video "},     // Alt+V
-    {14, 23, 0x2500, " Keyboard "}, // Alt+K
-    {24, 29, 0x3200, " Menu "},     // Alt+M
-    {30, 37, 0x2000, " Dialog "},   // Alt+D
-    {38, 45, 0x1800, " Others "},   // Alt+O
+    {1, 6, K_ALT_T, " TAZU "},
+    {7, 13, K_ALT_V, " Video "},
+    {14, 23, K_ALT_K, " Keyboard "},
+    {24, 29, K_ALT_M, " Menu "},
+    {30, 37, K_ALT_D, " Dialog "},
+    {38, 45, K_ALT_O, " Others "},
 };
 
 // Top, left, bottom, right, item count, save buffer, items.

@@ -7,6 +7,7 @@
 #include "pc.h"
 #include "pull_down.h"
 #include "tazu.h"
+#include "tazukeys.h"
 
 namespace tazu::menu {
 namespace {
@@ -89,19 +90,19 @@ int16_t RunOpenMenu(MSData& m, int16_t& previous) {
       }
     } else if (KeyReady()) {
       uint16_t key = GetKey();
-      if (IsKey(key, 0x4B00, 0x4BE0)) {
+      if (IsKey(key, K_LEFT, K_GREY_LEFT)) {
         --m.BarSel;
-      } else if (IsKey(key, 0x4D00, 0x4DE0)) {
+      } else if (IsKey(key, K_RIGHT, K_GREY_RIGHT)) {
         ++m.BarSel;
-      } else if (IsKey(key, 0x4800, 0x48E0)) {
+      } else if (IsKey(key, K_UP, K_GREY_UP)) {
         --m.ItemSel;
         arrow = true;
-      } else if (IsKey(key, 0x5000, 0x50E0)) {
+      } else if (IsKey(key, K_DOWN, K_GREY_DOWN)) {
         ++m.ItemSel;
         arrow = true;
-      } else if (IsKey(key, 0x1C0D, 0xE00D)) {
+      } else if (IsKey(key, K_ENTER, K_PAD_ENTER)) {
         outcome = 1;
-      } else if (key == 0x011B) {
+      } else if (key == K_ESC) {
         outcome = -1;
       } else if (int16_t item = ItemForLetter(PullDownOf(m, m.BarSel), key)) {
         m.ItemSel = item;
