@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "main_menu.h"
 #include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"
@@ -36,8 +37,17 @@ INSTANTIATE_TEST_SUITE_P(Adapters, ProgramTest,
                          ::testing::Values(Adapter{"--adapter=vga", 3}, Adapter{"--adapter=mda", 7}),
                          [](const auto& info) { return std::string(info.param.option + 10); });
 
-TEST(Program, TheMainScreenComesUpWithTheCursorHidden) {
-  tazu::HeadlessMachine pc;
+
+// The main screen's colours on a colour and on monochrome screens.
+struct Colours {
+  const char* option;
+  uint8_t desk, heading, item, item_sel, hot;
+};
+
+class MainScreenTest : public ::testing::TestWithParam<Colours> {};
+
+TEST_P(MainScreenTest, ComesUpInItsColoursWithTheCursorHidden) {
+  tazu::HeadlessMachine pc({GetParam().option});
   pc.KeyAfter(300, 0x011B);
   pc.KeyAfter(310, 0x1C0D);  // Enter on No: the program goes on
   pc.KeyAfter(400, 0x011B);
@@ -49,14 +59,33 @@ TEST(Program, TheMainScreenComesUpWithTheCursorHidden) {
   MCR_RegisterBackF([] {
     if (seen || machine->Hundredths() < 200) return;
     seen = true;
+    const Colours& c = GetParam();
     EXPECT_EQ(machine->CursorShape(), "hidden");
     EXPECT_EQ(machine->Row(0), "  TAZU  Video  Keyboard  Menu  Dialog  Others");
+    EXPECT_EQ(machine->Attr(0, 50), 0x70);
+    EXPECT_EQ(machine->Attr(24, 79), c.desk);
+    EXPECT_EQ(machine->Attr(1, 0), c.desk);
     EXPECT_EQ(machine->Attr(5, 20), 0x70);
-    EXPECT_EQ(machine->Attr(24, 79), 0x17);
+    EXPECT_EQ(machine->Attr(6, 6), c.heading);
+    EXPECT_EQ(machine->Attr(11, 6), c.heading);
+    EXPECT_EQ(MainMenu.ItemColor, c.item);
+    EXPECT_EQ(MainMenu.ItemSelColor, c.item_sel);
+    EXPECT_EQ(MainMenu.HotColor, c.hot);
+    EXPECT_EQ(MainMenu.BarTextColor, 0x70);
+    EXPECT_EQ(MainMenu.BarSelColor, 0x07);
   });
   EXPECT_EQ(TazuMain(), 0);
   EXPECT_TRUE(seen);
   EXPECT_GE(pc.Hundredths(), 500u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Adapters, MainScreenTest,
+                         ::testing::Values(Colours{"--adapter=vga", 0x17, 0x7F, 0x70, 0x07, 0x7F},
+                                           Colours{"--adapter=mda", 0x07, 0x70, 0x07, 0x70, 0x0F},
+                                           Colours{"--adapter=vga-mono", 0x07, 0x70, 0x07, 0x70, 0x0F}),
+                         [](const auto& info) {
+                           std::string name(info.param.option + 10);
+                           return name == "vga-mono" ? std::string("vga_mono") : name;
+                         });
 
 }  // namespace
