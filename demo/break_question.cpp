@@ -13,3 +13,5 @@ constexpr const char* kBreakQuestions[] = {
 const char* BreakQuestion = kBreakQuestions[0];
 
 void SelectBreakQuestion(int16_t index) { BreakQuestion = kBreakQuestions[index]; }
+
+void ReturnToMainScreen() { throw BreakReturn{}; }

@@ -15,3 +15,4 @@ void SelectBreakQuestion(int16_t index);
 struct BreakReturn {
   int value = -1;
 };
+[[noreturn]] void ReturnToMainScreen();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "break_question.h"
 #include "main_menu.h"
 #include "pc.h"
 #include "tazu.h"
@@ -87,5 +88,31 @@ INSTANTIATE_TEST_SUITE_P(Adapters, MainScreenTest,
                            std::string name(info.param.option + 10);
                            return name == "vga-mono" ? std::string("vga_mono") : name;
                          });
+
+TEST(Program, AConfirmedBreakComesBackToTheMainScreenAnew) {
+  tazu::HeadlessMachine pc;
+  pc.KeyAfter(400, 0x011B);
+  pc.KeyAfter(500, 0x1579);
+  static tazu::HeadlessMachine* machine = &pc;
+  static int step = 0;
+  MCR_RegisterBackF([] {
+    if (step == 0 && machine->Hundredths() >= 100) {
+      // What a demonstration leaves behind when it is abandoned.
+      ++step;
+      CursorOn();
+      WriteScreen(0x4F, 10, 10, "LEFT BEHIND");
+      ReturnToMainScreen();
+    }
+    if (step == 1 && machine->Hundredths() >= 300) {
+      ++step;
+      EXPECT_EQ(machine->CursorShape(), "hidden");
+      EXPECT_EQ(machine->Row(10).find("LEFT BEHIND"), std::string::npos);
+      EXPECT_EQ(machine->Row(0), "  TAZU  Video  Keyboard  Menu  Dialog  Others");
+      EXPECT_STREQ(BreakQuestion, "Return to the\nmain screen?");
+    }
+  });
+  EXPECT_EQ(TazuMain(), 0);
+  EXPECT_EQ(step, 2);
+}
 
 }  // namespace
