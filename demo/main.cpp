@@ -62,10 +62,8 @@ void Run(bool first_pass) {
   MainLoop();
 }
 
-}  // namespace
-
-namespace {
-
+// The return point: a confirmed Ctrl-Break comes back here from any depth
+// and the program goes on from the main screen.
 int Program() {
   StartUp();
   bool first_pass = true;
@@ -83,5 +81,6 @@ int Program() {
 
 }  // namespace
 
-// The exit list undoes what start-up installed (the mouse driver's reset).
+// The exit list undoes what start-up installed: the trapped vectors and the
+// mouse driver's event routine.
 int TazuMain() { return RunWithExitList(Program); }
