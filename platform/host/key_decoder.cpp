@@ -213,25 +213,18 @@ void KeyDecoder::Decode(bool final) {
 
 size_t KeyDecoder::DecodeEscape(size_t i, bool final) {
   const size_t n = pending_.size();
-  if (i + 1 >= n) {
+  // Esc Esc [ ... is Alt with a key that sends a sequence.
+  bool alt = i + 1 < n && pending_[i + 1] == kEsc;
+  size_t at = i + (alt ? 2 : 1);
+  if (at >= n) {
     if (!final) return 0;
-    Key(0x011B, 0);
+    Key(0x011B, 0);  // a lone Esc, or the first of two
     return 1;
   }
-  char next = pending_[i + 1];
-  if (next == '[') return DecodeCsi(i, i + 2, false, final);
-  if (next == 'O') return DecodeSs3(i, i + 2, false, final);
-  if (next == kEsc) {
-    // Alt with a key that sends a sequence, or two Esc presses.
-    if (i + 2 >= n) {
-      if (!final) return 0;
-      Key(0x011B, 0);
-      return 1;
-    }
-    char third = pending_[i + 2];
-    if (third == '[') return DecodeCsi(i, i + 3, true, final);
-    if (third == 'O') return DecodeSs3(i, i + 3, true, final);
-    Key(0x011B, 0);
+  if (pending_[at] == '[') return DecodeCsi(i, at + 1, alt, final);
+  if (pending_[at] == 'O') return DecodeSs3(i, at + 1, alt, final);
+  if (alt) {
+    Key(0x011B, 0);  // two Esc presses
     return 1;
   }
   size_t used = DecodeText(i + 1, final, true, false);
@@ -408,10 +401,7 @@ void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
     }
     if (release) {
       if (number == kKittyInsert) {
-        InputEvent e{InputEvent::kStateKey};
-        e.state_key = StateKey::kInsert;
-        e.down = false;
-        events_.push_back(e);
+        State(StateKey::kInsert, false, mods);
       }
       return;
     }
@@ -439,21 +429,13 @@ void KeyDecoder::KittyKey(const Fields& f, uint16_t alt_mod) {
 
   for (const KittyStateKey& k : kKittyStateKeys) {
     if (k.number == code) {
-      InputEvent e{InputEvent::kStateKey};
-      e.state_key = k.key;
-      e.down = !release;
-      e.mods = mods;
-      e.exact = exact_mods_;
-      events_.push_back(e);
+      State(k.key, !release, mods);
       return;
     }
   }
   if (code == kKittyPrintScreen) {
     if (mods & kModAlt) {  // Alt+Print Screen is the SysReq key
-      InputEvent e{InputEvent::kStateKey};
-      e.state_key = StateKey::kSysReq;
-      e.down = !release;
-      events_.push_back(e);
+      State(StateKey::kSysReq, !release, mods);
     }
     return;
   }
@@ -463,10 +445,7 @@ void KeyDecoder::KittyKey(const Fields& f, uint16_t alt_mod) {
   }
   if (release) {
     if (code == kKittyKpInsert) {
-      InputEvent e{InputEvent::kStateKey};
-      e.state_key = StateKey::kInsert;
-      e.down = false;
-      events_.push_back(e);
+      State(StateKey::kInsert, false, mods);
     }
     return;
   }
@@ -530,6 +509,15 @@ void KeyDecoder::Key(uint16_t word, uint16_t mods, bool guessed) {
   e.word = BufferForm(word);
   e.mods = mods;
   e.exact = exact_mods_ && !guessed;
+  events_.push_back(e);
+}
+
+void KeyDecoder::State(StateKey key, bool down, uint16_t mods) {
+  InputEvent e{InputEvent::kStateKey};
+  e.state_key = key;
+  e.down = down;
+  e.mods = mods;
+  e.exact = exact_mods_;
   events_.push_back(e);
 }
 

@@ -88,6 +88,7 @@ class KeyDecoder {
   // A key word; `guessed`: its modifiers are not the keyboard's (pasted text).
   void Key(uint16_t word, uint16_t mods, bool guessed = false);
   void Named(std::string_view name, uint16_t mods);
+  void State(StateKey key, bool down, uint16_t mods);
   void Char(char32_t cp, uint16_t mods, bool guessed = false);
 
   std::string pending_;
