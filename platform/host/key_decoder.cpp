@@ -81,6 +81,9 @@ constexpr KittyStateKey kKittyStateKeys[] = {
 };
 constexpr int kKittyPrintScreen = 57361, kKittyPause = 57362;
 constexpr int kKittyInsert = 2, kKittyKpInsert = 57425;
+// The kitty flags that report releases (2) and every key, modifier keys
+// included (8): with both, the shift state can be kept true.
+constexpr uint32_t kKittyTrueState = 2 | 8;
 
 // Alt combinations only the 101-key keyboard has: the BIOS stores them with
 // F0h as character, so that the standard read functions skip them.
@@ -296,14 +299,23 @@ size_t KeyDecoder::DecodePaste(size_t i, bool final) {
 }
 
 size_t KeyDecoder::DecodeText(size_t i, bool final, bool alt, bool paste) {
+  // Plain bytes carry no modifiers: those of their keys are guessed even
+  // when the kitty protocol is on (pasted text, a terminal's own bytes).
+  guessing_ = true;
+  size_t used = DecodeTextBytes(i, final, alt, paste);
+  guessing_ = false;
+  return used;
+}
+
+size_t KeyDecoder::DecodeTextBytes(size_t i, bool final, bool alt, bool paste) {
   uint8_t c = static_cast<uint8_t>(pending_[i]);
   uint16_t alt_mod = alt ? kModLAlt : 0;
   if (paste) {
     // Pasted lines end with CR, LF or both; each line end is one Enter.
     bool was_cr = paste_cr_;
     paste_cr_ = c == '\r';
-    if (c == '\r' || (c == '\n' && !was_cr)) Key(0x1C0D, 0, true);
-    else if (c == '\t') Key(0x0F09, 0, true);
+    if (c == '\r' || (c == '\n' && !was_cr)) Key(0x1C0D, 0);
+    else if (c == '\t') Key(0x0F09, 0);
   }
   if (c < 0x20 || c == 0x7F) {
     if (paste) return 1;
@@ -341,7 +353,7 @@ size_t KeyDecoder::DecodeText(size_t i, bool final, bool alt, bool paste) {
   }
   if (c < 0x80) {
     uint16_t shift = NeedsShift(c) ? kModLShift : 0;
-    if (paste) Key(KeyWordForChar(c), 0, true);
+    if (paste) Key(KeyWordForChar(c), 0);
     else Key(*CharKeyWord(c, alt ? KeyMod::kAlt : KeyMod::kNone), uint16_t(shift | alt_mod));
     return 1;
   }
@@ -355,7 +367,7 @@ size_t KeyDecoder::DecodeText(size_t i, bool final, bool alt, bool paste) {
     if ((d & 0xC0) != 0x80) return k;  // broken: drop what was read
     cp = (cp << 6) | (d & 0x3F);
   }
-  if (!alt) Char(cp, 0, paste);  // Alt with a letter the PC lacks: no such key
+  if (!alt) Char(cp, 0);  // Alt with a letter the PC lacks: no such key
   return len;
 }
 
@@ -369,8 +381,11 @@ void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
     return;
   }
   if (marker == '?' && final == 'u') {
+    // The terminal's kitty flags: from the next byte on, the modifiers that
+    // come with keys are true if releases and modifier keys are reported.
     InputEvent e{InputEvent::kKittyFlags};
     e.flags = uint32_t(Field(f, 0, 0, 0));
+    exact_mods_ = (e.flags & kKittyTrueState) == kKittyTrueState;
     events_.push_back(e);
     return;
   }
@@ -504,11 +519,11 @@ void KeyDecoder::Mouse(int code, int x, int y, bool release) {
   events_.push_back(e);
 }
 
-void KeyDecoder::Key(uint16_t word, uint16_t mods, bool guessed) {
+void KeyDecoder::Key(uint16_t word, uint16_t mods) {
   InputEvent e{InputEvent::kKey};
   e.word = BufferForm(word);
   e.mods = mods;
-  e.exact = exact_mods_ && !guessed;
+  e.exact = exact_mods_ && !guessing_;
   events_.push_back(e);
 }
 
@@ -525,10 +540,10 @@ void KeyDecoder::Named(std::string_view name, uint16_t mods) {
   if (std::optional<uint16_t> w = NamedKeyWord(name, Deciding(mods))) Key(*w, mods);
 }
 
-void KeyDecoder::Char(char32_t cp, uint16_t mods, bool guessed) {
+void KeyDecoder::Char(char32_t cp, uint16_t mods) {
   int c = cp < 0x80 ? int(cp) : Cp437FromCodePoint(cp);
   if (c < 0x20 || c == 0x7F) return;
-  Key(KeyWordForChar(uint8_t(c)), mods, guessed);
+  Key(KeyWordForChar(uint8_t(c)), mods);
 }
 
 }  // namespace tazu::host

@@ -103,13 +103,16 @@ class FakeTerminal {
   }
 
   int ExitCode() {
-    for (int i = 0; i < 500; ++i) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < until) {
       Pump(master_, output_, 10);
       int status = 0;
       if (waitpid(child_, &status, WNOHANG) == child_) {
         child_ = -1;
+        Pump(master_, output_, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       }
+      usleep(2000);  // the terminal may have closed before the process ends
     }
     return -2;
   }
@@ -134,7 +137,8 @@ TEST(TerminalPty, KittyTerminalGivesTrueShiftState) {
   FakeTerminal t;
   ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
   t.Type("\x1b[?0u\x1b[?62;22c");
-  ASSERT_TRUE(t.SawOutput("\x1b[>31u"));
+  ASSERT_TRUE(t.SawOutput("\x1b[>31u\x1b[?u"));  // pushed, and asked what it took
+  t.Type("\x1b[?31u");
   ASSERT_TRUE(t.SawOutput("\x1b[?1006h"));  // mouse reporting once the machine runs
 
   t.Type("\x1b[57441;2u\x1b[97;2;65u");  // left Shift down, A
@@ -155,6 +159,24 @@ TEST(TerminalPty, KittyTerminalGivesTrueShiftState) {
     EXPECT_NE(at, std::string::npos) << undo;
     EXPECT_LT(at, leave) << undo;
   }
+}
+
+TEST(TerminalPty, KittyWithoutReleasesFallsBackToGuessing) {
+  FakeTerminal t;
+  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+  t.Type("\x1b[?0u\x1b[?62;22c");
+  ASSERT_TRUE(t.SawOutput("\x1b[>31u\x1b[?u"));
+  t.Type("\x1b[?1u");  // it took only "disambiguate"
+  // A capital comes as a plain byte: Shift counts as held for a moment
+  // only, and is gone by the next key.
+  t.Type("A");
+  EXPECT_EQ(t.Report(), "1E41 0002");
+  usleep(700'000);
+  t.Type("\x1b[98u");
+  EXPECT_EQ(t.Report(), "3062 0000");
+  t.Type(".");
+  EXPECT_EQ(t.Report(), "342E 0000");
+  EXPECT_EQ(t.ExitCode(), 0);
 }
 
 TEST(TerminalPty, OtherTerminalsKeepTheirKeysAndGuessModifiers) {
