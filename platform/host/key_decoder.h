@@ -86,6 +86,7 @@ class KeyDecoder {
   size_t DecodeTextBytes(size_t i, bool final, bool alt, bool paste);
 
   void CsiSequence(std::string_view params, char final, bool alt);
+  // The kitty protocol's CSI ... u (kitty_keys.cpp).
   void KittyKey(const std::vector<std::vector<int>>& fields, uint16_t alt_mod);
   void Mouse(int code, int x, int y, bool release);
   void Key(uint16_t word, uint16_t mods);
