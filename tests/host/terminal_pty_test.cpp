@@ -42,7 +42,7 @@ int ReportKeys() {
 
 class FakeTerminal {
  public:
-  FakeTerminal() {
+  explicit FakeTerminal(const char* option = nullptr) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     EXPECT_GE(master_, 0);
     grantpt(master_);
@@ -61,8 +61,9 @@ class FakeTerminal {
       close(report[0]);
       g_report_fd = report[1];
       char arg0[] = "tazu";
-      char* argv[] = {arg0, nullptr};
-      _exit(tazu::host::RunProgram(1, argv, ReportKeys));
+      std::string arg1 = option ? option : "";
+      char* argv[] = {arg0, arg1.data(), nullptr};
+      _exit(tazu::host::RunProgram(option ? 2 : 1, argv, ReportKeys));
     }
     close(report[1]);
     report_ = report[0];
@@ -191,6 +192,17 @@ TEST(TerminalPty, OtherTerminalsKeepTheirKeysAndGuessModifiers) {
   EXPECT_EQ(t.ExitCode(), 0);
   EXPECT_EQ(t.output().find("\x1b[>31u"), std::string::npos);
   EXPECT_EQ(t.output().find("\x1b[<u"), std::string::npos);
+}
+
+TEST(TerminalPty, NoMouseLeavesMouseReportingOff) {
+  FakeTerminal t("--no-mouse");
+  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+  t.Type("\x1b[?62c");
+  ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));  // the other input modes are on
+  t.Type(".");
+  EXPECT_EQ(t.Report(), "342E 0000");
+  EXPECT_EQ(t.ExitCode(), 0);
+  EXPECT_EQ(t.output().find("\x1b[?1000h"), std::string::npos);
 }
 
 TEST(TerminalPty, PastedTextWaitsForRoomInTheBiosBuffer) {
