@@ -45,6 +45,7 @@ constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
 constexpr char kQueryKeyboard[] = "\x1b[?u\x1b[c";
 constexpr uint64_t kQueryTimeoutMs = 300;
 constexpr char kKittyOn[] = "\x1b[>31u", kKittyOff[] = "\x1b[<u";
+constexpr char kKittyQuery[] = "\x1b[?u";
 // Buttons, drags and motion, in SGR coordinates.
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
@@ -230,9 +231,10 @@ void TerminalHost::QueryKeyboardProtocol() {
     Handle(keep);
   }
   if (kitty) {
+    // The shift state is taken as true once the terminal says which of the
+    // flags it took; the answer is handled with the input.
     SwitchOn(kKittyOn, kKittyOff);
-    kitty_ = true;
-    decoder_.SetExactModifiers(true);
+    WriteAll(STDOUT_FILENO, kKittyQuery, sizeof kKittyQuery - 1);
   }
 }
 
@@ -345,8 +347,10 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         break;
       }
       case InputEvent::kKittyFlags:
+        kitty_ = decoder_.ExactModifiers();
+        break;
       case InputEvent::kDeviceAttributes:
-        break;  // late answers to the start-up query
+        break;  // a late answer to the start-up query
     }
   }
 }
