@@ -324,6 +324,7 @@ int16_t SelectLine(SWData& sw, int16_t y) {
     }
   }
   if (sw.Tags != nullptr) {
+    // Held still: wait (each look is a poll, so the machine sleeps).
     while (MSE_LPress == 1 && MSE_Move == 0) {
     }
     if (MSE_Move != 0) result = MarkBlock(sw);

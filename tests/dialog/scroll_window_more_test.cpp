@@ -157,10 +157,18 @@ struct PressTest : SmallWindow {
 
 TEST_F(PressTest, OutsideTheFrameTheCallerGetsThePress) {
   ScrollWindow(DRAW, &sw);
+  MBData button;  // what was clicked instead
+  MouseButton(INIT, &button);
+  button.UpperRow = button.LowerRow = button.TextRow = 7;
+  button.LeftCol = button.TextCol = 38;
+  button.RightCol = 43;
+  button.Text = "< OK >";
   Press(40, 7);
   EXPECT_EQ(ScrollWindow(ACTIVE, &sw), MOUSE_EVENT);
   EXPECT_EQ(MSE_LPress, 1);
   EXPECT_EQ(ScrollWindow(MOUSE_CHECK, &sw), MOUSE_EVENT);
+  EXPECT_EQ(MouseButton(MOUSE_CHECK, &button), MOUSE_INSIDE);
+  EXPECT_EQ(MouseButton(ACTIVE, &button), MOUSE_SELECT);
   Press(30, 10);  // the corner belongs to the frame
   EXPECT_EQ(ScrollWindow(MOUSE_CHECK, &sw), MOUSE_INSIDE);
 }
