@@ -41,6 +41,17 @@ void CopyFindRecordOut() {
   if (g_find_record) std::memcpy(g_find_record, pc::RealPtr(kFindBuffer), sizeof(FindData));
 }
 
+// Open (3Dh) or create (3Ch) with the registers in r and the path in
+// DS:DX; the handle is stored only when DOS gave one.
+int16_t OpenHandle(Regs& r, const char* path, int16_t* handle) {
+  FarPtr p = PutPath(path);
+  r.ds = p.seg;
+  r.dx = p.off;
+  Dos(r);
+  if (!r.carry()) *handle = int16_t(r.ax);
+  return FailurePathResult(r);
+}
+
 // Reads (3Fh, into `in`) or writes (40h, from `out`) through the transfer
 // buffer, a piece at a time; a short piece ends the transfer.  The flag is
 // looked at on success only: after Ignore DOS reports the bytes as moved.
@@ -86,26 +97,16 @@ namespace pc = tazu::pc;
 
 int16_t OpenFile(const char* path, int16_t* handle, int16_t mode) {
   Regs r;
-  FarPtr p = PutPath(path);
   r.ah = 0x3D;
   r.al = uint8_t(mode);
-  r.ds = p.seg;
-  r.dx = p.off;
-  Dos(r);
-  if (!r.carry()) *handle = int16_t(r.ax);
-  return FailurePathResult(r);
+  return OpenHandle(r, path, handle);
 }
 
 int16_t CreateFile(const char* path, int16_t* handle, int16_t attr) {
   Regs r;
-  FarPtr p = PutPath(path);
   r.ah = 0x3C;
   r.cx = uint16_t(attr);
-  r.ds = p.seg;
-  r.dx = p.off;
-  Dos(r);
-  if (!r.carry()) *handle = int16_t(r.ax);
-  return FailurePathResult(r);
+  return OpenHandle(r, path, handle);
 }
 
 int16_t CloseFile(int16_t handle) {
