@@ -51,7 +51,9 @@ void TimerInterrupt(Regs&) {
   Regs user;
   Interrupt(0x1C, user);
   Cli();
-  EndOfInterrupt();
+  // A tick routine that ran long has ended the interrupt itself; a second
+  // end would end another device's interrupt instead.
+  if (IrqInService(0)) EndOfInterrupt();
 }
 
 void TimeOfDayService(Regs& r) {
@@ -134,7 +136,6 @@ void BootClock(const MachineOptions& opts) {
   localtime_r(&t, &local);
   g_days = DaysFromCivil(local.tm_year + 1900, unsigned(local.tm_mon + 1), unsigned(local.tm_mday));
   uint64_t seconds = uint64_t(local.tm_hour) * 3600 + uint64_t(local.tm_min) * 60 + uint64_t(local.tm_sec);
-  // Rounded up, so the first reading is not a hair before the start time.
   Poke32(kBiosDataSeg, kTickCounter, TicksForHundredths(seconds * 100));
   SetBda8(kMidnightFlag, 0);
   g_next_tick = Now() + kPitPerTick;

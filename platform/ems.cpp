@@ -51,6 +51,7 @@ enum Status : uint8_t {
   kNameNotFound = 0xA0,
   kNameTaken = 0xA1,  // 5301h: another handle has it; 5401h: the name is empty
   kWrapsAtOneMeg = 0xA2,
+  kBadMapArray = 0xA3,
 };
 
 constexpr int kHandles = 255;
@@ -288,6 +289,50 @@ void RestorePageMap(Regs& r) {
   }
   h->saved.reset();
   r.ah = kOk;
+}
+
+// 4Eh: the whole mapping context in a caller's array, one (handle,
+// logical page) pair of words a physical page, FFFFh for nothing mapped.
+uint16_t ContextBytes() { return uint16_t(g_emm->physical.size() * 4); }
+
+void GetContext(uint16_t seg, uint16_t off) {
+  for (const PhysicalPage& p : g_emm->physical) {
+    Poke16(seg, off, uint16_t(p.map.handle));
+    Poke16(seg, uint16_t(off + 2), p.map.logical);
+    off = uint16_t(off + 4);
+  }
+}
+
+Status SetContext(uint16_t seg, uint16_t off) {
+  std::vector<Mapping> maps;
+  for (size_t i = 0; i < g_emm->physical.size(); ++i) {
+    uint16_t handle = Peek16(seg, uint16_t(off + i * 4));
+    uint16_t logical = Peek16(seg, uint16_t(off + i * 4 + 2));
+    if (handle == 0xFFFF) {
+      maps.push_back(Mapping{});
+      continue;
+    }
+    Handle* h = OpenHandle(handle);
+    if (!h || logical >= h->pages.size()) return kBadMapArray;
+    maps.push_back(Mapping{handle, logical});
+  }
+  for (size_t i = 0; i < maps.size(); ++i) Map(g_emm->physical[i], maps[i]);
+  return kOk;
+}
+
+void PageMap(Regs& r) {
+  if (r.al == 0x03) {
+    r.al = uint8_t(ContextBytes());
+    r.ah = kOk;
+    return;
+  }
+  if (r.al > 0x03) {
+    r.ah = kBadSubfunction;
+    return;
+  }
+  r.ah = kOk;
+  if (r.al != 0x01) GetContext(r.es, r.di);  // 00h get, 02h get then set
+  if (r.al != 0x00) r.ah = SetContext(r.ds, r.si);
 }
 
 void GetHandleCount(Regs& r) {
@@ -549,6 +594,7 @@ constexpr FunctionEntry kFunctions[] = {
     {0x43, 0x32, Allocate},         {0x44, 0x32, MapPage},          {0x45, 0x32, Deallocate},
     {0x46, 0x32, GetVersion},       {0x47, 0x32, SavePageMap},      {0x48, 0x32, RestorePageMap},
     {0x4B, 0x32, GetHandleCount},   {0x4C, 0x32, GetHandlePages},   {0x4D, 0x32, GetAllHandlePages},
+    {0x4E, 0x32, PageMap},
     {0x50, 0x40, MapMultiple},      {0x51, 0x40, Reallocate},       {0x53, 0x40, HandleName},
     {0x54, 0x40, HandleDirectory},  {0x57, 0x40, MoveRegion},       {0x58, 0x40, MappableArray},
 };

@@ -82,6 +82,7 @@ void Boot(const MachineOptions& opts, Host* host) {
   BootInterruptController();
   BootPorts();
   BootClock(opts);
+  BootSpeaker();
   BootVideo(opts);
   BootKeyboard(opts);
   BootDos(opts);
@@ -127,6 +128,9 @@ void Polled(bool found_something) {
   if (found_something) {
     g_empty_polls = 0;
   } else if (++g_empty_polls >= 2) {
+    // Time passed and a tick came: the polls after it count afresh, so a
+    // key check between two notes of a tune does not wait a tick.
+    g_empty_polls = 0;
     Idle();
   }
 }
@@ -158,6 +162,18 @@ std::optional<uint32_t> ParseNumber(std::string_view text, int base) {
     n = n * uint32_t(base) + uint32_t(digit);
   }
   return n;
+}
+
+// "none" (no amount) or KB up to `max` in steps of `unit`.
+struct KbOption {
+  bool ok = false;
+  std::optional<uint32_t> kb;  // empty for "none"
+};
+KbOption ParseKbOrNone(std::string_view text, uint32_t max, uint32_t unit) {
+  if (text == "none") return KbOption{true, std::nullopt};
+  auto kb = ParseNumber(text, 10);
+  if (!kb || *kb > max || *kb % unit) return KbOption{};
+  return KbOption{true, kb};
 }
 
 constexpr AdapterName kAdapterNames[] = {
@@ -242,14 +258,29 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     opts.printer = *v == "offline" ? std::string() : std::string(*v);
     return {};
   }
-  if (auto v = value_of("--ems")) {
-    if (*v == "none") {
-      opts.ems_kb.reset();
-      return {};
+  if (auto v = value_of("--sound")) {
+    auto ends_with_wav = [](std::string_view f) {
+      if (f.size() <= 4) return false;
+      std::string ext(f.substr(f.size() - 4));
+      for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+      return ext == ".wav";
+    };
+    if (*v == "auto") {
+      opts.sound = SoundMode::kAuto;
+    } else if (*v == "none") {
+      opts.sound = SoundMode::kNone;
+    } else if (ends_with_wav(*v)) {
+      opts.sound = SoundMode::kWav;
+      opts.sound_file = std::string(*v);
+    } else {
+      return "bad --sound '" + std::string(*v) + "' (auto, none, or a FILE.wav to record to)";
     }
-    auto kb = ParseNumber(*v, 10);
-    if (!kb || *kb > kMaxEmsKb || *kb % 16) return "bad --ems '" + std::string(*v) + "' (KB, a multiple of 16 up to 32768, or none)";
-    opts.ems_kb = *kb;
+    return {};
+  }
+  if (auto v = value_of("--ems")) {
+    KbOption kb = ParseKbOrNone(*v, kMaxEmsKb, 16);
+    if (!kb.ok) return "bad --ems '" + std::string(*v) + "' (KB, a multiple of 16 up to 32768, or none)";
+    opts.ems_kb = kb.kb;
     return {};
   }
   if (auto v = value_of("--ems-version")) {
@@ -266,13 +297,9 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     return {};
   }
   if (auto v = value_of("--xms")) {
-    if (*v == "none") {
-      opts.xms_kb.reset();
-      return {};
-    }
-    auto kb = ParseNumber(*v, 10);
-    if (!kb || *kb > kMaxXmsKb) return "bad --xms '" + std::string(*v) + "' (KB up to 65535, or none)";
-    opts.xms_kb = *kb;
+    KbOption kb = ParseKbOrNone(*v, kMaxXmsKb, 1);
+    if (!kb.ok) return "bad --xms '" + std::string(*v) + "' (KB up to 65535, or none)";
+    opts.xms_kb = kb.kb;
     return {};
   }
   if (auto v = value_of("--hma")) {
@@ -283,13 +310,9 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     return {};
   }
   if (auto v = value_of("--umb")) {
-    if (*v == "none") {
-      opts.umb_kb = 0;
-      return {};
-    }
-    auto kb = ParseNumber(*v, 10);
-    if (!kb || *kb > kMaxUmbKb) return "bad --umb '" + std::string(*v) + "' (KB up to 160, or none)";
-    opts.umb_kb = *kb;
+    KbOption kb = ParseKbOrNone(*v, kMaxUmbKb, 1);
+    if (!kb.ok) return "bad --umb '" + std::string(*v) + "' (KB up to 160, or none)";
+    opts.umb_kb = kb.kb.value_or(0);
     return {};
   }
   return "unknown option '" + std::string(arg) + "'";
@@ -304,6 +327,7 @@ std::vector<std::string> MachineOptionHelp() {
       "                                                  to the current directory; --drive=A: = no diskette)",
       "--label=X:NAME                                    volume label of drive X:",
       "--printer=FILE|offline                            printer spool file (default tazu-printer.txt) or off line",
+      "--sound=auto|none|FILE.wav                        speaker: audio device if any (default), none, or a WAV file",
       "--ems=KB|none                                     expanded memory (default 2048)",
       "--ems-version=3.2|4.0                             LIM EMS version of the manager (default 4.0)",
       "--ems-frame=SEG                                   EMS page-frame segment, hex (default E000)",

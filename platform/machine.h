@@ -19,6 +19,10 @@ namespace tazu::pc {
 
 enum class Adapter : uint8_t { kMda, kCga, kEgaColor, kEgaMono, kMcga, kVgaColor, kVgaMono };
 
+// Where the speaker goes: the audio device when there is one, nowhere, or
+// a WAV file.
+enum class SoundMode : uint8_t { kAuto, kNone, kWav };
+
 // Who has the high memory area: nobody yet, DOS (DOS=HIGH), or there is none.
 enum class Hma : uint8_t { kFree, kDos, kNone };
 
@@ -37,6 +41,8 @@ struct MachineOptions {
   std::map<char, std::string> labels;
   // The printer's spool file, appended to; empty = the printer is off line.
   std::string printer = "tazu-printer.txt";
+  SoundMode sound = SoundMode::kAuto;
+  std::string sound_file;  // the WAV file of SoundMode::kWav
   // Expanded memory in KB behind an EMM; empty = no EMM.
   std::optional<uint32_t> ems_kb = 2048;
   uint8_t ems_version = 0x40;   // BCD, 32h or 40h
@@ -156,6 +162,7 @@ void BootVectors();
 void BootInterruptController();
 void BootPorts();
 void BootClock(const MachineOptions& opts);
+void BootSpeaker();
 void BootVideo(const MachineOptions& opts);
 void BootKeyboard(const MachineOptions& opts);
 void BootDos(const MachineOptions& opts);

@@ -22,6 +22,8 @@ TEST(Mouse, EveryDrawingHidesAndShowsInPairs) {
       {"Window restore", [&] { Window(0x07, 0, 0, 3, 3, &toggle, buf); }},
       {"MessageOn", [] { MessageOn(0x07, "x"); }},
       {"MessageOff", [] { MessageOff(); }},
+      {"GSSBox", [] { GSSBox(0x07, 0, 2, 2, 12, 40, 1, 0, 1); }},
+      {"Dissolve", [] { Dissolve(0x07, 3, 0); }},
   };
   for (const auto& [name, call] : calls) {
     SCOPED_TRACE(name);

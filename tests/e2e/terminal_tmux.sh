@@ -38,4 +38,20 @@ grep -qw "echo" <<<"$settings" || fail "echo left off"
 t send-keys -t "$session" "echo sane-\$((6*7))" Enter
 sleep 0.3
 t capture-pane -t "$session" -p | grep -q "sane-42" || fail "the shell does not answer"
+# SIGTERM from outside: the program ends through its exit path and the
+# terminal is restored all the same.
+marker="--clock=2001-01-01T00:00:0$(( $$ % 10 ))"
+t send-keys -t "$session" "clear; $bin --adapter=mda $marker; echo TERM=\$?" Enter
+for _ in $(seq 50); do
+  t capture-pane -t "$session" -p | grep -q "capabilties" && break
+  sleep 0.1
+done
+pkill -TERM -f -- "$marker" || fail "the program is not running"
+for _ in $(seq 50); do
+  t capture-pane -t "$session" -p | grep -q "TERM=" && break
+  sleep 0.1
+done
+t capture-pane -t "$session" -p | grep -q "TERM=143" || fail "no clean end on SIGTERM"
+settings=$(stty -a -F "$tty")
+grep -qw "icanon" <<<"$settings" || fail "terminal left in raw mode after SIGTERM"
 echo "terminal test passed"

@@ -148,7 +148,7 @@ TEST(Memory, BiosDataAreaHoldsWhatDosSawAtBoot) {
 }
 
 TEST(Memory, RealPointersWrapAtOneMegabyteWhileA20IsOff) {
-  tazu::HeadlessMachine pc;
+  tazu::HeadlessMachine pc({"--hma=free"});  // DOS loaded high would keep A20 on
   *tazu::pc::RealPtr(0x0000, 0x0010) = 0xAB;
   EXPECT_EQ(*tazu::pc::RealPtr(0xFFFF, 0x0020), 0xAB);
   EXPECT_EQ(tazu::pc::RealPtr(0xB800, 0x0002), tazu::pc::RealPtr(0xB000, 0x8002));
