@@ -14,6 +14,22 @@ namespace tazu::boxes {
 // wrapAt-th, the newline that began it counting as its first.
 int CountMessageLines(const char* text, int wrapAt);
 
+// A message box's area: saved (one row and column more for the shadow,
+// which then darkens what lies under it), framed and cleared.
+class BoxArea {
+ public:
+  // buffer must hold the area with its shadow row and column.
+  BoxArea(int16_t attr, int16_t frame, int16_t top, int16_t left, int16_t bottom, int16_t right, bool shadow,
+          uint8_t* buffer);
+  // Puts back what the box covered.
+  void Restore();
+
+ private:
+  int16_t top_, left_, save_bottom_, save_right_;
+  uint8_t flag_;
+  uint8_t* buffer_;
+};
+
 // INIT's a button without a frame at (row, col), as wide as its caption,
 // and draws it.
 void DrawCaption(MBData& button, int16_t attr, int16_t hiAttr, int16_t row, int16_t col, const char* text,

@@ -90,21 +90,7 @@ uint16_t CriticalErrorBox(uint16_t code, uint16_t ax) {
   int16_t left = VideoInfo.Columns == 80 ? 21 : 1;
   int16_t right = int16_t(left + kWidth - 1);
 
-  uint8_t flag;
-  int16_t save_bottom = kBottom, save_right = right;
-  if (I24Shadow != 0) {
-    flag = 0xFE;
-    save_bottom = kBottom + 1;
-    save_right = int16_t(right + 1);
-    Window(I24Color, kTop, left, save_bottom, save_right, &flag, g_save);
-    Box(I24Color, 0, kTop, left, kBottom, right);
-    Cls(I24Color, kTop + 1, int16_t(left + 1), kBottom - 1, int16_t(right - 1));
-    Shadow(0, kTop, left, kBottom, right);
-  } else {
-    flag = 0;
-    Window(I24Color, kTop, left, kBottom, right, &flag, g_save);
-    Box(I24Color, 0, kTop, left, kBottom, right);
-  }
+  tazu::boxes::BoxArea area(I24Color, 0, kTop, left, kBottom, right, I24Shadow != 0, g_save);
   const char* message = MessageFor(code, ax);
   WriteScreen(I24Color, 11, Center(message), message);
 
@@ -114,7 +100,7 @@ uint16_t CriticalErrorBox(uint16_t code, uint16_t ax) {
   ClearKeyBuf();
   bool retried = ChooseButton(retry, cancel, true, I24RetryKey, I24CancelKey);
 
-  Window(0, kTop, left, save_bottom, save_right, &flag, g_save);
+  area.Restore();
 
   // CANCEL is ignore, else fail, else terminate, as far as DOS 3 allows.
   uint16_t answer = retried ? 1 : 0;

@@ -69,21 +69,7 @@ void ErrorBox(int16_t code) {
   CursorOff();
   MSE_LPress = 0;
 
-  uint8_t flag;
-  int16_t save_bottom = kBottom, save_right = right;
-  if (EBShadow != 0) {
-    flag = 0xFE;
-    save_bottom = kBottom + 1;
-    save_right = int16_t(right + 1);
-    Window(EBColor, kTop, left, save_bottom, save_right, &flag, g_save);
-    Box(EBColor, 0, kTop, left, kBottom, right);
-    Cls(EBColor, kTop + 1, int16_t(left + 1), kBottom - 1, int16_t(right - 1));
-    Shadow(0, kTop, left, kBottom, right);
-  } else {
-    flag = 0;
-    Window(EBColor, kTop, left, kBottom, right, &flag, g_save);
-    Box(EBColor, 0, kTop, left, kBottom, right);
-  }
+  tazu::boxes::BoxArea area(EBColor, 0, kTop, left, kBottom, right, EBShadow != 0, g_save);
 
   // The program's table first, so that it can replace a built-in text.
   const char* text = Lookup(EBUserTable, code);
@@ -111,7 +97,7 @@ void ErrorBox(int16_t code) {
   ClearKeyBuf();
   WaitKeyMouse();
 
-  Window(0, kTop, left, save_bottom, save_right, &flag, g_save);
+  area.Restore();
   PopCursor();
   MSE_LPress = 0;
 }

@@ -75,22 +75,7 @@ int16_t YesNo(int16_t attr, int16_t hiAttr, int16_t initial, const char* message
   int16_t right = int16_t(left + kWidth - 1);
   int16_t bottom = int16_t(top + kHeight - 1);
 
-  // With a shadow the area is saved one row and one column larger and not
-  // cleared, so that the shadow darkens what lies under it.
-  uint8_t flag;
-  int16_t save_bottom = bottom, save_right = right;
-  if (YNShadow != 0) {
-    flag = 0xFE;
-    save_bottom = int16_t(bottom + 1);
-    save_right = int16_t(right + 1);
-    Window(attr, top, left, save_bottom, save_right, &flag, g_save);
-    Cls(attr, int16_t(top + 1), int16_t(left + 1), int16_t(bottom - 1), int16_t(right - 1));
-    Shadow(0, top, left, bottom, right);
-  } else {
-    flag = 0;
-    Window(attr, top, left, bottom, right, &flag, g_save);
-  }
-  Box(attr, 3, top, left, bottom, right);
+  tazu::boxes::BoxArea area(attr, 3, top, left, bottom, right, YNShadow != 0, g_save);
   PrintMessage(attr, top, left, message);
 
   MBData yes, no;
@@ -101,7 +86,7 @@ int16_t YesNo(int16_t attr, int16_t hiAttr, int16_t initial, const char* message
   MSE_LPress = 0;
   bool answer = tazu::boxes::ChooseButton(yes, no, initial == 1, YNYesKey, YNNoKey);
 
-  Window(0, top, left, save_bottom, save_right, &flag, g_save);
+  area.Restore();
   MSE_LPress = 0;
   PopCursor();
   return answer ? 1 : 0;

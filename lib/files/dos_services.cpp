@@ -41,6 +41,45 @@ void CopyFindRecordOut() {
   if (g_find_record) std::memcpy(g_find_record, pc::RealPtr(kFindBuffer), sizeof(FindData));
 }
 
+// Open (3Dh) or create (3Ch) with the registers in r and the path in
+// DS:DX; the handle is stored only when DOS gave one.
+int16_t OpenHandle(Regs& r, const char* path, int16_t* handle) {
+  FarPtr p = PutPath(path);
+  r.ds = p.seg;
+  r.dx = p.off;
+  Dos(r);
+  if (!r.carry()) *handle = int16_t(r.ax);
+  return FailurePathResult(r);
+}
+
+// Reads (3Fh, into `in`) or writes (40h, from `out`) through the transfer
+// buffer, a piece at a time; a short piece ends the transfer.  The flag is
+// looked at on success only: after Ignore DOS reports the bytes as moved.
+int16_t Transfer(uint8_t ah, int16_t handle, uint8_t* in, const uint8_t* out, uint16_t count) {
+  uint32_t total = 0;
+  do {
+    uint16_t piece = uint16_t(std::min<uint32_t>(count - total, kTransferSize));
+    if (out) std::memcpy(pc::RealPtr(kTransferBuffer), out + total, piece);
+    Regs r;
+    r.ah = ah;
+    r.bx = uint16_t(handle);
+    r.cx = piece;
+    r.ds = kTransferBuffer.seg;
+    r.dx = kTransferBuffer.off;
+    Dos(r);
+    if (r.carry()) return int16_t(r.ax);
+    if (FlagSet()) {
+      Int24Failed = 0;
+      return kCriticalError;
+    }
+    if (in) std::memcpy(in + total, pc::RealPtr(kTransferBuffer), r.ax);
+    total += r.ax;
+    if (r.ax < piece) break;
+  } while (total < count);
+  if (total == count) return 0;
+  return in ? kReadShort : kWriteShort;
+}
+
 }  // namespace
 
 FarPtr PutPath(const char* path) {
@@ -58,26 +97,16 @@ namespace pc = tazu::pc;
 
 int16_t OpenFile(const char* path, int16_t* handle, int16_t mode) {
   Regs r;
-  FarPtr p = PutPath(path);
   r.ah = 0x3D;
   r.al = uint8_t(mode);
-  r.ds = p.seg;
-  r.dx = p.off;
-  Dos(r);
-  if (!r.carry()) *handle = int16_t(r.ax);
-  return FailurePathResult(r);
+  return OpenHandle(r, path, handle);
 }
 
 int16_t CreateFile(const char* path, int16_t* handle, int16_t attr) {
   Regs r;
-  FarPtr p = PutPath(path);
   r.ah = 0x3C;
   r.cx = uint16_t(attr);
-  r.ds = p.seg;
-  r.dx = p.off;
-  Dos(r);
-  if (!r.carry()) *handle = int16_t(r.ax);
-  return FailurePathResult(r);
+  return OpenHandle(r, path, handle);
 }
 
 int16_t CloseFile(int16_t handle) {
@@ -93,54 +122,12 @@ int16_t CloseFile(int16_t handle) {
   return int16_t(r.ax);
 }
 
-// Reads and writes go through the transfer buffer, a piece at a time; a
-// short piece ends the transfer.
 int16_t ReadFile(int16_t handle, void* buffer, uint16_t count) {
-  uint8_t* out = static_cast<uint8_t*>(buffer);
-  uint32_t total = 0;
-  do {
-    uint16_t piece = uint16_t(std::min<uint32_t>(count - total, kTransferSize));
-    Regs r;
-    r.ah = 0x3F;
-    r.bx = uint16_t(handle);
-    r.cx = piece;
-    r.ds = kTransferBuffer.seg;
-    r.dx = kTransferBuffer.off;
-    Dos(r);
-    if (r.carry()) return int16_t(r.ax);
-    if (FlagSet()) {
-      Int24Failed = 0;
-      return kCriticalError;
-    }
-    std::memcpy(out + total, pc::RealPtr(kTransferBuffer), r.ax);
-    total += r.ax;
-    if (r.ax < piece) break;
-  } while (total < count);
-  return total == count ? 0 : kReadShort;
+  return Transfer(0x3F, handle, static_cast<uint8_t*>(buffer), nullptr, count);
 }
 
 int16_t WriteFile(int16_t handle, const void* buffer, uint16_t count) {
-  const uint8_t* in = static_cast<const uint8_t*>(buffer);
-  uint32_t total = 0;
-  do {
-    uint16_t piece = uint16_t(std::min<uint32_t>(count - total, kTransferSize));
-    std::memcpy(pc::RealPtr(kTransferBuffer), in + total, piece);
-    Regs r;
-    r.ah = 0x40;
-    r.bx = uint16_t(handle);
-    r.cx = piece;
-    r.ds = kTransferBuffer.seg;
-    r.dx = kTransferBuffer.off;
-    Dos(r);
-    if (r.carry()) return int16_t(r.ax);
-    if (FlagSet()) {
-      Int24Failed = 0;
-      return kCriticalError;
-    }
-    total += r.ax;
-    if (r.ax < piece) break;
-  } while (total < count);
-  return total == count ? 0 : kWriteShort;
+  return Transfer(0x40, handle, nullptr, static_cast<const uint8_t*>(buffer), count);
 }
 
 int16_t FindFirst(const char* path, FindData* rec, int16_t attr) {

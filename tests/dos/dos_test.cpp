@@ -380,3 +380,17 @@ TEST_F(DosTest, DefaultBreakRoutineEndsTheProgram) {
   pc->CtrlBreak();
   EXPECT_THROW(PathCall(0x3D, "A.TXT"), tazu::pc::ProgramEnd);
 }
+
+TEST_F(DosTest, ConsoleReadsALineWithEcho) {
+  BootOnDrive({"--adapter=mda"});
+  uint32_t t = 10;
+  for (uint16_t k : {0x1E61, 0x3062, 0x0E08, 0x2E63, 0x1C0D}) pc->KeyAfter(t += 10, k);  // a b BS c Enter
+  Regs r = Transfer(0x3F, 0, 2);
+  EXPECT_EQ(r.ax, 2);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(tazu::pc::RealPtr(kBufSeg, kDataOff)), 2), "ac");
+  r = Transfer(0x3F, 0, 10);
+  EXPECT_EQ(r.ax, 2) << "the rest of the line";
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(tazu::pc::RealPtr(kBufSeg, kDataOff)), 2), "\r\n");
+  EXPECT_EQ(pc->Row(0), "ac");
+  EXPECT_EQ(pc->CursorRow(), 1);
+}

@@ -141,13 +141,13 @@ TEST_F(FilesTest, SearchesAndTheirEnd) {
   EXPECT_EQ(FindFirst("NODIR\\*.*", &rec, 0), 3);
   ASSERT_EQ(FindFirst("C:\\*.TXT", &rec, 0), 0);
   EXPECT_STREQ(rec.Name, "ONE.TXT");
-  EXPECT_EQ(rec.Size, 1u);
-  EXPECT_EQ(rec.Attrib, FA_ARCH);
+  EXPECT_EQ(uint32_t{rec.Size}, 1u);
+  EXPECT_EQ(int{rec.Attrib}, FA_ARCH);
   // The search state lives in the caller's record.
   FindData copy = rec;
   ASSERT_EQ(FindNext(), 0);
   EXPECT_STREQ(rec.Name, "TWO.TXT");
-  EXPECT_EQ(rec.Size, 2u);
+  EXPECT_EQ(uint32_t{rec.Size}, 2u);
   EXPECT_EQ(FindNext(), 18);
   EXPECT_EQ(FindNext(), 18);
   rec = copy;
