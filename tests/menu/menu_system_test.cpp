@@ -239,6 +239,37 @@ TEST(MenuSystem, InitKeepsTheBarOnANarrowScreen) {
   for (int c = 0; c < 40; ++c) EXPECT_EQ(pc.Char(1, c), before[40 + c].ch) << c;
 }
 
+TEST(MenuSystem, TheBarGoesWhereItsSettingsSay) {
+  tazu::HeadlessMachine pc;
+  Pattern(pc);
+  auto before = Snapshot(pc);
+  SmallMenu s;
+  s.title[0] = {4, 9, 0x2100, " File "};
+  MenuSystem(MS_BAR_ROW, &s.menu, 0x010C);  // only the low byte counts
+  MenuSystem(MS_BAR_LEFT, &s.menu, 2);
+  MenuSystem(MS_BAR_RIGHT, &s.menu, 30);
+  MenuSystem(DRAW, &s.menu);
+  EXPECT_EQ(Text(pc, 12, 2, 8), "   File ");
+  for (int c = 0; c < 80; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(pc.Attr(0, c), before[c].attr);
+    if (c >= 2 && c <= 30) {
+      EXPECT_EQ(pc.Attr(12, c), 0x70);
+    } else {
+      EXPECT_EQ(pc.Attr(12, c), before[12 * 80 + c].attr);
+    }
+  }
+  // A frame type in the low byte of its argument.
+  MenuSystem(MS_FRAME, &s.menu, 0x0100);
+  s.menu.BarSel = 1;
+  s.menu.ItemSel = 1;
+  MenuSystem(MS_SHOW, &s.menu);
+  EXPECT_EQ(pc.Char(1, 0), 0xC9);
+  EXPECT_EQ(pc.Attr(12, 4), 0x07);  // the title highlighted on its row
+  MenuSystem(MS_HIDE, &s.menu);
+  EXPECT_EQ(pc.Attr(12, 4), 0x70);
+}
+
 TEST(MenuSystem, AnExtendedKeyChoosesTheItemWithoutHotLetter) {
   tazu::HeadlessMachine pc;
   SmallMenu s;
