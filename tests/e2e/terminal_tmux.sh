@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real binary in a real terminal (tmux): the main screen in colour, the
-# Video menu by Alt+V, the way out through "Exit Demo?", and the shell back
+# Video menu by Alt+V and by the mouse, the way out through "Exit Demo?", and the shell back
 # with a sane terminal.
 set -u
 bin=$1
@@ -38,6 +38,21 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 t capture-pane -t "$session" -p | grep -q "Video Modes" && fail "Esc did not close the Video menu"
+# A click on the title opens it too (SGR mouse reports, 1-based), a click
+# on the desktop closes it.
+click() {
+  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'M'
+  sleep 0.15
+  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'m'
+}
+click 10 1
+wait_for "Video Modes" || fail "a click on Video did not open its menu"
+click 80 22
+for _ in $(seq 50); do
+  t capture-pane -t "$session" -p | grep -q "Video Modes" || break
+  sleep 0.1
+done
+t capture-pane -t "$session" -p | grep -q "Video Modes" && fail "a click outside did not close the Video menu"
 # Esc at the menu asks "Exit Demo?"; y ends the program with exit code 0.
 sleep 0.2
 t send-keys -t "$session" Escape
