@@ -136,7 +136,7 @@ class FakeTerminal {
 
 TEST(TerminalPty, KittyTerminalGivesTrueShiftState) {
   FakeTerminal t;
-  if (!t.ok()) GTEST_SKIP() << \"no pseudo-terminal\";
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
   ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
   t.Type("\x1b[?0u\x1b[?62;22c");
   ASSERT_TRUE(t.SawOutput("\x1b[>31u\x1b[?u"));  // pushed, and asked what it took
@@ -165,7 +165,7 @@ TEST(TerminalPty, KittyTerminalGivesTrueShiftState) {
 
 TEST(TerminalPty, KittyWithoutReleasesFallsBackToGuessing) {
   FakeTerminal t;
-  if (!t.ok()) GTEST_SKIP() << \"no pseudo-terminal\";
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
   ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
   t.Type("\x1b[?0u\x1b[?62;22c");
   ASSERT_TRUE(t.SawOutput("\x1b[>31u\x1b[?u"));
@@ -184,7 +184,7 @@ TEST(TerminalPty, KittyWithoutReleasesFallsBackToGuessing) {
 
 TEST(TerminalPty, OtherTerminalsKeepTheirKeysAndGuessModifiers) {
   FakeTerminal t;
-  if (!t.ok()) GTEST_SKIP() << \"no pseudo-terminal\";
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
   ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
   t.Type("x\x1b[?62;22c");  // a key typed before the answer is not lost
   EXPECT_EQ(t.Report(), "2D78 0000");
@@ -199,7 +199,7 @@ TEST(TerminalPty, OtherTerminalsKeepTheirKeysAndGuessModifiers) {
 
 TEST(TerminalPty, NoMouseLeavesMouseReportingOff) {
   FakeTerminal t("--no-mouse");
-  if (!t.ok()) GTEST_SKIP() << \"no pseudo-terminal\";
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
   ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
   t.Type("\x1b[?62c");
   ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));  // the other input modes are on
@@ -211,7 +211,7 @@ TEST(TerminalPty, NoMouseLeavesMouseReportingOff) {
 
 TEST(TerminalPty, PastedTextWaitsForRoomInTheBiosBuffer) {
   FakeTerminal t;
-  if (!t.ok()) GTEST_SKIP() << \"no pseudo-terminal\";
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
   ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
   t.Type("\x1b[?62c");
   // More keys than the 15 the BIOS buffer holds, in one paste.
