@@ -391,12 +391,14 @@ void TerminalHost::Poll() {
   static uint64_t last_check_ms = 0;
   if (!modes_set_) EnableInputModes();
   uint64_t now = NowMs();
-  if (now - last_check_ms >= 2 || !queue_.empty()) {
+  if (now - last_check_ms >= 2) {
     last_check_ms = now;
     pollfd pfd{STDIN_FILENO, POLLIN, 0};
     if (poll(&pfd, 1, 0) > 0) ReadInput(pfd.revents);
     decoder_.Expire(now);
     Deliver();
+  } else if (!queue_.empty()) {
+    Deliver();  // keys waiting for room in the BIOS buffer
   }
   if (now - last_present_ms_ >= 16) Present();
 }
