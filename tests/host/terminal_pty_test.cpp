@@ -120,6 +120,12 @@ class FakeTerminal {
 
   const std::string& output() const { return output_; }
 
+  // The terminal window closes.
+  void Hangup() {
+    close(master_);
+    master_ = -1;
+  }
+
  private:
   static void Pump(int fd, std::string& into, int timeout_ms) {
     pollfd p{fd, POLLIN, 0};
@@ -195,6 +201,16 @@ TEST(TerminalPty, OtherTerminalsKeepTheirKeysAndGuessModifiers) {
   EXPECT_EQ(t.ExitCode(), 0);
   EXPECT_EQ(t.output().find("\x1b[>31u"), std::string::npos);
   EXPECT_EQ(t.output().find("\x1b[<u"), std::string::npos);
+}
+
+TEST(TerminalPty, ClosedTerminalEndsTheProgram) {
+  FakeTerminal t;
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+  t.Type("\x1b[?62c");
+  ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+  t.Hangup();
+  EXPECT_EQ(t.ExitCode(), 128 + SIGHUP);
 }
 
 TEST(TerminalPty, NoMouseLeavesMouseReportingOff) {
