@@ -27,7 +27,7 @@ test-plain: build
 
 test-sanitize: $(SANBUILD)/build.ninja
 	cmake --build $(SANBUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANBUILD) -j $(JOBS) --output-on-failure
 
 test: test-plain test-sanitize

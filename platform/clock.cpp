@@ -31,6 +31,13 @@ void CountTicks(uint32_t n) {
   Poke32(kBiosDataSeg, kTickCounter, count);
 }
 
+// The tick count for a time of day: rounded up, so that the time read back
+// is the time that was set, not a little before it.
+uint32_t TicksForHundredths(uint64_t h) {
+  uint64_t ticks = (h * kPitHz + kPitPerTick * 100 - 1) / (kPitPerTick * 100);
+  return uint32_t(ticks < kTicksPerDay ? ticks : kTicksPerDay - 1);
+}
+
 void TimerInterrupt(Regs&) {
   Sti();
   g_next_tick += kPitPerTick;
@@ -44,7 +51,9 @@ void TimerInterrupt(Regs&) {
   Regs user;
   Interrupt(0x1C, user);
   Cli();
-  EndOfInterrupt();
+  // A tick routine that ran long has ended the interrupt itself; a second
+  // end would end another device's interrupt instead.
+  if (IrqInService(0)) EndOfInterrupt();
 }
 
 void TimeOfDayService(Regs& r) {
@@ -127,7 +136,7 @@ void BootClock(const MachineOptions& opts) {
   localtime_r(&t, &local);
   g_days = DaysFromCivil(local.tm_year + 1900, unsigned(local.tm_mon + 1), unsigned(local.tm_mday));
   uint64_t seconds = uint64_t(local.tm_hour) * 3600 + uint64_t(local.tm_min) * 60 + uint64_t(local.tm_sec);
-  Poke32(kBiosDataSeg, kTickCounter, uint32_t(seconds * kPitHz / kPitPerTick));
+  Poke32(kBiosDataSeg, kTickCounter, TicksForHundredths(seconds * 100));
   SetBda8(kMidnightFlag, 0);
   g_next_tick = Now() + kPitPerTick;
 
@@ -186,7 +195,7 @@ bool SetDosDate(uint16_t year, uint8_t month, uint8_t day) {
 bool SetDosTime(uint8_t hour, uint8_t minute, uint8_t second, uint8_t hundredths) {
   if (hour > 23 || minute > 59 || second > 59 || hundredths > 99) return false;
   uint64_t h = ((uint64_t(hour) * 60 + minute) * 60 + second) * 100 + hundredths;
-  Poke32(kBiosDataSeg, kTickCounter, uint32_t(h * kPitHz / (kPitPerTick * 100)));
+  Poke32(kBiosDataSeg, kTickCounter, TicksForHundredths(h));
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "clock.h"
 #include "dos.h"
+#include "dos_memory.h"
 #include "machine.h"
 
 namespace tazu::pc {
@@ -65,6 +66,15 @@ void DosService(Regs& r) {
 
 void SetDosFunction(uint8_t ah, DosFunction fn) { g_functions[ah] = fn; }
 
+void WriteDeviceHeader(uint16_t seg, const char (&name)[9], uint16_t entry) {
+  Poke16(seg, 0x00, 0xFFFF);  // no next driver
+  Poke16(seg, 0x02, 0xFFFF);
+  Poke16(seg, 0x04, 0x8000);  // character device
+  Poke16(seg, 0x06, entry);   // strategy and interrupt routines
+  Poke16(seg, 0x08, entry);
+  for (int i = 0; i < 8; ++i) Poke8(seg, uint16_t(0x0A + i), uint8_t(name[i]));
+}
+
 void BootDos(const MachineOptions&) {
   g_functions.fill(nullptr);
   SetBda16(0x13, 640);  // base memory in KB
@@ -76,6 +86,7 @@ void BootDos(const MachineOptions&) {
   SetDosFunction(0x30, VersionFn);
   SetDosFunction(0x35, GetVectorFn);
   SetDosFunction(0x4C, TerminateFn);
+  BootDosMemory();
   SetVector(0x21, RegisterRoutineAt(FarPtr{0x0100, kDosSeg}, DosService));
 }
 

@@ -15,4 +15,9 @@ inline void DosError(Regs& r, uint16_t code) {
 }
 inline void DosOk(Regs& r) { r.set_carry(false); }
 
+// Writes the header of a character-device driver at seg:0000 as DOS left
+// it in memory: its 8-character device name at offset 0Ah is how programs
+// find a driver whose interrupt vector points into that segment.
+void WriteDeviceHeader(uint16_t seg, const char (&name)[9], uint16_t entry);
+
 }  // namespace tazu::pc

@@ -1,6 +1,7 @@
 // Boot, the interrupt controller and the safe points at which hardware
 // events reach the program.
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <vector>
 
@@ -79,9 +80,12 @@ void Boot(const MachineOptions& opts, Host* host) {
   BootInterruptController();
   BootPorts();
   BootClock(opts);
+  BootSpeaker();
   BootVideo(opts);
   BootKeyboard(opts);
   BootDos(opts);
+  BootEms(opts);
+  BootXms(opts);
   BootCtrlBreak();
   BootMouse(opts);
 }
@@ -106,25 +110,25 @@ void SafePoint() {
   }
 }
 
-namespace {
-int g_empty_polls = 0;
-}  // namespace
-
 void Idle() {
   if (!g_host) return;
   // The next thing that can happen by itself is the timer tick; input may
   // come earlier and ends the wait.
   g_host->Wait(NextTickAt());
   SafePoint();
-  // What was delivered meanwhile (a mouse word, a flag) has not been looked
-  // at yet: the program polls twice more before the machine idles again.
-  g_empty_polls = 0;
 }
+
+namespace {
+int g_empty_polls = 0;
+}  // namespace
 
 void Polled(bool found_something) {
   if (found_something) {
     g_empty_polls = 0;
   } else if (++g_empty_polls >= 2) {
+    // Time passed and a tick came: the polls after it count afresh, so a
+    // key check between two notes of a tune does not wait a tick.
+    g_empty_polls = 0;
     Idle();
   }
 }
@@ -139,6 +143,37 @@ struct AdapterName {
   std::string_view name;
   Adapter adapter;
 };
+constexpr uint32_t kMaxEmsKb = 32768;  // 2048 pages, as LIM 4.0 allows
+constexpr uint32_t kMaxXmsKb = 65535;  // sizes are 16-bit KB counts
+constexpr uint32_t kMaxUmbKb = (kUpperMemoryTop - kUpperMemorySeg) / 64;
+
+// A whole unsigned number in the given base, nothing else.
+std::optional<uint32_t> ParseNumber(std::string_view text, int base) {
+  if (text.empty() || text.size() > 8) return std::nullopt;
+  uint32_t n = 0;
+  for (char c : text) {
+    int digit = c >= '0' && c <= '9' ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : 99;
+    if (digit >= base) return std::nullopt;
+    n = n * uint32_t(base) + uint32_t(digit);
+  }
+  return n;
+}
+
+// "none" (no amount) or KB up to `max` in steps of `unit`.
+struct KbOption {
+  bool ok = false;
+  std::optional<uint32_t> kb;  // empty for "none"
+};
+KbOption ParseKbOrNone(std::string_view text, uint32_t max, uint32_t unit) {
+  if (text == "none") return KbOption{true, std::nullopt};
+  auto kb = ParseNumber(text, 10);
+  if (!kb || *kb > max || *kb % unit) return KbOption{};
+  return KbOption{true, kb};
+}
+
 constexpr AdapterName kAdapterNames[] = {
     {"vga", Adapter::kVgaColor}, {"vga-mono", Adapter::kVgaMono}, {"ega", Adapter::kEgaColor},
     {"ega-mono", Adapter::kEgaMono}, {"cga", Adapter::kCga}, {"mda", Adapter::kMda},
@@ -177,6 +212,63 @@ std::string ParseMachineOption(std::string_view arg, MachineOptions& opts) {
     if (!opts.clock_start) return "bad --clock '" + std::string(*v) + "' (YYYY-MM-DDTHH:MM[:SS])";
     return {};
   }
+  if (auto v = value_of("--sound")) {
+    auto ends_with_wav = [](std::string_view f) {
+      if (f.size() <= 4) return false;
+      std::string ext(f.substr(f.size() - 4));
+      for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+      return ext == ".wav";
+    };
+    if (*v == "auto") {
+      opts.sound = SoundMode::kAuto;
+    } else if (*v == "none") {
+      opts.sound = SoundMode::kNone;
+    } else if (ends_with_wav(*v)) {
+      opts.sound = SoundMode::kWav;
+      opts.sound_file = std::string(*v);
+    } else {
+      return "bad --sound '" + std::string(*v) + "' (auto, none, or a FILE.wav to record to)";
+    }
+    return {};
+  }
+  if (auto v = value_of("--ems")) {
+    KbOption kb = ParseKbOrNone(*v, kMaxEmsKb, 16);
+    if (!kb.ok) return "bad --ems '" + std::string(*v) + "' (KB, a multiple of 16 up to 32768, or none)";
+    opts.ems_kb = kb.kb;
+    return {};
+  }
+  if (auto v = value_of("--ems-version")) {
+    if (*v == "4.0") opts.ems_version = 0x40;
+    else if (*v == "3.2") opts.ems_version = 0x32;
+    else return "unknown EMS version '" + std::string(*v) + "' (3.2, 4.0)";
+    return {};
+  }
+  if (auto v = value_of("--ems-frame")) {
+    auto seg = ParseNumber(*v, 16);
+    if (!seg || *seg < kUpperMemorySeg || *seg + 0x1000 > kUpperMemoryTop || *seg % 0x400)
+      return "bad --ems-frame '" + std::string(*v) + "' (hex segment C800 to E000 on a 16 KB boundary)";
+    opts.ems_frame = uint16_t(*seg);
+    return {};
+  }
+  if (auto v = value_of("--xms")) {
+    KbOption kb = ParseKbOrNone(*v, kMaxXmsKb, 1);
+    if (!kb.ok) return "bad --xms '" + std::string(*v) + "' (KB up to 65535, or none)";
+    opts.xms_kb = kb.kb;
+    return {};
+  }
+  if (auto v = value_of("--hma")) {
+    if (*v == "free") opts.hma = Hma::kFree;
+    else if (*v == "dos") opts.hma = Hma::kDos;
+    else if (*v == "none") opts.hma = Hma::kNone;
+    else return "unknown --hma '" + std::string(*v) + "' (free, dos, none)";
+    return {};
+  }
+  if (auto v = value_of("--umb")) {
+    KbOption kb = ParseKbOrNone(*v, kMaxUmbKb, 1);
+    if (!kb.ok) return "bad --umb '" + std::string(*v) + "' (KB up to 160, or none)";
+    opts.umb_kb = kb.kb.value_or(0);
+    return {};
+  }
   return "unknown option '" + std::string(arg) + "'";
 }
 
@@ -185,6 +277,13 @@ std::vector<std::string> MachineOptionHelp() {
       "--adapter=vga|vga-mono|ega|ega-mono|cga|mda|mcga   display adapter (default vga)",
       "--keyboard=enhanced|standard                      101-key or 84-key keyboard (default enhanced)",
       "--clock=YYYY-MM-DDTHH:MM[:SS]                     date and time at start (default now)",
+      "--sound=auto|none|FILE.wav                        speaker: audio device if any (default), none, or a WAV file",
+      "--ems=KB|none                                     expanded memory (default 2048)",
+      "--ems-version=3.2|4.0                             LIM EMS version of the manager (default 4.0)",
+      "--ems-frame=SEG                                   EMS page-frame segment, hex (default E000)",
+      "--xms=KB|none                                     extended memory (default 15360)",
+      "--hma=free|dos|none                               high memory area: free, taken by DOS, absent (default dos)",
+      "--umb=KB|none                                     upper memory blocks of the XMS manager (default 96)",
       "--no-mouse                                        no mouse and no mouse driver",
   };
 }

@@ -18,6 +18,13 @@ namespace tazu::pc {
 
 enum class Adapter : uint8_t { kMda, kCga, kEgaColor, kEgaMono, kMcga, kVgaColor, kVgaMono };
 
+// Where the speaker goes: the audio device when there is one, nowhere, or
+// a WAV file.
+enum class SoundMode : uint8_t { kAuto, kNone, kWav };
+
+// Who has the high memory area: nobody yet, DOS (DOS=HIGH), or there is none.
+enum class Hma : uint8_t { kFree, kDos, kNone };
+
 struct MachineOptions {
   Adapter adapter = Adapter::kVgaColor;
   bool enhanced_keyboard = true;
@@ -25,6 +32,16 @@ struct MachineOptions {
   bool mouse = true;
   // Local date and time at boot, as seconds since the epoch; empty = now.
   std::optional<int64_t> clock_start;
+  SoundMode sound = SoundMode::kAuto;
+  std::string sound_file;  // the WAV file of SoundMode::kWav
+  // Expanded memory in KB behind an EMM; empty = no EMM.
+  std::optional<uint32_t> ems_kb = 2048;
+  uint8_t ems_version = 0x40;   // BCD, 32h or 40h
+  uint16_t ems_frame = 0xE000;  // page-frame segment
+  // Extended memory in KB behind an XMS manager; empty = no manager.
+  std::optional<uint32_t> xms_kb = 15360;
+  Hma hma = Hma::kDos;
+  uint32_t umb_kb = 96;         // upper memory the XMS manager offers, 0 = none
 };
 
 // Parses one "--name=value" machine option into opts.  Returns an empty
@@ -96,9 +113,13 @@ void ClaimPorts(uint16_t first, uint16_t last, PortReader reader, PortWriter wri
 inline constexpr uint16_t kDosSeg = 0x0070;          // DOS kernel entry points
 inline constexpr uint16_t kMouseDriverSeg = 0x00C0;  // the mouse driver, resident below the program
 inline constexpr uint16_t kProgramThunkSeg = 0x0100; // program routines given addresses
+inline constexpr uint16_t kXmsDriverSeg = 0x0C00;    // extended-memory manager's header and entry
+inline constexpr uint16_t kEmmDriverSeg = 0x0D00;    // expanded-memory manager's header and INT 67h
 inline constexpr uint16_t kDosArenaSeg = 0x1000;     // first paragraph DOS may allocate
 inline constexpr uint16_t kConventionalTop = 0xA000; // 640 KB
 inline constexpr uint16_t kVideoBiosSeg = 0xC000;
+inline constexpr uint16_t kUpperMemorySeg = 0xC800;  // free upper memory: UMBs, the EMS page frame
+inline constexpr uint16_t kUpperMemoryTop = 0xF000;
 inline constexpr uint16_t kBiosSeg = 0xF000;
 inline constexpr FarPtr kIretAddress{0xFF53, kBiosSeg};
 
@@ -132,9 +153,12 @@ void BootVectors();
 void BootInterruptController();
 void BootPorts();
 void BootClock(const MachineOptions& opts);
+void BootSpeaker();
 void BootVideo(const MachineOptions& opts);
 void BootKeyboard(const MachineOptions& opts);
 void BootDos(const MachineOptions& opts);
+void BootEms(const MachineOptions& opts);
+void BootXms(const MachineOptions& opts);
 void BootCtrlBreak();
 void BootMouse(const MachineOptions& opts);
 

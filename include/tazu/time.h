@@ -2,3 +2,52 @@
 #pragma once
 
 #include <cstdint>
+
+// ------------------------------------------------------- clock and delays
+
+// The time of day as DOS last gave it to GetTime.
+struct SysTimeRec {
+  uint16_t Hour;       // 0-23
+  uint16_t Minute;     // 0-59
+  uint16_t Second;     // 0-59
+  uint16_t Hundredth;  // 0-99
+};
+
+// "HH:MM" and the time it was built from, rebuilt by every GetTime call.
+// The text lies immediately before the record, as callers may expect.
+extern char (&TimeStr)[6];
+extern SysTimeRec& SysTime;
+// Time of day in hundredths at the last StopWatch(0); 0 before the first.
+extern int32_t StopWatchStart;
+
+// Reads the DOS clock into SysTime and TimeStr; returns TimeStr.
+char* GetTime();
+// Returns once the DOS clock says that at least `hundredths` have passed
+// (its resolution is one timer tick, about 5.5 hundredths).  Midnight is
+// allowed for.
+void WaitTime(uint16_t hundredths);
+// Mode 0 starts the stop-watch and returns 0; any other mode returns the
+// hundredths since the last start.
+int32_t StopWatch(int16_t mode);
+// Plays a tone of `frequency` Hz for `duration` hundredths, then silences
+// the speaker.
+void TSound(uint16_t frequency, uint16_t duration);
+
+// ------------------------------------------------------------------ sound
+
+// Switches the speaker on (timer 2 gate and speaker data) or off.
+void SoundOn();
+void SoundOff();
+// Programs timer 2 for `frequency` Hz (19 and above; lower values change
+// nothing).  The speaker is not switched on or off.
+void Sound(uint16_t frequency);
+
+// ---------------------------------------------------- background functions
+
+using BackgroundFunc = void (*)();
+// Runs f on every timer tick, at interrupt time, while the program goes on.
+// A tick that comes while f still runs is skipped, so calls never nest.
+// Does nothing while another function is installed.
+void BackgroundOn(BackgroundFunc f);
+// Removes the background function and puts the tick vector back.
+void BackgroundOff();

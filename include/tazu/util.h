@@ -2,3 +2,18 @@
 #pragma once
 
 #include <cstdint>
+
+// Writes value in decimal with a thousands separator ("-1,234,567") into
+// buffer, which must hold 15 characters; returns buffer.
+char* Bin2Ascii(int32_t value, char* buffer);
+// Sets the separator that later Bin2Ascii calls write (default ',').
+void SetBin2AsciiDel(int16_t ch);
+
+// Sorts count elements of size bytes; compare(a, b) returns a negative
+// number, 0 or a positive number for a before, equal to or after b.
+// Returns -1 (nothing done) when count is below 2 or no scratch element
+// could be allocated, else 0.
+int16_t ShellSort(void* array, uint16_t count, uint16_t size, int (*compare)(const void*, const void*));
+// Sorts a null-terminated array of string pointers alphabetically, case
+// ignored for A-Z; only the pointers move.  Returns 0.
+int16_t SortPointers(char** array);

@@ -53,3 +53,48 @@ void CursorOff();
 void BigCursor();
 int16_t PushCursor();
 int16_t PopCursor();
+
+// ------------------------------------ boxes, frames, lines and shadows
+//
+// Frame types 0-12: 0 double, 1 single, 2 double sides, 3 double top and
+// bottom, 4 double top only, 5 blank, 6 solid, 7-9 light to dark shade,
+// 10 full block, 11 asterisks, 12 set by SetUserBox / SetUserBoxLine.
+
+void Box(int16_t attr, int16_t type, int16_t row1, int16_t col1, int16_t row2, int16_t col2);
+// Fills the interior with spaces and draws the frame; grow: grow from the
+// centre, sound: with a rising tone, shadow: cast a shadow.
+void GSSBox(int16_t attr, int16_t type, int16_t row1, int16_t col1, int16_t row2, int16_t col2, int16_t grow,
+            int16_t sound, int16_t shadow);
+// attr 0: keep the characters, darken them with the shadow colour (or, when
+// that is 0, with colours derived from those underneath).
+void Shadow(int16_t attr, int16_t row1, int16_t col1, int16_t row2, int16_t col2);
+void SetShadowColor(int16_t attr);
+// direction 0: to the right; any other value: downwards.
+void DrawLine(int16_t attr, int16_t row, int16_t col, int16_t length, int16_t direction, int16_t ch);
+// Vertical when row1 != row2 (in col1), else horizontal in row1; both ends
+// get the junction characters of the frame type.
+void DrawBoxLine(int16_t attr, int16_t type, int16_t row1, int16_t col1, int16_t row2, int16_t col2);
+void SetUserBox(int16_t tl, int16_t tr, int16_t bl, int16_t br, int16_t top, int16_t bottom, int16_t left,
+                int16_t right);
+void SetUserBoxLine(int16_t left, int16_t right, int16_t top, int16_t bottom);
+// Clears the screen in attr with effect 0 rings, 1 curtains, 2 blinds or
+// 3 quadrants, waiting delay hundredths between steps; others do nothing.
+void Dissolve(int16_t attr, int16_t effect, int16_t delay);
+
+// ------------------------------------------ saved windows and messages
+
+// toggle 0: save and clear -> 1; 1: restore -> 0; 0xFE: save only -> 0xFF;
+// 0xFF: restore -> 0xFE; any other value: as 0, plus one.  The buffer holds
+// (row2 - row1 + 1) * (col2 - col1 + 1) cells of character and attribute.
+void Window(int16_t attr, int16_t row1, int16_t col1, int16_t row2, int16_t col2, uint8_t* toggle, void* buffer);
+
+extern int16_t MessageRow;    // top row of the message box, initially 6
+extern int16_t MessageCol;    // left column, -1 (the default) = centred
+extern uint8_t MessageShadow; // nonzero: message boxes cast a shadow
+
+void MessageOn(int16_t attr, const char* text);
+void MessageOff();
+void MessageShadowOn();
+void MessageShadowOff();
+// Not while a box is shown: MessageOff finds the area from these.
+void MessageSetPosition(int16_t row, int16_t col);

@@ -5,6 +5,7 @@
 #include "key_names.h"
 #include "machine.h"
 #include "screen_text.h"
+#include "sound_output.h"
 #include "tazupc.h"
 #include "video_bios.h"
 #include "virtual_host.h"
@@ -13,6 +14,7 @@ namespace tazu {
 
 struct HeadlessMachine::Impl {
   host::VirtualHost host;
+  std::unique_ptr<host::SoundOutput> sound;  // after the host: it reads the host's time at the end
 };
 
 namespace {
@@ -30,9 +32,18 @@ HeadlessMachine::HeadlessMachine(const std::vector<std::string>& options) : impl
   }
   impl_->host.SetStallLimit(pc::PitFromHundredths(kStallHundredths));
   pc::Boot(opts, &impl_->host);
+  std::string error;
+  impl_->sound = host::SoundOutput::Start(opts, impl_->host, false, &error);
+  if (!impl_->sound) {
+    pc::Shutdown();
+    throw std::invalid_argument(error);
+  }
 }
 
-HeadlessMachine::~HeadlessMachine() { pc::Shutdown(); }
+HeadlessMachine::~HeadlessMachine() {
+  impl_->sound.reset();
+  pc::Shutdown();
+}
 
 void HeadlessMachine::Key(uint16_t word) {
   pc::QueueKey(word);

@@ -393,7 +393,10 @@ void KeyDecoder::Named(std::string_view name, uint16_t mods) {
   // the key is given in the form both have.
   constexpr std::string_view kGrey = "Grey";
   if (!grey_keys_ && name.substr(0, kGrey.size()) == kGrey) name.remove_prefix(kGrey.size());
-  if (std::optional<uint16_t> w = NamedKeyWord(name, DecidingMod(mods))) Key(*w, mods);
+  KeyMod mod = DecidingMod(mods);
+  std::optional<uint16_t> w = NamedKeyWord(name, mod);
+  if (!w && mod == KeyMod::kShift) w = NamedKeyWord(name, KeyMod::kNone);  // Shift with a cursor key
+  if (w) Key(*w, mods);
 }
 
 void KeyDecoder::Char(char32_t cp, uint16_t mods) {

@@ -31,9 +31,10 @@ constexpr std::pair<char, uint16_t> kCtrlKeys[] = {
 };
 
 // A named key: its plain word and the words with Shift, Ctrl and Alt
-// (0 where the PC keyboard has no such combination).  The cursor-pad
-// names without "Grey" give the words the grey keys and the keypad's (Num
-// Lock off) have in common, for where the two cannot be told apart.
+// (0 where the PC keyboard has no such combination, or where the name does
+// not say: Shift with a cursor key).  The cursor-pad names without "Grey"
+// give the words the grey keys and the keypad's (Num Lock off) have in
+// common, for where the two cannot be told apart.
 struct NamedKey {
   std::string_view name;
   uint16_t plain, shift, ctrl, alt;
@@ -42,12 +43,12 @@ struct NamedKey {
 constexpr NamedKey kNamedKeys[] = {
     {"Enter", 0x1C0D, 0x1C0D, 0x1C0A, 0x1C00},  {"Esc", 0x011B, 0x011B, 0x011B, 0x0100},
     {"Tab", 0x0F09, 0x0F00, 0x9400, 0xA500},    {"Backspace", 0x0E08, 0x0E08, 0x0E7F, 0x0E00},
-    {"Space", 0x3920, 0x3920, 0x3920, 0x3920},  {"Up", 0x4800, 0x4800, 0x8D00, 0x9800},
-    {"Down", 0x5000, 0x5000, 0x9100, 0xA000},   {"Left", 0x4B00, 0x4B00, 0x7300, 0x9B00},
-    {"Right", 0x4D00, 0x4D00, 0x7400, 0x9D00},  {"Home", 0x4700, 0x4700, 0x7700, 0x9700},
-    {"End", 0x4F00, 0x4F00, 0x7500, 0x9F00},    {"PgUp", 0x4900, 0x4900, 0x8400, 0x9900},
-    {"PgDn", 0x5100, 0x5100, 0x7600, 0xA100},   {"Ins", 0x5200, 0x5200, 0x9200, 0xA200},
-    {"Del", 0x5300, 0x5300, 0x9300, 0xA300},    {"F11", 0x8500, 0x8700, 0x8900, 0x8B00},
+    {"Space", 0x3920, 0x3920, 0x3920, 0x3920},  {"Up", 0x4800, 0, 0x8D00, 0x9800},
+    {"Down", 0x5000, 0, 0x9100, 0xA000},        {"Left", 0x4B00, 0, 0x7300, 0x9B00},
+    {"Right", 0x4D00, 0, 0x7400, 0x9D00},       {"Home", 0x4700, 0, 0x7700, 0x9700},
+    {"End", 0x4F00, 0, 0x7500, 0x9F00},         {"PgUp", 0x4900, 0, 0x8400, 0x9900},
+    {"PgDn", 0x5100, 0, 0x7600, 0xA100},        {"Ins", 0x5200, 0, 0x9200, 0xA200},
+    {"Del", 0x5300, 0, 0x9300, 0xA300},         {"F11", 0x8500, 0x8700, 0x8900, 0x8B00},
     {"F12", 0x8600, 0x8800, 0x8A00, 0x8C00},
     // The grey cursor pad of the 101-key keyboard.
     {"GreyUp", 0x48E0, 0x48E0, 0x8DE0, 0x9800},     {"GreyDown", 0x50E0, 0x50E0, 0x91E0, 0xA000},
@@ -168,10 +169,12 @@ std::optional<uint16_t> KeyWordForName(std::string_view name) {
     }
   }
   if (name.size() == 1) {
+    // A script names the keys plainly: Shift and Ctrl with letters, Alt with
+    // letters, digits, '-' and '='.
     uint8_t ch = static_cast<uint8_t>(name[0]);
-    // A letter named with Shift is the capital, as before; on its own the
-    // name is the character typed.
-    if (mod == KeyMod::kShift && !std::isalpha(ch)) return std::nullopt;
+    bool named = mod == KeyMod::kNone || std::isalpha(ch) ||
+                 (mod == KeyMod::kAlt && (std::isdigit(ch) || ch == '-' || ch == '='));
+    if (!named) return std::nullopt;
     return CharKeyWord(ch, mod);
   }
   return NamedKeyWord(name, mod);

@@ -9,6 +9,7 @@
 
 #include "machine.h"
 #include "script.h"
+#include "sound_output.h"
 #include "terminal.h"
 #include "virtual_host.h"
 
@@ -93,6 +94,12 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   VirtualHost host;
   host.SetWaitHandler([&runner](VirtualHost& h, uint64_t deadline) { runner.OnWait(h, deadline); });
   pc::Boot(cl.machine, &host);
+  std::unique_ptr<SoundOutput> sound = SoundOutput::Start(cl.machine, host, false, &error);
+  if (!sound) {
+    pc::Shutdown();
+    std::cerr << "tazudemo: " << error << "\n";
+    return kUsageError;
+  }
   int code;
   try {
     code = RunEntry(entry);
@@ -118,16 +125,27 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
     return kUsageError;
   }
   pc::Boot(cl.machine, host.get());
+  // Opened while standard error is captured: what the audio library says
+  // about missing devices must not garble the screen.
+  std::unique_ptr<SoundOutput> sound = SoundOutput::Start(cl.machine, *host, true, &error);
+  if (!sound) {
+    pc::Shutdown();
+    host->Restore();
+    std::cerr << "tazudemo: " << error << "\n";
+    return kUsageError;
+  }
   int code;
   try {
     code = RunEntry(entry);
   } catch (const std::exception& e) {
+    sound.reset();
     pc::Shutdown();
     host->Restore();
     std::cerr << "tazudemo: internal error: " << e.what() << "\n";
     return kInternalError;
   }
   host->Present();
+  sound.reset();
   pc::Shutdown();
   host->Restore();
   return code;

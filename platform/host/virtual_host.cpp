@@ -9,6 +9,7 @@ namespace {
 // Safe points without a single wait: the program spins without ever
 // polling for input or time, which on a virtual clock can never end.
 constexpr uint64_t kBusyLimit = 200'000'000;
+constexpr uint64_t kStuckLimit = 10'000'000;
 }  // namespace
 
 void VirtualHost::Schedule(uint64_t at, std::function<void()> event) {
@@ -48,10 +49,18 @@ void VirtualHost::DefaultWait(uint64_t deadline) {
 
 void VirtualHost::Wait(uint64_t deadline) {
   polls_since_wait_ = 0;
+  uint64_t before = now_;
   if (wait_handler_) {
     wait_handler_(*this, deadline);
   } else {
     DefaultWait(deadline);
+  }
+  // Waiting again and again for a tick that cannot come (interrupts off,
+  // or a tick routine that never ends its interrupt) never ends either.
+  stuck_waits_ = now_ == before && deadline <= now_ ? stuck_waits_ + 1 : 0;
+  if (stuck_waits_ > kStuckLimit) {
+    std::fprintf(stderr, "tazudemo: the program waits for a timer tick that cannot arrive\n");
+    std::exit(3);
   }
 }
 

@@ -43,6 +43,7 @@ class VirtualHost : public pc::Host {
   uint64_t last_event_ = 0;
   uint64_t stall_limit_ = 0;
   uint64_t polls_since_wait_ = 0;
+  uint64_t stuck_waits_ = 0;
   std::multimap<uint64_t, std::function<void()>> schedule_;
   WaitHandler wait_handler_;
 };

@@ -1,0 +1,78 @@
+// The thirteen frame types and their line ends.  Type 12 belongs to the
+// application: SetUserBox and SetUserBoxLine rewrite it.
+#include "frames.h"
+
+#include "tazu.h"
+
+namespace tazu::video {
+namespace {
+
+// clang-format off
+constexpr std::array<Frame, kFrameTypes> kFrames = {{
+  //  TL    TR    BR    BL   top  bottom right  left
+  {0xC9, 0xBB, 0xBC, 0xC8, 0xCD, 0xCD, 0xBA, 0xBA},  //  0 double
+  {0xDA, 0xBF, 0xD9, 0xC0, 0xC4, 0xC4, 0xB3, 0xB3},  //  1 single
+  {0xD6, 0xB7, 0xBD, 0xD3, 0xC4, 0xC4, 0xBA, 0xBA},  //  2 double sides, single top and bottom
+  {0xD5, 0xB8, 0xBE, 0xD4, 0xCD, 0xCD, 0xB3, 0xB3},  //  3 single sides, double top and bottom
+  {0xD5, 0xB8, 0xD9, 0xC0, 0xCD, 0xC4, 0xB3, 0xB3},  //  4 double top, single sides and bottom
+  {0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20},  //  5 blank
+  {0xDB, 0xDB, 0xDB, 0xDB, 0xDF, 0xDC, 0xDB, 0xDB},  //  6 solid block (half blocks top and bottom)
+  {0xB0, 0xB0, 0xB0, 0xB0, 0xB0, 0xB0, 0xB0, 0xB0},  //  7 light shade
+  {0xB1, 0xB1, 0xB1, 0xB1, 0xB1, 0xB1, 0xB1, 0xB1},  //  8 medium shade
+  {0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2},  //  9 dark shade
+  {0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB, 0xDB},  // 10 full block
+  {0x2A, 0x2A, 0x2A, 0x2A, 0x2A, 0x2A, 0x2A, 0x2A},  // 11 asterisks
+  {0x2B, 0x2B, 0x2B, 0x2B, 0x2D, 0x2D, 0x7C, 0x7C},  // 12 user (initial value)
+}};
+
+constexpr std::array<LineEnds, kFrameTypes> kLineEnds = {{
+  // left right  top  bottom
+  {0xCC, 0xB9, 0xCB, 0xCA},  //  0
+  {0xC3, 0xB4, 0xC2, 0xC1},  //  1
+  {0xC7, 0xB6, 0xD2, 0xD0},  //  2
+  {0xC6, 0xB5, 0xD1, 0xCF},  //  3
+  {0xC3, 0xB4, 0xD1, 0xC1},  //  4
+  {0x20, 0x20, 0x20, 0x20},  //  5
+  {0xDB, 0xDB, 0xDB, 0xDB},  //  6
+  {0xB0, 0xB0, 0xB0, 0xB0},  //  7
+  {0xB1, 0xB1, 0xB1, 0xB1},  //  8
+  {0xB2, 0xB2, 0xB2, 0xB2},  //  9
+  {0xDB, 0xDB, 0xDB, 0xDB},  // 10
+  {0x2A, 0x2A, 0x2A, 0x2A},  // 11
+  {0x2B, 0x2B, 0x2B, 0x2B},  // 12 (initial)
+}};
+// clang-format on
+
+Frame g_user_frame = kFrames[kUserFrame];
+LineEnds g_user_line_ends = kLineEnds[kUserFrame];
+
+int Index(int16_t type) {
+  int i = type % kFrameTypes;
+  return i < 0 ? i + kFrameTypes : i;
+}
+
+}  // namespace
+
+const Frame& FrameOf(int16_t type) {
+  int i = Index(type);
+  return i == kUserFrame ? g_user_frame : kFrames[i];
+}
+
+const LineEnds& LineEndsOf(int16_t type) {
+  int i = Index(type);
+  return i == kUserFrame ? g_user_line_ends : kLineEnds[i];
+}
+
+}  // namespace tazu::video
+
+// The arguments come corners first, left before right, while the row keeps
+// the slot order (bottom-right before bottom-left, right edge before left).
+void SetUserBox(int16_t tl, int16_t tr, int16_t bl, int16_t br, int16_t top, int16_t bottom, int16_t left,
+                int16_t right) {
+  tazu::video::g_user_frame = {uint8_t(tl), uint8_t(tr), uint8_t(br), uint8_t(bl),
+                               uint8_t(top), uint8_t(bottom), uint8_t(right), uint8_t(left)};
+}
+
+void SetUserBoxLine(int16_t left, int16_t right, int16_t top, int16_t bottom) {
+  tazu::video::g_user_line_ends = {uint8_t(left), uint8_t(right), uint8_t(top), uint8_t(bottom)};
+}

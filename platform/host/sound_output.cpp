@@ -1,0 +1,50 @@
+#include "sound_output.h"
+
+#include <cstdio>
+
+#include "audio_player.h"
+#include "speaker.h"
+#include "wav_recorder.h"
+
+namespace tazu::host {
+
+std::unique_ptr<SoundOutput> SoundOutput::Start(const pc::MachineOptions& opts, pc::Host& host, bool real_time,
+                                                std::string* error) {
+  std::unique_ptr<SoundOutput> out(new SoundOutput(host));
+  switch (opts.sound) {
+    case pc::SoundMode::kNone:
+      break;
+    case pc::SoundMode::kWav: {
+      out->recorder_ = WavRecorder::Create(opts.sound_file, error);
+      if (!out->recorder_) return nullptr;
+      WavRecorder* recorder = out->recorder_.get();
+      pc::SetSpeakerListener([recorder](const pc::SpeakerState& s) { recorder->Speaker(s); });
+      break;
+    }
+    case pc::SoundMode::kAuto: {
+      if (!real_time) break;
+      std::string why_not;
+      out->player_ = AudioPlayer::Open(&why_not);
+      if (!out->player_) {
+        std::fprintf(stderr, "tazudemo: no sound (%s)\n", why_not.c_str());
+        break;
+      }
+      AudioPlayer* player = out->player_.get();
+      pc::SetSpeakerListener([player](const pc::SpeakerState& s) { player->Speaker(s); });
+      break;
+    }
+  }
+  return out;
+}
+
+SoundOutput::SoundOutput(pc::Host& host) : host_(host) {}
+
+SoundOutput::~SoundOutput() {
+  pc::SetSpeakerListener(nullptr);
+  if (recorder_) {
+    std::string error;
+    if (!recorder_->Finish(host_.Now(), &error)) std::fprintf(stderr, "tazudemo: %s\n", error.c_str());
+  }
+}
+
+}  // namespace tazu::host

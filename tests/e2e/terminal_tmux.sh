@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The real binary in a real terminal (tmux): the main text in colour, and
+# after a key the shell is back with a sane terminal.
+set -u
+bin=$1
+command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
+session=tazu-e2e-$$
+sock=tazu-e2e-$$
+t() { tmux -L "$sock" "$@"; }
+cleanup() { t kill-server 2>/dev/null; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; t capture-pane -t "$session" -p; exit 1; }
+
+t new-session -d -s "$session" -x 100 -y 30 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
+sleep 0.3
+t send-keys -t "$session" "COLORTERM=truecolor $bin; echo EXIT=\$?" Enter
+for _ in $(seq 50); do
+  t capture-pane -t "$session" -p | grep -q "capabilties" && break
+  sleep 0.1
+done
+screen=$(t capture-pane -t "$session" -p)
+grep -q "You will now be able to see for yourself some of TAZU's capabilties." <<<"$screen" || fail "main text not shown"
+# Colours: the desktop is PC blue (0,0,170) and the text black on light grey.
+colours=$(t capture-pane -t "$session" -p -e)
+grep -q "48;2;0;0;170" <<<"$colours" || fail "no blue desktop"
+grep -q "38;2;0;0;0" <<<"$colours" || fail "no black text"
+t send-keys -t "$session" x
+for _ in $(seq 50); do
+  t capture-pane -t "$session" -p | grep -q "EXIT=0" && break
+  sleep 0.1
+done
+t capture-pane -t "$session" -p | grep -q "EXIT=0" || fail "the program did not end with 0"
+# The terminal is sane again: echo on, canonical input.
+tty=$(t display -p -t "$session" '#{pane_tty}')
+settings=$(stty -a -F "$tty")
+grep -qw "icanon" <<<"$settings" || fail "terminal left in raw mode"
+grep -qw "echo" <<<"$settings" || fail "echo left off"
+t send-keys -t "$session" "echo sane-\$((6*7))" Enter
+sleep 0.3
+t capture-pane -t "$session" -p | grep -q "sane-42" || fail "the shell does not answer"
+# SIGTERM from outside: the program ends through its exit path and the
+# terminal is restored all the same.
+marker="--clock=2001-01-01T00:00:0$(( $$ % 10 ))"
+t send-keys -t "$session" "clear; $bin --adapter=mda $marker; echo TERM=\$?" Enter
+for _ in $(seq 50); do
+  t capture-pane -t "$session" -p | grep -q "capabilties" && break
+  sleep 0.1
+done
+pkill -TERM -f -- "$marker" || fail "the program is not running"
+for _ in $(seq 50); do
+  t capture-pane -t "$session" -p | grep -q "TERM=" && break
+  sleep 0.1
+done
+t capture-pane -t "$session" -p | grep -q "TERM=143" || fail "no clean end on SIGTERM"
+settings=$(stty -a -F "$tty")
+grep -qw "icanon" <<<"$settings" || fail "terminal left in raw mode after SIGTERM"
+echo "terminal test passed"
