@@ -1,9 +1,8 @@
 #include "key_decoder.h"
 
-#include <cctype>
-
 #include "cp437.h"
 #include "key_names.h"
+#include "key_parameters.h"
 
 namespace tazu::host {
 namespace {
@@ -13,6 +12,7 @@ constexpr char kEsc = 0x1B;
 // with its text), and is dropped.
 constexpr size_t kMaxSequence = 96;
 constexpr std::string_view kPasteEnd = "\x1b[201~";
+constexpr int kTildeInsert = 2;  // CSI 2 ~, whose release the kitty protocol reports
 
 // ------------------------------------------------------------ the tables
 
@@ -39,11 +39,6 @@ constexpr SequenceKey kSs3Keys[] = {
     {'x', "Kp8"},    {'y', "Kp9"},
 };
 
-struct NumberKey {
-  int number;
-  std::string_view name;
-};
-
 // CSI n [;mods] ~ (xterm, VT220, the Linux console, rxvt's Home and End).
 constexpr NumberKey kTildeKeys[] = {
     {1, "GreyHome"}, {2, "GreyIns"}, {3, "GreyDel"}, {4, "GreyEnd"}, {5, "GreyPgUp"}, {6, "GreyPgDn"},
@@ -58,97 +53,16 @@ constexpr NumberKey kShiftedFKeys[] = {
     {25, "F3"}, {26, "F4"}, {28, "F5"}, {29, "F6"}, {31, "F7"}, {32, "F8"}, {33, "F9"}, {34, "F10"},
 };
 
-// The kitty protocol's key numbers for keys that have no character.
-constexpr NumberKey kKittyKeys[] = {
-    {27, "Esc"},        {13, "Enter"},      {9, "Tab"},         {127, "Backspace"}, {8, "Backspace"},
-    {57399, "Kp0"},     {57400, "Kp1"},     {57401, "Kp2"},     {57402, "Kp3"},     {57403, "Kp4"},
-    {57404, "Kp5"},     {57405, "Kp6"},     {57406, "Kp7"},     {57407, "Kp8"},     {57408, "Kp9"},
-    {57409, "Kp."},     {57410, "Kp/"},     {57411, "Kp*"},     {57412, "Kp-"},     {57413, "Kp+"},
-    {57414, "KpEnter"}, {57417, "Left"},    {57418, "Right"},   {57419, "Up"},      {57420, "Down"},
-    {57421, "PgUp"},    {57422, "PgDn"},    {57423, "Home"},    {57424, "End"},     {57425, "Ins"},
-    {57426, "Del"},     {57427, "KpBegin"},
-};
-
-struct KittyStateKey {
-  int number;
-  StateKey key;
-};
-constexpr KittyStateKey kKittyStateKeys[] = {
-    {57441, StateKey::kLShift},   {57442, StateKey::kLCtrl},      {57443, StateKey::kLAlt},
-    {57447, StateKey::kRShift},   {57448, StateKey::kRCtrl},      {57449, StateKey::kRAlt},
-    {57453, StateKey::kRAlt},  // ISO level 3 shift: AltGr, the right Alt of a PC
-    {57358, StateKey::kCapsLock}, {57359, StateKey::kScrollLock}, {57360, StateKey::kNumLock},
-};
-constexpr int kKittyPrintScreen = 57361, kKittyPause = 57362;
-constexpr int kKittyInsert = 2, kKittyKpInsert = 57425;
-
 // Alt combinations only the 101-key keyboard has: the BIOS stores them with
 // F0h as character, so that the standard read functions skip them.
 constexpr uint8_t kEnhancedAltScans[] = {0x01, 0x0E, 0x1A, 0x1B, 0x1C, 0x27, 0x28, 0x29,
                                          0x2B, 0x33, 0x34, 0x35, 0x37, 0x4A, 0x4E};
 
 template <typename Table>
-const std::string_view* FindName(const Table& table, int number) {
-  for (const auto& row : table)
-    if (row.number == number) return &row.name;
-  return nullptr;
-}
-
-template <typename Table>
 const std::string_view* FindFinal(const Table& table, char final) {
   for (const auto& row : table)
     if (row.final == final) return &row.name;
   return nullptr;
-}
-
-// ----------------------------------------------------------- parameters
-
-// "1;5:3" -> {{1}, {5, 3}}; an empty number is -1.
-using Fields = std::vector<std::vector<int>>;
-
-Fields ParseFields(std::string_view s) {
-  Fields out(1, std::vector<int>(1, -1));
-  for (char c : s) {
-    if (c == ';') {
-      out.emplace_back(1, -1);
-    } else if (c == ':') {
-      out.back().push_back(-1);
-    } else if (c >= '0' && c <= '9') {
-      int& v = out.back().back();
-      if (v < 0) v = 0;
-      if (v < 10'000'000) v = v * 10 + (c - '0');
-    } else {
-      return {};  // not a parameter string of ours
-    }
-  }
-  return out;
-}
-
-int Field(const Fields& f, size_t i, size_t sub, int fallback) {
-  if (i >= f.size() || sub >= f[i].size() || f[i][sub] < 0) return fallback;
-  return f[i][sub];
-}
-
-// xterm and kitty encode modifiers as 1 + bits (Shift 1, Alt 2, Ctrl 4;
-// kitty adds Caps Lock 64 and Num Lock 128).  Super, Hyper and Meta have
-// no PC key and are left out.
-uint16_t ModsFromParameter(int param) {
-  if (param < 1) return 0;
-  unsigned bits = unsigned(param - 1);
-  uint16_t m = 0;
-  if (bits & 1) m |= kModLShift;
-  if (bits & 2) m |= kModLAlt;
-  if (bits & 4) m |= kModLCtrl;
-  if (bits & 64) m |= kModCapsLock;
-  if (bits & 128) m |= kModNumLock;
-  return m;
-}
-
-KeyMod Deciding(uint16_t mods) {
-  if (mods & kModAlt) return KeyMod::kAlt;
-  if (mods & kModCtrl) return KeyMod::kCtrl;
-  if (mods & kModShift) return KeyMod::kShift;
-  return KeyMod::kNone;
 }
 
 uint16_t BufferForm(uint16_t word) {
@@ -213,25 +127,18 @@ void KeyDecoder::Decode(bool final) {
 
 size_t KeyDecoder::DecodeEscape(size_t i, bool final) {
   const size_t n = pending_.size();
-  if (i + 1 >= n) {
+  // Esc Esc [ ... is Alt with a key that sends a sequence.
+  bool alt = i + 1 < n && pending_[i + 1] == kEsc;
+  size_t at = i + (alt ? 2 : 1);
+  if (at >= n) {
     if (!final) return 0;
-    Key(0x011B, 0);
+    Key(0x011B, 0);  // a lone Esc, or the first of two
     return 1;
   }
-  char next = pending_[i + 1];
-  if (next == '[') return DecodeCsi(i, i + 2, false, final);
-  if (next == 'O') return DecodeSs3(i, i + 2, false, final);
-  if (next == kEsc) {
-    // Alt with a key that sends a sequence, or two Esc presses.
-    if (i + 2 >= n) {
-      if (!final) return 0;
-      Key(0x011B, 0);
-      return 1;
-    }
-    char third = pending_[i + 2];
-    if (third == '[') return DecodeCsi(i, i + 3, true, final);
-    if (third == 'O') return DecodeSs3(i, i + 3, true, final);
-    Key(0x011B, 0);
+  if (pending_[at] == '[') return DecodeCsi(i, at + 1, alt, final);
+  if (pending_[at] == 'O') return DecodeSs3(i, at + 1, alt, final);
+  if (alt) {
+    Key(0x011B, 0);  // two Esc presses
     return 1;
   }
   size_t used = DecodeText(i + 1, final, true, false);
@@ -303,14 +210,23 @@ size_t KeyDecoder::DecodePaste(size_t i, bool final) {
 }
 
 size_t KeyDecoder::DecodeText(size_t i, bool final, bool alt, bool paste) {
+  // Plain bytes carry no modifiers: those of their keys are guessed even
+  // when the kitty protocol is on (pasted text, a terminal's own bytes).
+  guessing_ = true;
+  size_t used = DecodeTextBytes(i, final, alt, paste);
+  guessing_ = false;
+  return used;
+}
+
+size_t KeyDecoder::DecodeTextBytes(size_t i, bool final, bool alt, bool paste) {
   uint8_t c = static_cast<uint8_t>(pending_[i]);
   uint16_t alt_mod = alt ? kModLAlt : 0;
   if (paste) {
     // Pasted lines end with CR, LF or both; each line end is one Enter.
     bool was_cr = paste_cr_;
     paste_cr_ = c == '\r';
-    if (c == '\r' || (c == '\n' && !was_cr)) Key(0x1C0D, 0, true);
-    else if (c == '\t') Key(0x0F09, 0, true);
+    if (c == '\r' || (c == '\n' && !was_cr)) Key(0x1C0D, 0);
+    else if (c == '\t') Key(0x0F09, 0);
   }
   if (c < 0x20 || c == 0x7F) {
     if (paste) return 1;
@@ -348,7 +264,7 @@ size_t KeyDecoder::DecodeText(size_t i, bool final, bool alt, bool paste) {
   }
   if (c < 0x80) {
     uint16_t shift = NeedsShift(c) ? kModLShift : 0;
-    if (paste) Key(KeyWordForChar(c), 0, true);
+    if (paste) Key(KeyWordForChar(c), 0);
     else Key(*CharKeyWord(c, alt ? KeyMod::kAlt : KeyMod::kNone), uint16_t(shift | alt_mod));
     return 1;
   }
@@ -362,22 +278,25 @@ size_t KeyDecoder::DecodeText(size_t i, bool final, bool alt, bool paste) {
     if ((d & 0xC0) != 0x80) return k;  // broken: drop what was read
     cp = (cp << 6) | (d & 0x3F);
   }
-  if (!alt) Char(cp, 0, paste);  // Alt with a letter the PC lacks: no such key
+  if (!alt) Char(cp, 0);  // Alt with a letter the PC lacks: no such key
   return len;
 }
 
 void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
   char marker = params.empty() ? 0 : params[0];
   bool private_marker = marker == '<' || marker == '=' || marker == '>' || marker == '?';
-  Fields f = ParseFields(private_marker ? params.substr(1) : params);
+  KeyFields f = ParseKeyFields(private_marker ? params.substr(1) : params);
   if (f.empty()) return;  // intermediate bytes: nothing we asked for
   if (marker == '<' && (final == 'M' || final == 'm') && f.size() == 3) {
     Mouse(Field(f, 0, 0, 0), Field(f, 1, 0, 1), Field(f, 2, 0, 1), final == 'm');
     return;
   }
   if (marker == '?' && final == 'u') {
+    // The terminal's kitty flags: from the next byte on, the modifiers that
+    // come with keys are true if releases and modifier keys are reported.
     InputEvent e{InputEvent::kKittyFlags};
     e.flags = uint32_t(Field(f, 0, 0, 0));
+    SetKittyFlags(e.flags);
     events_.push_back(e);
     return;
   }
@@ -402,16 +321,13 @@ void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
       return;
     }
     if (number == 27) {  // xterm's modifyOtherKeys: CSI 27 ; mods ; key ~
-      Fields k{{Field(f, 2, 0, -1)}, {Field(f, 1, 0, 1)}};
+      KeyFields k{{Field(f, 2, 0, -1)}, {Field(f, 1, 0, 1)}};
       KittyKey(k, alt_mod);
       return;
     }
     if (release) {
-      if (number == kKittyInsert) {
-        InputEvent e{InputEvent::kStateKey};
-        e.state_key = StateKey::kInsert;
-        e.down = false;
-        events_.push_back(e);
+      if (number == kTildeInsert) {
+        State(StateKey::kInsert, false, mods);
       }
       return;
     }
@@ -426,81 +342,6 @@ void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
   }
   if (const std::string_view* name = FindFinal(kCsiLetterKeys, final)) Named(*name, mods);
   // Anything else (focus reports, cursor reports ...) is no key.
-}
-
-void KeyDecoder::KittyKey(const Fields& f, uint16_t alt_mod) {
-  int code = Field(f, 0, 0, -1);
-  if (code < 0) return;
-  int shifted = Field(f, 0, 1, -1);
-  int base = Field(f, 0, 2, -1);
-  uint16_t mods = uint16_t(ModsFromParameter(Field(f, 1, 0, 1)) | alt_mod);
-  int event = Field(f, 1, 1, 1);
-  bool release = event == 3;
-
-  for (const KittyStateKey& k : kKittyStateKeys) {
-    if (k.number == code) {
-      InputEvent e{InputEvent::kStateKey};
-      e.state_key = k.key;
-      e.down = !release;
-      e.mods = mods;
-      e.exact = exact_mods_;
-      events_.push_back(e);
-      return;
-    }
-  }
-  if (code == kKittyPrintScreen) {
-    if (mods & kModAlt) {  // Alt+Print Screen is the SysReq key
-      InputEvent e{InputEvent::kStateKey};
-      e.state_key = StateKey::kSysReq;
-      e.down = !release;
-      events_.push_back(e);
-    }
-    return;
-  }
-  if (code == kKittyPause) {
-    if ((mods & kModCtrl) && !release) events_.push_back({InputEvent::kCtrlBreak});
-    return;
-  }
-  if (release) {
-    if (code == kKittyKpInsert) {
-      InputEvent e{InputEvent::kStateKey};
-      e.state_key = StateKey::kInsert;
-      e.down = false;
-      events_.push_back(e);
-    }
-    return;
-  }
-  if (const std::string_view* name = FindName(kKittyKeys, code)) {
-    Named(*name, mods);
-    return;
-  }
-  if (code < 0x20 || (code >= 0xE000 && code <= 0xF8FF) || code > 0x10FFFF) return;  // no PC key
-
-  // A key that types a character.  With Ctrl or Alt the key counts (the
-  // base layout's key when the terminal names it), otherwise the text.
-  KeyMod mod = Deciding(mods);
-  int key = base >= 0x20 && base < 0x7F ? base : code;
-  if (mod == KeyMod::kCtrl || mod == KeyMod::kAlt) {
-    if (key >= 0x7F) return;
-    if (mod == KeyMod::kCtrl && (key == 'c' || key == 'C')) {
-      events_.push_back({InputEvent::kCtrlBreak});
-      return;
-    }
-    if (std::optional<uint16_t> w = CharKeyWord(uint8_t(key), mod)) Key(*w, mods);
-    return;
-  }
-  if (f.size() > 2 && Field(f, 2, 0, -1) >= 0) {
-    for (int cp : f[2])
-      if (cp >= 0x20) Char(char32_t(cp), mods);
-    return;
-  }
-  int ch = code;
-  if (mods & kModShift) {
-    if (shifted >= 0x20) ch = shifted;
-    else if (code < 0x7F) ch = uint8_t(*CharKeyWord(uint8_t(code), KeyMod::kShift));
-  }
-  if ((mods & kModCapsLock) && ch < 0x80 && std::isalpha(ch)) ch ^= 0x20;
-  Char(char32_t(ch), mods);
 }
 
 void KeyDecoder::Mouse(int code, int x, int y, bool release) {
@@ -525,22 +366,43 @@ void KeyDecoder::Mouse(int code, int x, int y, bool release) {
   events_.push_back(e);
 }
 
-void KeyDecoder::Key(uint16_t word, uint16_t mods, bool guessed) {
+void KeyDecoder::Key(uint16_t word, uint16_t mods) {
   InputEvent e{InputEvent::kKey};
   e.word = BufferForm(word);
   e.mods = mods;
-  e.exact = exact_mods_ && !guessed;
+  e.exact = exact_mods_ && !guessing_;
   events_.push_back(e);
 }
 
-void KeyDecoder::Named(std::string_view name, uint16_t mods) {
-  if (std::optional<uint16_t> w = NamedKeyWord(name, Deciding(mods))) Key(*w, mods);
+void KeyDecoder::State(StateKey key, bool down, uint16_t mods) {
+  InputEvent e{InputEvent::kStateKey};
+  e.state_key = key;
+  e.down = down;
+  e.mods = mods;
+  e.exact = exact_mods_;
+  events_.push_back(e);
 }
 
-void KeyDecoder::Char(char32_t cp, uint16_t mods, bool guessed) {
+void KeyDecoder::SetKittyFlags(uint32_t flags) {
+  exact_mods_ = (flags & kKittyTrueState) == kKittyTrueState;
+  grey_keys_ = flags & kKittyAllKeys;
+}
+
+void KeyDecoder::Named(std::string_view name, uint16_t mods) {
+  // Where the terminal sends the same for the grey keys and the keypad's,
+  // the key is given in the form both have.
+  constexpr std::string_view kGrey = "Grey";
+  if (!grey_keys_ && name.substr(0, kGrey.size()) == kGrey) name.remove_prefix(kGrey.size());
+  KeyMod mod = DecidingMod(mods);
+  std::optional<uint16_t> w = NamedKeyWord(name, mod);
+  if (!w && mod == KeyMod::kShift) w = NamedKeyWord(name, KeyMod::kNone);  // Shift with a cursor key
+  if (w) Key(*w, mods);
+}
+
+void KeyDecoder::Char(char32_t cp, uint16_t mods) {
   int c = cp < 0x80 ? int(cp) : Cp437FromCodePoint(cp);
   if (c < 0x20 || c == 0x7F) return;
-  Key(KeyWordForChar(uint8_t(c)), mods, guessed);
+  Key(KeyWordForChar(uint8_t(c)), mods);
 }
 
 }  // namespace tazu::host

@@ -68,9 +68,13 @@ class KeyDecoder {
   void Expire(uint64_t now_ms);
   std::vector<InputEvent> Take();
 
-  // Once the kitty protocol is on, the modifiers that come with each key
-  // are the true state of the keyboard.
-  void SetExactModifiers(bool on) { exact_mods_ = on; }
+  // The kitty protocol flags in force, as the terminal's answer to their
+  // query says (it comes in the byte stream, so keys before and after it
+  // are told apart).  With releases and all keys reported, the modifiers
+  // that come with each key are the keyboard's true state, and the keypad
+  // is told from the grey keys.
+  void SetKittyFlags(uint32_t flags);
+  bool ExactModifiers() const { return exact_mods_; }
 
  private:
   void Decode(bool final);
@@ -81,20 +85,24 @@ class KeyDecoder {
   size_t DecodeSs3(size_t i, size_t start, bool alt, bool final);
   size_t DecodePaste(size_t i, bool final);
   size_t DecodeText(size_t i, bool final, bool alt, bool paste);
+  size_t DecodeTextBytes(size_t i, bool final, bool alt, bool paste);
 
   void CsiSequence(std::string_view params, char final, bool alt);
+  // The kitty protocol's CSI ... u (kitty_keys.cpp).
   void KittyKey(const std::vector<std::vector<int>>& fields, uint16_t alt_mod);
   void Mouse(int code, int x, int y, bool release);
-  // A key word; `guessed`: its modifiers are not the keyboard's (pasted text).
-  void Key(uint16_t word, uint16_t mods, bool guessed = false);
+  void Key(uint16_t word, uint16_t mods);
   void Named(std::string_view name, uint16_t mods);
-  void Char(char32_t cp, uint16_t mods, bool guessed = false);
+  void State(StateKey key, bool down, uint16_t mods);
+  void Char(char32_t cp, uint16_t mods);
 
   std::string pending_;
   uint64_t pending_since_ = 0;
   bool pasting_ = false;
   bool paste_cr_ = false;  // the last pasted character was CR (CR LF is one Enter)
   bool exact_mods_ = false;
+  bool grey_keys_ = false;  // the grey cursor pad is told from the keypad
+  bool guessing_ = false;  // decoding plain bytes
   uint8_t buttons_ = 0;   // mouse buttons down, as the reports said
   std::vector<InputEvent> events_;
 };

@@ -32,7 +32,7 @@ class TerminalHost : public pc::Host {
   void Restore();
   // Draws the display now if it changed.
   void Present();
-  // The terminal answered the kitty keyboard protocol query and it is on.
+  // The kitty keyboard protocol is on, with key releases reported.
   bool KittyKeyboard() const { return kitty_; }
 
  private:
