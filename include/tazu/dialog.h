@@ -127,7 +127,15 @@ namespace tazu::dialog {
 // Whether key is in a 0-terminated list (a null list holds nothing).
 bool InKeyList(const uint16_t* list, uint16_t key);
 // MOUSE_INSIDE when a left press is pending (MSE_LPress is 1) inside the
-// inclusive rectangle, else MOUSE_EVENT.
+// inclusive rectangle, else MOUSE_EVENT.  A test, not a poll: it never
+// lets the machine idle.
 int16_t PressCheck(int16_t row1, int16_t col1, int16_t row2, int16_t col2);
+// MSE_LPress as an element's input loop sees it.  Reading the word is a
+// poll, and a poll that finds it as it was lets the machine idle, which
+// may bring the release.  An element entered with a press pending (the
+// caller saw it and passed it on) must act on it, so the first look of a
+// loop takes the word as it stands; later looks are polls, so that a loop
+// that finds nothing sleeps.
+int16_t LeftPress(bool first_look);
 
 }  // namespace tazu::dialog

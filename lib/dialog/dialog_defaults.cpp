@@ -1,5 +1,6 @@
 // The defaults shared by all dialog functions: colours, exit keys, and the
 // two tests every element makes.
+#include "pc.h"
 #include "tazu.h"
 #include "tazukeys.h"
 
@@ -25,9 +26,16 @@ bool InKeyList(const uint16_t* list, uint16_t key) {
 }
 
 int16_t PressCheck(int16_t row1, int16_t col1, int16_t row2, int16_t col2) {
-  if (MSE_LPress != 1) return MOUSE_EVENT;
+  pc::SafePoint();
+  if (MSE_LPress.Load() != 1) return MOUSE_EVENT;
   int16_t x = MSE_LpX, y = MSE_LpY;
   return row1 <= y && y <= row2 && col1 <= x && x <= col2 ? MOUSE_INSIDE : MOUSE_EVENT;
+}
+
+int16_t LeftPress(bool first_look) {
+  if (!first_look) return MSE_LPress;
+  pc::SafePoint();
+  return MSE_LPress.Load();
 }
 
 }  // namespace tazu::dialog

@@ -324,6 +324,7 @@ int16_t SelectLine(SWData& sw, int16_t y) {
     }
   }
   if (sw.Tags != nullptr) {
+    // Held still: wait (each look is a poll, so the machine sleeps).
     while (MSE_LPress == 1 && MSE_Move == 0) {
     }
     if (MSE_Move != 0) result = MarkBlock(sw);
@@ -371,11 +372,11 @@ int16_t HandlePress(SWData& sw) {
 int16_t Active(SWData& sw) {
   if (sw.Items == nullptr) return NO_ITEMS;
   PlaceCursor(sw);
-  for (;;) {
+  for (bool first = true;; first = false) {
     if (KeyReady() != 0) {
       uint16_t key = GetKey();
       if (key != 0) return HandleKey(sw, key);  // 0: the chain consumed it
-    } else if (MSE_LPress == 1) {
+    } else if (tazu::dialog::LeftPress(first) == 1) {
       int16_t result = HandlePress(sw);
       if (result != -1) return result;
     }

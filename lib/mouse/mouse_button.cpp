@@ -23,14 +23,14 @@ int16_t Active(MBData& mb) {
   mb.Active = 1;
   Draw(mb);
   SetCurPos(mb.TextRow, int16_t(mb.TextCol + 2));
-  for (;;) {
+  for (bool first = true;; first = false) {
     if (KeyReady() != 0) {
       uint16_t key = GetKey();
       if (key == 0) continue;  // consumed by the input chain
       mb.Key = key;
       return tazu::dialog::InKeyList(mb.ExitKeys, key) ? EXIT_KEY : ILLEGAL_KEY;
     }
-    if (MSE_LPress != 0) return Check(mb) == MOUSE_INSIDE ? MOUSE_SELECT : MOUSE_EVENT;
+    if (tazu::dialog::LeftPress(first) != 0) return Check(mb) == MOUSE_INSIDE ? MOUSE_SELECT : MOUSE_EVENT;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/mouse_timeline.h"
 #include "tazu.h"
 #include "tazupc.h"
 
@@ -194,6 +195,42 @@ TEST(YesNoNarrow, FortyColumnsCentreAtColumnEight) {
   EXPECT_EQ(g_seen->Char(6, 8), 0xD5);
   EXPECT_EQ(g_seen->Char(6, 30), 0xB8);
   EXPECT_EQ(g_seen->Text(12, 11, 7), "\xF0 YES \xF0");
+}
+
+}  // namespace
+
+namespace {
+
+using tazu::test::MouseTimeline;
+
+// Clicks on the buttons: YES at row 12, columns 32-38; NO at 43-48.
+struct YesNoMouse : ::testing::Test {
+  tazu::HeadlessMachine pc{{"--adapter=vga"}};
+};
+
+TEST_F(YesNoMouse, AClickOnEitherButtonAnswersIt) {
+  struct Case {
+    int col;
+    int16_t initial, answer;
+  };
+  const Case cases[] = {{32, 1, 1}, {38, 0, 1}, {43, 1, 0}, {48, 0, 0}};
+  for (const Case& c : cases) {
+    MouseTimeline mouse({MouseTimeline::Press(2, c.col, 12), MouseTimeline::Release(4, c.col, 12)});
+    EXPECT_EQ(YesNo(0x70, 0x1F, c.initial, "Exit Demo?"), c.answer) << c.col;
+    EXPECT_EQ(MSE_LPress, 0) << "the press is acknowledged";
+    pc.Wait(30);  // the release
+    EXPECT_TRUE(mouse.Done());
+  }
+}
+
+TEST_F(YesNoMouse, AClickBesideTheButtonsIsNoAnswer) {
+  // Between the buttons, then on the frame: the box stays until Enter.
+  MouseTimeline mouse({MouseTimeline::Press(2, 40, 12), MouseTimeline::Release(4, 40, 12),
+                       MouseTimeline::Press(8, 29, 6), MouseTimeline::Release(10, 29, 6)});
+  pc.KeyAfter(100, 0x1C0D);
+  EXPECT_EQ(YesNo(0x70, 0x1F, 0, "Exit Demo?"), 0);
+  EXPECT_TRUE(mouse.Done());
+  EXPECT_GE(pc.Hundredths(), 100u);
 }
 
 }  // namespace
