@@ -112,20 +112,17 @@ void SafePoint() {
   }
 }
 
-namespace {
-int g_empty_polls = 0;
-}  // namespace
-
 void Idle() {
   if (!g_host) return;
   // The next thing that can happen by itself is the timer tick; input may
   // come earlier and ends the wait.
   g_host->Wait(NextTickAt());
   SafePoint();
-  // What was delivered meanwhile (a mouse word, a flag) has not been looked
-  // at yet: the program polls twice more before the machine idles again.
-  g_empty_polls = 0;
 }
+
+namespace {
+int g_empty_polls = 0;
+}  // namespace
 
 void Polled(bool found_something) {
   if (found_something) {

@@ -24,7 +24,8 @@ struct MouseEvent {
   uint8_t buttons;
 };
 
-// One of the three buttons: its state bit, its event bits, its log.
+// The two buttons: state bit, event bits (the middle one of a three-button
+// mouse is not reported).
 struct ButtonInfo {
   uint8_t bit;
   uint16_t down_event, up_event;
@@ -188,6 +189,8 @@ void MouseService(Regs& r) {
       SetLimits(int16_t(r.cx), int16_t(r.dx), g.min_y, g.max_y);
       break;
     case 0x0A:  // text cursor: BX 0 software (CX screen mask, DX cursor mask), 1 hardware
+      // The hardware cursor would take over the display's own cursor; it
+      // is accepted but not shown.
       EraseCursor();
       g.hardware_cursor = r.bx != 0;
       if (!g.hardware_cursor) {

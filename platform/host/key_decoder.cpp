@@ -296,7 +296,7 @@ void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
     // come with keys are true if releases and modifier keys are reported.
     InputEvent e{InputEvent::kKittyFlags};
     e.flags = uint32_t(Field(f, 0, 0, 0));
-    exact_mods_ = (e.flags & kKittyTrueState) == kKittyTrueState;
+    SetKittyFlags(e.flags);
     events_.push_back(e);
     return;
   }
@@ -383,8 +383,20 @@ void KeyDecoder::State(StateKey key, bool down, uint16_t mods) {
   events_.push_back(e);
 }
 
+void KeyDecoder::SetKittyFlags(uint32_t flags) {
+  exact_mods_ = (flags & kKittyTrueState) == kKittyTrueState;
+  grey_keys_ = flags & kKittyAllKeys;
+}
+
 void KeyDecoder::Named(std::string_view name, uint16_t mods) {
-  if (std::optional<uint16_t> w = NamedKeyWord(name, DecidingMod(mods))) Key(*w, mods);
+  // Where the terminal sends the same for the grey keys and the keypad's,
+  // the key is given in the form both have.
+  constexpr std::string_view kGrey = "Grey";
+  if (!grey_keys_ && name.substr(0, kGrey.size()) == kGrey) name.remove_prefix(kGrey.size());
+  KeyMod mod = DecidingMod(mods);
+  std::optional<uint16_t> w = NamedKeyWord(name, mod);
+  if (!w && mod == KeyMod::kShift) w = NamedKeyWord(name, KeyMod::kNone);  // Shift with a cursor key
+  if (w) Key(*w, mods);
 }
 
 void KeyDecoder::Char(char32_t cp, uint16_t mods) {

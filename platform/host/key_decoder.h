@@ -68,10 +68,12 @@ class KeyDecoder {
   void Expire(uint64_t now_ms);
   std::vector<InputEvent> Take();
 
-  // Whether the modifiers that come with each key are the true state of
-  // the keyboard.  Set by the terminal's answer to the kitty flags query
-  // (in the byte stream, so keys before and after it are told apart).
-  void SetExactModifiers(bool on) { exact_mods_ = on; }
+  // The kitty protocol flags in force, as the terminal's answer to their
+  // query says (it comes in the byte stream, so keys before and after it
+  // are told apart).  With releases and all keys reported, the modifiers
+  // that come with each key are the keyboard's true state, and the keypad
+  // is told from the grey keys.
+  void SetKittyFlags(uint32_t flags);
   bool ExactModifiers() const { return exact_mods_; }
 
  private:
@@ -99,6 +101,7 @@ class KeyDecoder {
   bool pasting_ = false;
   bool paste_cr_ = false;  // the last pasted character was CR (CR LF is one Enter)
   bool exact_mods_ = false;
+  bool grey_keys_ = false;  // the grey cursor pad is told from the keypad
   bool guessing_ = false;  // decoding plain bytes
   uint8_t buttons_ = 0;   // mouse buttons down, as the reports said
   std::vector<InputEvent> events_;

@@ -31,8 +31,10 @@ constexpr std::pair<char, uint16_t> kCtrlKeys[] = {
 };
 
 // A named key: its plain word and the words with Shift, Ctrl and Alt
-// (0 where the PC keyboard has no such combination).  The cursor-pad
-// names without "Grey" are the keypad's keys with Num Lock off.
+// (0 where the PC keyboard has no such combination, or where the name does
+// not say: Shift with a cursor key).  The cursor-pad names without "Grey"
+// give the words the grey keys and the keypad's (Num Lock off) have in
+// common, for where the two cannot be told apart.
 struct NamedKey {
   std::string_view name;
   uint16_t plain, shift, ctrl, alt;
@@ -167,10 +169,12 @@ std::optional<uint16_t> KeyWordForName(std::string_view name) {
     }
   }
   if (name.size() == 1) {
+    // A script names the keys plainly: Shift and Ctrl with letters, Alt with
+    // letters, digits, '-' and '='.
     uint8_t ch = static_cast<uint8_t>(name[0]);
-    // A letter named with Shift is the capital, as before; on its own the
-    // name is the character typed.
-    if (mod == KeyMod::kShift && !std::isalpha(ch)) return std::nullopt;
+    bool named = mod == KeyMod::kNone || std::isalpha(ch) ||
+                 (mod == KeyMod::kAlt && (std::isdigit(ch) || ch == '-' || ch == '='));
+    if (!named) return std::nullopt;
     return CharKeyWord(ch, mod);
   }
   return NamedKeyWord(name, mod);

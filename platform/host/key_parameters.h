@@ -38,8 +38,10 @@ const std::string_view* FindName(const Table& table, int number) {
   return nullptr;
 }
 
-// The kitty flags that report releases (2) and every key, modifier keys
-// included (8): with both, the shift state can be kept true.
-inline constexpr uint32_t kKittyTrueState = 2 | 8;
+// The kitty flags that report releases (2) and every key as an escape code,
+// keypad and modifier keys included (8): with both, the shift state can be
+// kept true.
+inline constexpr uint32_t kKittyAllKeys = 8;
+inline constexpr uint32_t kKittyTrueState = 2 | kKittyAllKeys;
 
 }  // namespace tazu::host

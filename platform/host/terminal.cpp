@@ -49,9 +49,11 @@ constexpr char kKittyQuery[] = "\x1b[?u";
 // Buttons, drags and motion, in SGR coordinates.
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
-// Bracketed paste, and the keypad in application mode (its keys are told
-// from the main keyboard's).
-constexpr char kInputOn[] = "\x1b[?2004h\x1b=", kInputOff[] = "\x1b[?2004l\x1b>";
+constexpr char kPasteOn[] = "\x1b[?2004h", kPasteOff[] = "\x1b[?2004l";
+// The keypad in application mode, so that its keys are told from the main
+// keyboard's.  Not on the Linux console: there the keypad's operators then
+// send what xterm's F2-F4 send.
+constexpr char kKeypadOn[] = "\x1b=", kKeypadOff[] = "\x1b>";
 
 // From the BIOS data area: room for another key in the type-ahead buffer.
 bool KeyboardBufferHasRoom() {
@@ -242,7 +244,9 @@ void TerminalHost::QueryKeyboardProtocol() {
 void TerminalHost::EnableInputModes() {
   modes_set_ = true;
   if (pc::Options().mouse) SwitchOn(kMouseOn, kMouseOff);
-  SwitchOn(kInputOn, kInputOff);
+  SwitchOn(kPasteOn, kPasteOff);
+  const char* term = std::getenv("TERM");
+  if (!term || std::string_view(term).substr(0, 5) != "linux") SwitchOn(kKeypadOn, kKeypadOff);
 }
 
 TerminalHost::~TerminalHost() { Restore(); }
@@ -387,12 +391,14 @@ void TerminalHost::Poll() {
   static uint64_t last_check_ms = 0;
   if (!modes_set_) EnableInputModes();
   uint64_t now = NowMs();
-  if (now - last_check_ms >= 2 || !queue_.empty()) {
+  if (now - last_check_ms >= 2) {
     last_check_ms = now;
     pollfd pfd{STDIN_FILENO, POLLIN, 0};
     if (poll(&pfd, 1, 0) > 0) ReadInput(pfd.revents);
     decoder_.Expire(now);
     Deliver();
+  } else if (!queue_.empty()) {
+    Deliver();  // keys waiting for room in the BIOS buffer
   }
   if (now - last_present_ms_ >= 16) Present();
 }

@@ -54,8 +54,8 @@ key M-1 7800 2
 key F1 3B00 3
 key S-F2 5500 4
 key F10 4400 5
-key C-Left 73E0 6
-key Up 48E0 7
+key C-Left 7300 6
+key Up 4800 7
 key Escape 011B 8
 key a 1E61 9
 # A click at column 10, row 5 (SGR report: 1-based).

@@ -24,7 +24,7 @@ struct Decoded {
 Decoded Decode(const std::vector<std::string>& chunks, bool kitty = false) {
   KeyDecoder d;
   ShiftState s;
-  d.SetExactModifiers(kitty);
+  d.SetKittyFlags(kitty ? 31 : 0);
   uint64_t t = 1000;
   Decoded out;
   auto take = [&] {
@@ -73,19 +73,19 @@ TEST(KeyDecoder, XtermAndTmuxSequences) {
                 {"Ctrl+A", "\x01", {0x1E01}, 0x04},
                 {"Ctrl+]", "\x1d", {0x1B1D}, 0x04},
                 {"Ctrl+Space", std::string("\0", 1), {0x0300}, 0x04},
-                {"Up", "\x1b[A", {0x48E0}},
-                {"Up, application mode", "\x1bOA", {0x48E0}},
-                {"Shift+Up", "\x1b[1;2A", {0x48E0}, 0x02},
-                {"Ctrl+Left", "\x1b[1;5D", {0x73E0}, 0x04},
-                {"Ctrl+Right", "\x1b[1;5C", {0x74E0}, 0x04},
+                {"Up", "\x1b[A", {0x4800}},
+                {"Up, application mode", "\x1bOA", {0x4800}},
+                {"Shift+Up", "\x1b[1;2A", {0x4800}, 0x02},
+                {"Ctrl+Left", "\x1b[1;5D", {0x7300}, 0x04},
+                {"Ctrl+Right", "\x1b[1;5C", {0x7400}, 0x04},
                 {"Alt+Up", "\x1b[1;3A", {0x9800}, 0x08},
-                {"Home", "\x1b[H", {0x47E0}},
-                {"End", "\x1b[F", {0x4FE0}},
-                {"Ctrl+Home", "\x1b[1;5H", {0x77E0}, 0x04},
-                {"Ins", "\x1b[2~", {0x52E0}, 0x80},  // the BIOS toggles Insert
-                {"Del", "\x1b[3~", {0x53E0}},
-                {"PgUp", "\x1b[5~", {0x49E0}},
-                {"Ctrl+PgDn", "\x1b[6;5~", {0x76E0}, 0x04},
+                {"Home", "\x1b[H", {0x4700}},
+                {"End", "\x1b[F", {0x4F00}},
+                {"Ctrl+Home", "\x1b[1;5H", {0x7700}, 0x04},
+                {"Ins", "\x1b[2~", {0x5200}, 0x80},  // the BIOS toggles Insert
+                {"Del", "\x1b[3~", {0x5300}},
+                {"PgUp", "\x1b[5~", {0x4900}},
+                {"Ctrl+PgDn", "\x1b[6;5~", {0x7600}, 0x04},
                 {"F1", "\x1bOP", {0x3B00}},
                 {"Shift+F1", "\x1b[1;2P", {0x5400}, 0x02},
                 {"Ctrl+F1", "\x1b[1;5P", {0x5E00}, 0x04},
@@ -122,8 +122,8 @@ TEST(KeyDecoder, LinuxConsoleSequences) {
                 {"F5", "\x1b[[E", {0x3F00}},
                 {"Shift+F3", "\x1b[25~", {0x5600}, 0x02},
                 {"Shift+F10", "\x1b[34~", {0x5D00}, 0x02},
-                {"Home", "\x1b[1~", {0x47E0}},
-                {"End", "\x1b[4~", {0x4FE0}},
+                {"Home", "\x1b[1~", {0x4700}},
+                {"End", "\x1b[4~", {0x4F00}},
                 {"keypad 5", "\x1b[G", {0x4C00}},
             },
             false);
@@ -144,6 +144,8 @@ TEST(KeyDecoder, KittyProtocol) {
                 {"keypad +", "\x1b[57413u", {0x4E2B}},
                 {"keypad Up", "\x1b[57419u", {0x4800}},
                 {"grey Up", "\x1b[A", {0x48E0}},
+                {"grey Ctrl+Left", "\x1b[1;5D", {0x73E0}, 0x04},
+                {"grey Del", "\x1b[3~", {0x53E0}},
                 {"a release", "\x1b[97;1:3u", {}},
                 {"Up release", "\x1b[1;1:3A", {}},
                 {"repeat counts as a key", "\x1b[97;1:2u", {0x1E61}},
@@ -180,8 +182,8 @@ TEST(KeyDecoder, CtrlBreak) {
 }
 
 TEST(KeyDecoder, SplitReadsMakeOneKey) {
-  EXPECT_EQ(Decode({"\x1b", "[A"}).keys, std::vector<uint16_t>{0x48E0});
-  EXPECT_EQ(Decode({"\x1b[1;", "5D"}).keys, std::vector<uint16_t>{0x73E0});
+  EXPECT_EQ(Decode({"\x1b", "[A"}).keys, std::vector<uint16_t>{0x4800});
+  EXPECT_EQ(Decode({"\x1b[1;", "5D"}).keys, std::vector<uint16_t>{0x7300});
   EXPECT_EQ(Decode({"\x1b[", "[", "B"}).keys, std::vector<uint16_t>{0x3C00});
   EXPECT_EQ(Decode({"\xc3", "\xa9"}).keys, std::vector<uint16_t>{0x0082});
   EXPECT_EQ(Decode({"\x1b[97;", "5u"}, true).keys, std::vector<uint16_t>{0x1E01});
@@ -286,7 +288,7 @@ TEST(ShiftState, GuessedModifiersFallBackToReleased) {
 TEST(ShiftState, KittyModifiersStayUntilReleased) {
   ShiftState s;
   KeyDecoder d;
-  d.SetExactModifiers(true);
+  d.SetKittyFlags(31);
   d.Feed("\x1b[57447;2u\x1b[97;2;65u", 0);  // right Shift down, then A
   for (const InputEvent& e : d.Take()) s.OnInput(e, 0);
   s.Expire(1'000'000);
@@ -355,7 +357,7 @@ TEST(KeyDecoder, RandomInputGivesOnlyPcKeys) {
   const std::string alphabet = "\x1b\x1b\x1b[[[O;;::<?~~uMm0123456789ABCDHPZ\x03\r\x7f\xc3\xa9\xe2\x82";
   for (int round = 0; round < 200; ++round) {
     KeyDecoder d;
-    d.SetExactModifiers(round % 2);
+    d.SetKittyFlags(round % 2 ? 31 : 0);
     uint64_t t = 0;
     size_t events = 0;
     for (int chunk = 0; chunk < 50; ++chunk) {

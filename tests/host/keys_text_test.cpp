@@ -30,7 +30,7 @@ TEST(KeyNames, TableOfNamedKeys) {
     ASSERT_TRUE(word.has_value()) << c.name;
     EXPECT_EQ(*word, c.word) << c.name;
   }
-  for (const char* bad : {"F13", "Shift+Up", "Alt+!", "0x12345", "0x", "Meta+A", "ab", ""})
+  for (const char* bad : {"F13", "Shift+Up", "0x12345", "0x", "Meta+A", "ab", ""})
     EXPECT_FALSE(KeyWordForName(bad).has_value()) << bad;
 }
 

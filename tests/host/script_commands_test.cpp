@@ -18,7 +18,7 @@ std::string ParseError(const std::string& line) {
 TEST(ScriptCommands, InputCommandsParse) {
   for (const char* ok : {"click 10 5", "click 10 5 right", "press 0 0 left", "release 79 24 right", "move 3 4",
                          "break", "hold lshift", "free ralt", "hold rctrl", "toggle capslock", "toggle numlock",
-                         "toggle scrolllock", "toggle insert", "key Alt+[", "key GreyLeft", "key KpEnter"})
+                         "toggle scrolllock", "toggle insert", "key GreyLeft", "key KpEnter"})
     EXPECT_EQ(ParseError(ok), "") << ok;
 }
 
