@@ -11,6 +11,7 @@ BackgroundFunc g_back_func = nullptr;
 pc::FarPtr g_old_int1c;
 pc::FarPtr g_tick_routine;
 uint8_t g_back_busy = 0;
+bool g_off_at_exit = false;  // BackgroundOff is on the exit list
 
 pc::FarPtr GetVectorThroughDos(uint8_t n) {
   pc::Regs r;
@@ -60,6 +61,9 @@ void TickRoutine(pc::Regs& regs) {
 void BackgroundOn(BackgroundFunc f) {
   using namespace tazu::time;
   if (g_back_func || !f) return;
+  // A program that ends with the function still on gets the tick vector
+  // back; one place on the list serves every later BackgroundOn.
+  if (!g_off_at_exit) g_off_at_exit = AtExit(BackgroundOff) == 0;
   g_back_func = f;
   g_old_int1c = GetVectorThroughDos(0x1C);
   g_tick_routine = tazu::pc::RegisterRoutine(TickRoutine);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "machine.h"
 #include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"
@@ -69,6 +70,45 @@ TEST(Background, OffWithoutOnLeavesTheVector) {
   BackgroundOn(CountCalls);
   BackgroundOff();
   BackgroundOff();
+  EXPECT_EQ(tazu::pc::GetVector(0x1C), old);
+}
+
+// A program that ends with its background function still on gets the
+// tick vector back, as it gets the other vectors it took.
+TEST(Background, TheTickVectorIsPutBackWhenTheProgramEnds) {
+  tazu::HeadlessMachine pc;
+  static FarPtr old = InstallOldTickRoutine();
+  int code = RunWithExitList([] {
+    // Switched on and off as the welcome screen does, then left on.
+    for (int i = 0; i < 40; ++i) {
+      BackgroundOn(CountCalls);
+      BackgroundOff();
+    }
+    // One place on the exit list, not one a call.
+    EXPECT_EQ(AtExit(CountOtherCalls), 0);
+    BackgroundOn(CountCalls);
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(tazu::pc::GetVector(0x1C), old);
+  int calls = g_calls;
+  pc.Wait(30);
+  EXPECT_EQ(g_calls, calls);
+  EXPECT_GT(g_old_calls, 0);
+}
+
+TEST(Background, TheTickVectorIsPutBackWhenTheProgramIsTerminated) {
+  tazu::HeadlessMachine pc;
+  static FarPtr old = InstallOldTickRoutine();
+  try {
+    RunWithExitList([]() -> int {
+      BackgroundOn(CountCalls);
+      tazu::pc::Terminate(3);
+    });
+    FAIL() << "the program's end did not reach its starter";
+  } catch (const tazu::pc::ProgramEnd& end) {
+    EXPECT_EQ(end.exit_code, 3);
+  }
   EXPECT_EQ(tazu::pc::GetVector(0x1C), old);
 }
 
