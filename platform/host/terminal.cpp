@@ -49,6 +49,8 @@ constexpr char kKittyQuery[] = "\x1b[?u";
 // Buttons, drags and motion, in SGR coordinates.
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+// The least time between two button changes handed to the mouse driver.
+constexpr uint64_t kButtonSpacingMs = 30;
 constexpr char kPasteOn[] = "\x1b[?2004h", kPasteOff[] = "\x1b[?2004l";
 // The keypad in application mode, so that its keys are told from the main
 // keyboard's.  Not on the Linux console: there the keypad's operators then
@@ -371,11 +373,26 @@ void TerminalHost::Deliver() {
         pc::QueueKey(p.word);
         break;
       case Pending::kShift: pc::QueueShiftState(p.shift.f17, p.shift.f18, p.shift.f96); break;
-      case Pending::kMouse: pc::QueueMouse(p.col, p.row, p.buttons); break;
+      case Pending::kMouse:
+        if (p.buttons != buttons_sent_) {
+          if (pc::PendingMouseEvents() != 0 || HeldMouseDeadline()) return;
+          buttons_sent_ = p.buttons;
+          buttons_changed_ms_ = NowMs();
+        }
+        pc::QueueMouse(p.col, p.row, p.buttons);
+        break;
       case Pending::kBreak: pc::QueueCtrlBreak(); break;
     }
     queue_.pop_front();
   }
+}
+
+std::optional<uint64_t> TerminalHost::HeldMouseDeadline() {
+  uint64_t due = buttons_changed_ms_ + kButtonSpacingMs;
+  if (queue_.empty() || queue_.front().kind != Pending::kMouse || queue_.front().buttons == buttons_sent_)
+    return std::nullopt;
+  if (NowMs() >= due) return std::nullopt;
+  return due;
 }
 
 void TerminalHost::CheckSignals() {
@@ -411,7 +428,7 @@ void TerminalHost::Wait(uint64_t deadline) {
     uint64_t ms = (deadline - now) * 1000 / pc::kPitHz + 1;
     // A lone Esc and guessed modifiers end on their own.
     uint64_t now_ms = NowMs();
-    for (std::optional<uint64_t> at : {decoder_.Deadline(), shift_.Deadline()})
+    for (std::optional<uint64_t> at : {decoder_.Deadline(), shift_.Deadline(), HeldMouseDeadline()})
       if (at) ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
     pollfd pfd{STDIN_FILENO, POLLIN, 0};
     int r = poll(&pfd, 1, int(ms));

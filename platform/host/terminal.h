@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,12 @@ class TerminalHost : public pc::Host {
   ShiftState shift_;
   ShiftBytes shift_sent_;
   std::deque<Pending> queue_;
+  // Button changes go to the driver one at a time and a little apart, as a
+  // mouse reports them, so a press and its release read together from the
+  // terminal are both seen by a program that polls the button words.
+  uint8_t buttons_sent_ = 0;
+  uint64_t buttons_changed_ms_ = 0;
+  std::optional<uint64_t> HeldMouseDeadline();
   uint64_t start_ns_ = 0;
   uint64_t last_present_ms_ = 0;
   bool active_ = false;

@@ -40,9 +40,35 @@ int ReportKeys() {
   }
 }
 
+// Polls the mouse driver's buttons (INT 33h function 3) as a dialog loop
+// polls its button words, reporting "B n" for every change it sees, until
+// the key '.'.
+int ReportButtons() {
+  tazu::pc::Regs r;
+  tazu::pc::Interrupt(0x33, r);  // reset
+  uint16_t seen = 0;
+  for (;;) {
+    r = tazu::pc::Regs();
+    r.ax = 3;
+    tazu::pc::Interrupt(0x33, r);
+    bool changed = r.bx != seen;
+    if (changed) {
+      seen = r.bx;
+      char line[16];
+      int n = std::snprintf(line, sizeof line, "B %u\n", unsigned(seen));
+      if (write(g_report_fd, line, size_t(n)) != n) return 1;
+    }
+    tazu::pc::Polled(changed);
+    r = tazu::pc::Regs();
+    r.ah = 0x11;
+    tazu::pc::Interrupt(0x16, r);
+    if (!r.zero() && (r.ax & 0xFF) == '.') return 0;
+  }
+}
+
 class FakeTerminal {
  public:
-  explicit FakeTerminal(const char* option = nullptr) {
+  explicit FakeTerminal(const char* option = nullptr, tazu::host::ProgramEntry entry = ReportKeys) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;  // no pseudo-terminals here
     std::string slave = ptsname(master_);
@@ -61,7 +87,7 @@ class FakeTerminal {
       char arg0[] = "tazu";
       std::string arg1 = option ? option : "";
       char* argv[] = {arg0, arg1.data(), nullptr};
-      _exit(tazu::host::RunProgram(option ? 2 : 1, argv, ReportKeys));
+      _exit(tazu::host::RunProgram(option ? 2 : 1, argv, entry));
     }
     close(report[1]);
     report_ = report[0];
@@ -239,6 +265,23 @@ TEST(TerminalPty, PastedTextWaitsForRoomInTheBiosBuffer) {
   }
   t.Type(".");
   EXPECT_EQ(t.Report().substr(0, 4), "342E");
+  EXPECT_EQ(t.ExitCode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TerminalPty, APressAndItsReleaseReadTogetherAreBothSeen) {
+  FakeTerminal t(nullptr, ReportButtons);
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+  t.Type("\x1b[?62c");
+  ASSERT_TRUE(t.SawOutput("\x1b[?1006h"));
+  t.Type("\x1b[<0;10;5M\x1b[<0;10;5m");  // one read: press and release of the left button
+  EXPECT_EQ(t.Report(), "B 1");
+  EXPECT_EQ(t.Report(), "B 0");
+  t.Type(".");
   EXPECT_EQ(t.ExitCode(), 0);
 }
 
