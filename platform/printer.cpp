@@ -25,16 +25,18 @@ constexpr uint16_t kCharDeviceAttr = 0x8000;
 std::string g_path;  // absolute; empty = off line
 int g_fd = -1;
 
-bool Spool(const uint8_t* data, uint16_t count) {
+// Appends what is left of count bytes; *done counts what the spool file
+// has taken, so that a retry goes on from there instead of printing the
+// first part again.
+bool Spool(const uint8_t* data, uint16_t count, uint16_t* done) {
   if (g_path.empty()) return false;
   if (g_fd < 0) g_fd = open(g_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (g_fd < 0) return false;
-  size_t done = 0;
-  while (done < count) {
-    ssize_t n = write(g_fd, data + done, count - done);
+  while (*done < count) {
+    ssize_t n = write(g_fd, data + *done, count - *done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
-    done += size_t(n);
+    *done = uint16_t(*done + n);
   }
   return true;
 }
@@ -42,7 +44,8 @@ bool Spool(const uint8_t* data, uint16_t count) {
 }  // namespace
 
 uint16_t PrinterWrite(const uint8_t* data, uint16_t count, uint16_t* written) {
-  while (!Spool(data, count)) {
+  uint16_t done = 0;
+  while (!Spool(data, count, &done)) {
     uint8_t flags = kCritCharDevice | kCritWrite | kCritFailOk | kCritRetryOk | kCritIgnoreOk;
     CriticalAction a = CriticalError(kCritWriteFault, flags, 0, kPrnHeader);
     if (a == CriticalAction::kFail) return kDosFailOnInt24;
