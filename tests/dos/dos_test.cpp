@@ -329,6 +329,21 @@ TEST_F(DosTest, PrinterAppendsEveryWrite) {
   EXPECT_EQ(tmp.Read("spool.txt"), "before\nORDER\r\nORDER");
 }
 
+TEST_F(DosTest, PrinterSpoolRemovedWhileRunningIsMadeAnew) {
+  BootOnDrive({"--printer=" + (tmp / "spool.txt")});
+  std::memcpy(tazu::pc::RealPtr(kBufSeg, kDataOff), "FIRST\r\n", 7);
+  Transfer(0x40, 4, 7);
+  // The user takes the first print away, then prints again.
+  std::filesystem::rename(tmp / "spool.txt", tmp / "kept.txt");
+  std::memcpy(tazu::pc::RealPtr(kBufSeg, kDataOff), "AGAIN\r\n", 7);
+  EXPECT_EQ(Transfer(0x40, 4, 7).ax, 7);
+  EXPECT_EQ(tmp.Read("kept.txt"), "FIRST\r\n");
+  EXPECT_EQ(tmp.Read("spool.txt"), "AGAIN\r\n");
+  std::filesystem::remove(tmp / "spool.txt");
+  Transfer(0x40, 4, 7);
+  EXPECT_EQ(tmp.Read("spool.txt"), "AGAIN\r\n") << "not into a file nobody can see";
+}
+
 TEST_F(DosTest, PrinterRetriedAfterAFullDiskPrintsEveryByteOnce) {
   BootOnDrive({"--printer=" + (tmp / "spool.txt")});
   std::string data(1500, 0);
