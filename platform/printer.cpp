@@ -1,5 +1,8 @@
 // The printer: every write is appended to the spool file at once, so what
-// was printed survives whatever happens to the program afterwards.  An off
+// was printed survives whatever happens to the program afterwards.  The
+// file is opened by its name for each write, so a spool file that the user
+// took away or removed meanwhile is made anew instead of taking the print
+// into a file nobody can see.  An off
 // line printer (or a spool file that cannot be written) is a printer that
 // is not ready: DOS raises the critical error of a character device.
 #include "printer.h"
@@ -23,26 +26,29 @@ constexpr FarPtr kPrnHeader{0x0A00, kDosSeg};
 constexpr uint16_t kCharDeviceAttr = 0x8000;
 
 std::string g_path;  // absolute; empty = off line
-int g_fd = -1;
 
-bool Spool(const uint8_t* data, uint16_t count) {
+// Appends what is left of count bytes; *done counts what the spool file
+// has taken, so that a retry goes on from there instead of printing the
+// first part again.
+bool Spool(const uint8_t* data, uint16_t count, uint16_t* done) {
   if (g_path.empty()) return false;
-  if (g_fd < 0) g_fd = open(g_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (g_fd < 0) return false;
-  size_t done = 0;
-  while (done < count) {
-    ssize_t n = write(g_fd, data + done, count - done);
+  int fd = open(g_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  while (ok && *done < count) {
+    ssize_t n = write(fd, data + *done, count - *done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
+    if (n <= 0) ok = false;
+    else *done = uint16_t(*done + n);
   }
-  return true;
+  return close(fd) == 0 && ok;
 }
 
 }  // namespace
 
 uint16_t PrinterWrite(const uint8_t* data, uint16_t count, uint16_t* written) {
-  while (!Spool(data, count)) {
+  uint16_t done = 0;
+  while (!Spool(data, count, &done)) {
     uint8_t flags = kCritCharDevice | kCritWrite | kCritFailOk | kCritRetryOk | kCritIgnoreOk;
     CriticalAction a = CriticalError(kCritWriteFault, flags, 0, kPrnHeader);
     if (a == CriticalAction::kFail) return kDosFailOnInt24;
@@ -53,8 +59,6 @@ uint16_t PrinterWrite(const uint8_t* data, uint16_t count, uint16_t* written) {
 }
 
 void BootPrinter(const MachineOptions& opts) {
-  if (g_fd >= 0) close(g_fd);
-  g_fd = -1;
   g_path.clear();
   if (!opts.printer.empty()) {
     g_path = opts.printer;

@@ -136,7 +136,11 @@ int16_t FindFirst(const char* path, FindData* rec, int16_t attr) {
   r.ds = kFindBuffer.seg;
   r.dx = kFindBuffer.off;
   Dos(r);
+  // The transfer area stands for the caller's record: it starts as that
+  // record, not as the state of an earlier search that DOS would go on
+  // with after a search that failed before looking.
   g_find_record = rec;
+  std::memcpy(pc::RealPtr(kFindBuffer), rec, sizeof(FindData));
   FarPtr p = PutPath(path);
   r = Regs();
   r.ah = 0x4E;

@@ -2,9 +2,11 @@
 // confinement of paths, handles, searches, critical errors, the logical
 // drive map, the printer and the console.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <csignal>
 #include <ctime>
 
 #include "dos.h"
@@ -325,6 +327,46 @@ TEST_F(DosTest, PrinterAppendsEveryWrite) {
   EXPECT_EQ(tmp.Read("spool.txt"), "before\nORDER\r\n") << "there before the program ends";
   Transfer(0x40, 4, 5);
   EXPECT_EQ(tmp.Read("spool.txt"), "before\nORDER\r\nORDER");
+}
+
+TEST_F(DosTest, PrinterSpoolRemovedWhileRunningIsMadeAnew) {
+  BootOnDrive({"--printer=" + (tmp / "spool.txt")});
+  std::memcpy(tazu::pc::RealPtr(kBufSeg, kDataOff), "FIRST\r\n", 7);
+  Transfer(0x40, 4, 7);
+  // The user takes the first print away, then prints again.
+  std::filesystem::rename(tmp / "spool.txt", tmp / "kept.txt");
+  std::memcpy(tazu::pc::RealPtr(kBufSeg, kDataOff), "AGAIN\r\n", 7);
+  EXPECT_EQ(Transfer(0x40, 4, 7).ax, 7);
+  EXPECT_EQ(tmp.Read("kept.txt"), "FIRST\r\n");
+  EXPECT_EQ(tmp.Read("spool.txt"), "AGAIN\r\n");
+  std::filesystem::remove(tmp / "spool.txt");
+  Transfer(0x40, 4, 7);
+  EXPECT_EQ(tmp.Read("spool.txt"), "AGAIN\r\n") << "not into a file nobody can see";
+}
+
+TEST_F(DosTest, PrinterRetriedAfterAFullDiskPrintsEveryByteOnce) {
+  BootOnDrive({"--printer=" + (tmp / "spool.txt")});
+  std::string data(1500, 0);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = char('A' + i % 26);
+  std::memcpy(tazu::pc::RealPtr(kBufSeg, kDataOff), data.data(), data.size());
+  // The spool file's disk fills up after 1000 bytes; the user makes room
+  // and answers Retry.
+  std::signal(SIGXFSZ, SIG_IGN);
+  static struct rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  struct rlimit small = {1000, old.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  HookCritical(1);
+  g_crit.before_answer = [] { setrlimit(RLIMIT_FSIZE, &old); };
+  Regs r = Transfer(0x40, 4, uint16_t(data.size()));
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(g_crit.calls, 1);
+  EXPECT_EQ(g_crit.code, 10);
+  EXPECT_FALSE(r.carry());
+  EXPECT_EQ(r.ax, data.size());
+  std::string spooled = tmp.Read("spool.txt");
+  EXPECT_EQ(spooled.size(), data.size()) << "nothing lost, nothing printed twice";
+  EXPECT_TRUE(spooled == data);
 }
 
 TEST_F(DosTest, OfflinePrinterIsACharacterDeviceNotReady) {

@@ -155,6 +155,22 @@ TEST_F(FilesTest, SearchesAndTheirEnd) {
   EXPECT_STREQ(rec.Name, "TWO.TXT");
 }
 
+TEST_F(FilesTest, AFailedSearchDoesNotTakeOverAnEarlierOne) {
+  tmp.File("c/one.txt");
+  tmp.File("c/two.txt");
+  Boot();
+  FindData first{};
+  ASSERT_EQ(FindFirst("*.TXT", &first, 0), 0);
+  // A search that fails on its path leaves its own record as it was, so
+  // there is nothing to go on with.
+  FindData second{};
+  EXPECT_EQ(FindFirst("NODIR\\*.*", &second, 0), 3);
+  EXPECT_STREQ(second.Name, "");
+  EXPECT_EQ(FindNext(), 18);
+  EXPECT_STREQ(second.Name, "");
+  EXPECT_STREQ(first.Name, "ONE.TXT");
+}
+
 TEST_F(FilesTest, CriticalErrorDuringFindFirstAnsweredCancel) {
   Boot({"--drive=A:"});
   FindData rec{};
