@@ -63,6 +63,7 @@ class TerminalHost : public pc::Host {
   ShiftState shift_;
   ShiftBytes shift_sent_;
   std::deque<Pending> queue_;
+  size_t queued_mouse_ = 0;  // mouse events in queue_: they do not wait behind keys
   uint64_t start_ns_ = 0;
   uint64_t last_present_ms_ = 0;
   bool active_ = false;
