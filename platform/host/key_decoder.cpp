@@ -81,6 +81,11 @@ size_t Utf8Length(uint8_t c) {
   return 0;
 }
 
+// The start of the paste end marker, the rest of which has not come yet.
+bool PartOfPasteEnd(std::string_view rest) {
+  return !rest.empty() && rest.size() < kPasteEnd.size() && kPasteEnd.substr(0, rest.size()) == rest;
+}
+
 constexpr uint8_t kButtonLeft = 1, kButtonRight = 2, kButtonMiddle = 4;
 constexpr uint8_t kTerminalButtons[3] = {kButtonLeft, kButtonMiddle, kButtonRight};
 
@@ -98,7 +103,9 @@ void KeyDecoder::Feed(std::string_view bytes, uint64_t now_ms) {
 }
 
 std::optional<uint64_t> KeyDecoder::Deadline() const {
-  if (pending_.empty()) return std::nullopt;
+  // Inside a paste an Esc is no key, so a part of the end marker waits for
+  // the rest however long it takes.
+  if (pending_.empty() || (pasting_ && PartOfPasteEnd(pending_))) return std::nullopt;
   return pending_since_ + kEscTimeoutMs;
 }
 
@@ -121,7 +128,10 @@ void KeyDecoder::Decode(bool final) {
     if (used == 0) break;  // the rest is the start of something: wait for it
     i += used;
   }
-  if (final && i < pending_.size()) i = pending_.size();  // nothing more will come for it
+  // Nothing more will come for what is left, unless it is the start of
+  // the paste end marker.
+  if (final && i < pending_.size() && !(pasting_ && PartOfPasteEnd(std::string_view(pending_).substr(i))))
+    i = pending_.size();
   pending_.erase(0, i);
 }
 
@@ -202,9 +212,8 @@ size_t KeyDecoder::DecodePaste(size_t i, bool final) {
     return kPasteEnd.size();
   }
   if (rest[0] == kEsc) {
-    // The end marker may still be arriving.
-    if (!final && kPasteEnd.substr(0, rest.size()) == rest) return 0;
-    return 1;  // an Esc inside pasted text is not a key
+    if (PartOfPasteEnd(rest)) return 0;  // the end marker is still arriving
+    return 1;                            // an Esc inside pasted text is not a key
   }
   return DecodeText(i, final, false, true);
 }

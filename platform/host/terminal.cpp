@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -350,6 +351,7 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         p.row = e.row;
         p.buttons = e.buttons;
         queue_.push_back(p);
+        ++queued_mouse_;
         break;
       }
       case InputEvent::kKittyFlags:
@@ -365,33 +367,46 @@ void TerminalHost::Deliver() {
   Handle(decoder_.Take());
   shift_.Expire(NowMs());
   NoteShiftState();
-  while (!queue_.empty()) {
-    const Pending& p = queue_.front();
-    switch (p.kind) {
+  // Keys go one at a time, each once the BIOS has taken the one before.
+  // While its buffer is full they wait, with the shift states that came
+  // with them, but the mouse does not wait for them, as on the PC.
+  bool keys_wait = false;
+  for (auto it = queue_.begin(); it != queue_.end();) {
+    bool keyboard = it->kind == Pending::kKey || it->kind == Pending::kShift;
+    if (keys_wait && keyboard) {
+      if (queued_mouse_ == 0) return;
+      ++it;
+      continue;
+    }
+    switch (it->kind) {
       case Pending::kKey:
-        if (!KeyboardBufferHasRoom()) return;  // the program reads keys first
-        pc::QueueKey(p.word);
+        if (pc::PendingKeyboardEvents() > 0) return;
+        if (!KeyboardBufferHasRoom()) {
+          keys_wait = true;  // the program reads keys first
+          continue;
+        }
+        pc::QueueKey(it->word);
         break;
-      case Pending::kShift: pc::QueueShiftState(p.shift.f17, p.shift.f18, p.shift.f96); break;
+      case Pending::kShift: pc::QueueShiftState(it->shift.f17, it->shift.f18, it->shift.f96); break;
       case Pending::kMouse:
-        if (p.buttons != buttons_sent_) {
+        if (it->buttons != buttons_sent_) {
           if (pc::PendingMouseEvents() != 0 || HeldMouseDeadline()) return;
-          buttons_sent_ = p.buttons;
+          buttons_sent_ = it->buttons;
           buttons_changed_ms_ = NowMs();
         }
-        pc::QueueMouse(p.col, p.row, p.buttons);
+        pc::QueueMouse(it->col, it->row, it->buttons);
+        --queued_mouse_;
         break;
       case Pending::kBreak: pc::QueueCtrlBreak(); break;
     }
-    queue_.pop_front();
+    it = queue_.erase(it);
   }
 }
 
 std::optional<uint64_t> TerminalHost::HeldMouseDeadline() {
+  auto next = std::find_if(queue_.begin(), queue_.end(), [](const Pending& p) { return p.kind == Pending::kMouse; });
   uint64_t due = buttons_changed_ms_ + kButtonSpacingMs;
-  if (queue_.empty() || queue_.front().kind != Pending::kMouse || queue_.front().buttons == buttons_sent_)
-    return std::nullopt;
-  if (NowMs() >= due) return std::nullopt;
+  if (next == queue_.end() || next->buttons == buttons_sent_ || NowMs() >= due) return std::nullopt;
   return due;
 }
 

@@ -70,6 +70,7 @@ class TerminalHost : public pc::Host {
   uint8_t buttons_sent_ = 0;
   uint64_t buttons_changed_ms_ = 0;
   std::optional<uint64_t> HeldMouseDeadline();
+  size_t queued_mouse_ = 0;  // mouse events in queue_: they do not wait behind keys
   uint64_t start_ns_ = 0;
   uint64_t last_present_ms_ = 0;
   bool active_ = false;

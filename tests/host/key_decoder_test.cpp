@@ -225,6 +225,23 @@ TEST(KeyDecoder, BracketedPasteIsTypedText) {
   EXPECT_EQ(d.shift.f17, 0x02);
 }
 
+TEST(KeyDecoder, PasteEndSplitLongAfterItsEscStillEndsThePaste) {
+  // A slow link may deliver the end marker's Esc well past the Esc
+  // timeout before the rest: the paste still ends there, and the keys
+  // after it are keys again, not pasted text.
+  KeyDecoder d;
+  d.Feed("\x1b[200~ab\x1b", 0);
+  EXPECT_FALSE(d.Deadline());  // nothing to time out: no waking up for it
+  d.Expire(1000);
+  d.Feed("[201~", 1000);
+  d.Feed("\x1b", 2000);
+  d.Expire(2000 + kEscTimeoutMs);
+  std::vector<uint16_t> keys;
+  for (const InputEvent& e : d.Take())
+    if (e.kind == InputEvent::kKey) keys.push_back(e.word);
+  EXPECT_EQ(keys, (std::vector<uint16_t>{0x1E61, 0x3062, 0x011B}));
+}
+
 TEST(KeyDecoder, MouseReports) {
   struct MouseCase {
     const char* what;

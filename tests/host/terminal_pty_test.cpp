@@ -66,6 +66,28 @@ int ReportButtons() {
   }
 }
 
+// Reads no keys: waits for a Ctrl-Break, then for a left press, reporting
+// each with the number of keys then in the BIOS buffer.
+int g_breaks = 0;
+int ReportBreakAndClick() {
+  tazu::pc::SetVector(0x1B, tazu::pc::RegisterRoutine([](tazu::pc::Regs&) { ++g_breaks; }));
+  auto buffered = [] { return (tazu::pc::Bda16(0x1C) - tazu::pc::Bda16(0x1A) + 32) % 32 / 2; };
+  auto report = [&](const char* what) {
+    char line[32];
+    int n = std::snprintf(line, sizeof line, "%s %d\n", what, buffered());
+    return write(g_report_fd, line, size_t(n)) == n;
+  };
+  while (!g_breaks) tazu::pc::Polled(false);
+  if (!report("break")) return 1;
+  for (;;) {
+    tazu::pc::Regs r;
+    r.ax = 3;
+    tazu::pc::Interrupt(0x33, r);
+    if (r.bx & 1) return report("click") ? 0 : 1;
+    tazu::pc::Polled(false);
+  }
+}
+
 class FakeTerminal {
  public:
   explicit FakeTerminal(const char* option = nullptr, tazu::host::ProgramEntry entry = ReportKeys) {
@@ -265,6 +287,24 @@ TEST(TerminalPty, PastedTextWaitsForRoomInTheBiosBuffer) {
   }
   t.Type(".");
   EXPECT_EQ(t.Report().substr(0, 4), "342E");
+  EXPECT_EQ(t.ExitCode(), 0);
+}
+
+TEST(TerminalPty, CtrlBreakAndTheMouseDoNotWaitBehindAFullBuffer) {
+  // A program that reads no keys: keys beyond the 15 the BIOS holds wait,
+  // but a Ctrl-Break typed after them still reaches the program at once
+  // (emptying the buffer, as the BIOS did), and so does a click.
+  FakeTerminal t(nullptr, ReportBreakAndClick);
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+  t.Type("\x1b[?62c");
+  ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+  t.Type("abcdefghijklmnopqrst");
+  t.Type("\x03");
+  EXPECT_EQ(t.Report(), "break 1");  // only the Ctrl-Break word is left
+  t.Type("uvwxyz0123456789ABCDEF");
+  t.Type("\x1b[<0;11;6M");
+  EXPECT_EQ(t.Report(), "click 15");
   EXPECT_EQ(t.ExitCode(), 0);
 }
 
