@@ -102,9 +102,14 @@ uint16_t HotKeyStep(uint16_t key, bool wait) {
       continue;
     }
     ClearKeyBuf();
-    if (node->Keys[0] == 0) return 0;  // an empty macro: the hot key is taken
     // A hot key that came from a macro in peek mode was not taken by the
     // playback step; it counts as taken now.
+    if (node->Keys[0] == 0) {
+      // An empty macro: the hot key is taken and nothing starts.  Left in
+      // the playing macro, a peek would meet it again and again.
+      if (g_playing && !wait) ConsumePlayed();
+      return 0;
+    }
     if (g_playing) Suspend(wait ? g_play_index : uint16_t(g_play_index + 1));
     StartPlaying(node->Keys, wait ? 1 : 0);
     key = node->Keys[0];

@@ -208,6 +208,20 @@ TEST_F(MacroTest, AMacroStartingWithAHotKeyChainsIntoIt) {
   EXPECT_EQ(GetKey(), kB);
 }
 
+// An empty macro's hot key met in a playing macro is taken once, also by a
+// peek: the rest of the macro plays and typing works again afterwards.
+TEST_F(MacroTest, AnEmptyMacrosHotKeyInsideAMacroIsTakenOnce) {
+  static uint16_t empty[] = {0};
+  static uint16_t inside[] = {kX, K_ALT_E, kY, 0};
+  static uint16_t first[] = {K_ALT_E, kB, 0};
+  MCR_RegisterMacro(K_ALT_E, 1, empty);
+  MCR_RegisterMacro(K_ALT_M, 4, inside);
+  MCR_RegisterMacro(K_ALT_F, 3, first);
+  EXPECT_EQ(Type({K_ALT_M}), (Keys{kX, kY}));
+  EXPECT_EQ(Type({K_ALT_F}), (Keys{kB}));
+  EXPECT_EQ(Type({kC}), (Keys{kC}));
+}
+
 TEST_F(MacroTest, MCR_PlayFromATrapSuspendsThePlayingMacro) {
   static uint16_t outer[] = {kA, K_F2, kB, 0};
   MCR_RegisterMacro(K_ALT_M, 4, outer);
