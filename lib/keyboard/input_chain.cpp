@@ -25,6 +25,8 @@ uint16_t KeyRequest(bool wait) {
     }
   }
   if (key != 0 && IsStartStopKey(key)) {
+    // From a playing macro it is taken once: a peek did not take it.
+    if (!wait && Playing()) ConsumePlayed();
     StartStop();
     key = 0;
   } else if (key != 0) {

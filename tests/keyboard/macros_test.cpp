@@ -222,6 +222,18 @@ TEST_F(MacroTest, AnEmptyMacrosHotKeyInsideAMacroIsTakenOnce) {
   EXPECT_EQ(Type({kC}), (Keys{kC}));
 }
 
+// The same for the START/STOP key in a registered macro: it starts one
+// recording, which the keys after it go into.
+TEST_F(MacroTest, TheStartStopKeyInsideAMacroActsOnce) {
+  static uint16_t keys[] = {kA, K_F10, kB, 0};
+  MCR_RegisterMacro(K_ALT_M, 4, keys);
+  EXPECT_EQ(Type({K_ALT_M}), (Keys{kA, kB}));
+  EXPECT_TRUE(g_cb.ended.empty());
+  EXPECT_EQ(Type({kC, K_F10}), (Keys{kC}));
+  ASSERT_EQ(g_cb.ended.size(), 1u);
+  EXPECT_EQ(Recorded(K_ALT_A), (Keys{kB, kC, 0}));
+}
+
 TEST_F(MacroTest, MCR_PlayFromATrapSuspendsThePlayingMacro) {
   static uint16_t outer[] = {kA, K_F2, kB, 0};
   MCR_RegisterMacro(K_ALT_M, 4, outer);
