@@ -124,10 +124,13 @@ int16_t StartStop() {
     g_recorded.Keys[g_rec_index] = 0;
     g_recording = 0;
     g_recorded.Count = uint16_t(g_rec_index + 1);
-    g_callback(MCR_END, &g_recorded);
-    // A failed registration is not reported: the keys stay the program's.
-    MCR_RegisterMacro(g_recorded.HotKey, g_recorded.Count, g_recorded.Keys);
+    // The finished macro leaves the recorder first: the callback may read
+    // keys, and the START/STOP key among them starts the next recording.
+    MacroDef finished = g_recorded;
     g_recorded = MacroDef{};
+    g_callback(MCR_END, &finished);
+    // A failed registration is not reported: the keys stay the program's.
+    MCR_RegisterMacro(finished.HotKey, finished.Count, finished.Keys);
     return 0;
   }
   int16_t answer;

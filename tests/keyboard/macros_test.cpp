@@ -24,6 +24,7 @@ struct Callback {
   int report_ends = 0;
   MacroDef report_end{};
   bool read_hot_key = false;  // read the hot key with GetKey, as the demonstration does
+  uint16_t next_hot_key = 0;  // non-zero: END waits for a key with KeyReady, then uses it
 };
 Callback g_cb;
 
@@ -37,6 +38,12 @@ int16_t TestCallback(int16_t message, MacroDef* m) {
       return 0;
     case MCR_END:
       g_cb.ended.push_back(*m);
+      if (g_cb.next_hot_key != 0) {
+        // "Press the hot key to test it": the key is left for the program.
+        g_cb.hot_key = g_cb.next_hot_key;
+        while (KeyReady() == 0) {
+        }
+      }
       return 0;
     case MCR_REPORT:
       g_cb.reported.push_back(*m);
@@ -136,6 +143,22 @@ TEST_F(MacroTest, KeysSeenOnlyByAPeekAreNotRecorded) {
   ClearKeyBuf();
   Type({kB, K_F10});
   EXPECT_EQ(Recorded(K_ALT_A), (Keys{kB, 0}));
+}
+
+// START/STOP pressed while the callback handles END starts the next
+// recording; the one that ended is registered as it was.
+TEST_F(MacroTest, ARecordingStartedWhileEndIsHandledIsAnotherOne) {
+  Type({K_F10, kA});
+  g_cb.next_hot_key = K_ALT_B;
+  pc.KeyAfter(10, K_F10);
+  pc.KeyAfter(20, kC);
+  pc.Key(K_F10);
+  EXPECT_EQ(GetKey(), 0);
+  g_cb.next_hot_key = 0;
+  EXPECT_EQ(Type({K_F10}), (Keys{kC}));
+  ASSERT_EQ(g_cb.ended.size(), 2u);
+  EXPECT_EQ(Recorded(K_ALT_A), (Keys{kA, 0}));
+  EXPECT_EQ(Recorded(K_ALT_B), (Keys{kC, 0}));
 }
 
 TEST_F(MacroTest, TheCallbackRefusingStartsNoRecording) {
