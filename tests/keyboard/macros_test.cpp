@@ -220,6 +220,31 @@ TEST_F(MacroTest, AMacroInsideAMacroPlaysThenTheOuterGoesOn) {
   EXPECT_EQ(KeyReady(), 0);
 }
 
+// A recording holds the keys as they reached the program, whether it reads
+// with KeyReady and GetKey or with GetKey alone: a macro's hot key typed
+// while recording stands for the keys it played, once.
+TEST_F(MacroTest, AHotKeyTypedWhileRecordingIsRecordedAsItsKeys) {
+  static uint16_t inner[] = {kX, kY, 0};
+  MCR_RegisterMacro(K_ALT_X, 3, inner);
+  for (bool peek : {true, false}) {
+    SCOPED_TRACE(peek ? "KeyReady and GetKey" : "GetKey alone");
+    std::free(MCR_UnregisterMacro(K_ALT_A));
+    Keys got;
+    auto type = [&](uint16_t k) {
+      pc.Key(k);
+      if (peek) {
+        Drain(got);
+        return;
+      }
+      for (uint16_t key = GetKey(); key != 0; key = KeyReady() != 0 ? GetKey() : 0) got.push_back(key);
+    };
+    for (uint16_t k : {K_F10, kA, K_ALT_X, kB, K_F10}) type(k);
+    EXPECT_EQ(got, (Keys{kA, kX, kY, kB}));
+    EXPECT_EQ(Recorded(K_ALT_A), (Keys{kA, kX, kY, kB, 0}));
+    EXPECT_EQ(Type({K_ALT_A}), (Keys{kA, kX, kY, kB}));
+  }
+}
+
 TEST_F(MacroTest, AMacroStartingWithAHotKeyChainsIntoIt) {
   static uint16_t inner[] = {kX, 0};
   static uint16_t outer[] = {K_ALT_X, kB, 0};
