@@ -228,6 +228,11 @@ constexpr KeyMove kKeyMoves[] = {
 
 constexpr uint16_t kBarDelay = 15;  // hundredths between two auto-repeat steps
 
+// Flips the current item's tag; an empty list has none.
+void FlipTag(SWData& sw) {
+  if (sw.Tags != nullptr && sw.Position < sw.ItemCount) sw.Tags[sw.Position] ^= 1;
+}
+
 int16_t HandleKey(SWData& sw, uint16_t key) {
   if (InKeyList(sw.ExitKeys, key)) {
     sw.Key = key;
@@ -235,8 +240,8 @@ int16_t HandleKey(SWData& sw, uint16_t key) {
   }
   for (const KeyMove& km : kKeyMoves)
     if (km.key == key) return km.move(sw);
-  if (key == K_SPACE && sw.Tags != nullptr && sw.Position < sw.ItemCount) {
-    sw.Tags[sw.Position] ^= 1;
+  if (key == K_SPACE && sw.Tags != nullptr) {
+    FlipTag(sw);
     RepaintWithCursor(sw);
   }
   sw.Key = key;
@@ -301,7 +306,7 @@ int16_t MarkBlock(SWData& sw) {
   do {
     int row = sw.Top + MSE_MoveY - sw.UpperRow - 1;
     if (row != remembered) {
-      sw.Tags[sw.Position] ^= 1;
+      FlipTag(sw);
       SetPosition(sw, uint16_t(row));  // a row beyond the list is refused
       RepaintWithCursor(sw);
       remembered = row;
@@ -316,7 +321,7 @@ int16_t SelectLine(SWData& sw, int16_t y) {
   int16_t result = NEW_MOUSEPOS;
   if (MSE_DoubleClick != 0) {
     if (sw.Tags != nullptr) {
-      sw.Tags[sw.Position] ^= 1;
+      FlipTag(sw);
       RepaintWithCursor(sw);
       MSE_LPress = 0;
     } else {

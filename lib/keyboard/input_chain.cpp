@@ -1,5 +1,5 @@
 // The input chain: every key the library reads passes macro playback, the
-// START/STOP key, the recorder, trap keys, macro hot keys and the idle
+// START/STOP key, trap keys, macro hot keys, the recorder and the idle
 // function, in that order.
 #include "keyboard_internal.h"
 #include "tazu.h"
@@ -25,13 +25,18 @@ uint16_t KeyRequest(bool wait) {
     }
   }
   if (key != 0 && IsStartStopKey(key)) {
+    // From a playing macro it is taken once: a peek did not take it.
+    if (!wait && Playing()) ConsumePlayed();
     StartStop();
     key = 0;
   } else if (key != 0) {
-    // Keys are recorded when they are taken, never when only looked at.
-    if (wait && Recording()) MCR_RecordKey(key);
     key = TrapStep(key, wait);
     if (key != 0) key = HotKeyStep(key, wait);
+    // A recording holds the keys as GetKey hands them over (and the trap
+    // keys, which the trap step records): a hot key is recorded as the keys
+    // its macro plays, in both modes, never as itself and its keys.  Keys
+    // only looked at are not recorded.
+    if (key != 0 && wait && Recording()) MCR_RecordKey(key);
   }
   if (key == 0) RunIdleFunction();
   return key;

@@ -102,9 +102,14 @@ uint16_t HotKeyStep(uint16_t key, bool wait) {
       continue;
     }
     ClearKeyBuf();
-    if (node->Keys[0] == 0) return 0;  // an empty macro: the hot key is taken
     // A hot key that came from a macro in peek mode was not taken by the
     // playback step; it counts as taken now.
+    if (node->Keys[0] == 0) {
+      // An empty macro: the hot key is taken and nothing starts.  Left in
+      // the playing macro, a peek would meet it again and again.
+      if (g_playing && !wait) ConsumePlayed();
+      return 0;
+    }
     if (g_playing) Suspend(wait ? g_play_index : uint16_t(g_play_index + 1));
     StartPlaying(node->Keys, wait ? 1 : 0);
     key = node->Keys[0];
@@ -119,10 +124,13 @@ int16_t StartStop() {
     g_recorded.Keys[g_rec_index] = 0;
     g_recording = 0;
     g_recorded.Count = uint16_t(g_rec_index + 1);
-    g_callback(MCR_END, &g_recorded);
-    // A failed registration is not reported: the keys stay the program's.
-    MCR_RegisterMacro(g_recorded.HotKey, g_recorded.Count, g_recorded.Keys);
+    // The finished macro leaves the recorder first: the callback may read
+    // keys, and the START/STOP key among them starts the next recording.
+    MacroDef finished = g_recorded;
     g_recorded = MacroDef{};
+    g_callback(MCR_END, &finished);
+    // A failed registration is not reported: the keys stay the program's.
+    MCR_RegisterMacro(finished.HotKey, finished.Count, finished.Keys);
     return 0;
   }
   int16_t answer;

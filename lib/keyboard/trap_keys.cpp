@@ -33,7 +33,8 @@ uint16_t TrapStep(uint16_t key, bool wait) {
   ClearKeyBuf();
   if (TrapRunning) return 0;  // trap functions do not nest: the key is swallowed
   FlagScope<int16_t> running(TrapRunning, 1);
-  if (!wait && Recording()) MCR_RecordKey(key);
+  // Recorded before its function runs, which may read keys of its own.
+  if (Recording()) MCR_RecordKey(key);
   node->Func();
   return 0;
 }

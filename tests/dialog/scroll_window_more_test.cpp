@@ -217,4 +217,18 @@ TEST_F(PressTest, DoubleClickSelects) {
   EXPECT_EQ(tags[2], 1);
 }
 
+// An empty list has no tag to flip: the byte after the list's end (the
+// caller's, or beyond its array) stays as it was.
+TEST_F(PressTest, ADoubleClickOnAnEmptyListLeavesTheTagsAlone) {
+  const char* none[] = {nullptr};
+  sw.Items = none;
+  sw.Tags = tags;
+  ScrollWindow(DRAW, &sw);
+  Press(25, 7);
+  MSE_DoubleClick.Store(1);
+  EXPECT_EQ(ScrollWindow(ACTIVE, &sw), NEW_MOUSEPOS);
+  EXPECT_EQ(tags[0], 0);
+  EXPECT_EQ(sw.Position, 0);
+}
+
 }  // namespace

@@ -24,6 +24,7 @@ struct Callback {
   int report_ends = 0;
   MacroDef report_end{};
   bool read_hot_key = false;  // read the hot key with GetKey, as the demonstration does
+  uint16_t next_hot_key = 0;  // non-zero: END waits for a key with KeyReady, then uses it
 };
 Callback g_cb;
 
@@ -37,6 +38,12 @@ int16_t TestCallback(int16_t message, MacroDef* m) {
       return 0;
     case MCR_END:
       g_cb.ended.push_back(*m);
+      if (g_cb.next_hot_key != 0) {
+        // "Press the hot key to test it": the key is left for the program.
+        g_cb.hot_key = g_cb.next_hot_key;
+        while (KeyReady() == 0) {
+        }
+      }
       return 0;
     case MCR_REPORT:
       g_cb.reported.push_back(*m);
@@ -138,6 +145,22 @@ TEST_F(MacroTest, KeysSeenOnlyByAPeekAreNotRecorded) {
   EXPECT_EQ(Recorded(K_ALT_A), (Keys{kB, 0}));
 }
 
+// START/STOP pressed while the callback handles END starts the next
+// recording; the one that ended is registered as it was.
+TEST_F(MacroTest, ARecordingStartedWhileEndIsHandledIsAnotherOne) {
+  Type({K_F10, kA});
+  g_cb.next_hot_key = K_ALT_B;
+  pc.KeyAfter(10, K_F10);
+  pc.KeyAfter(20, kC);
+  pc.Key(K_F10);
+  EXPECT_EQ(GetKey(), 0);
+  g_cb.next_hot_key = 0;
+  EXPECT_EQ(Type({K_F10}), (Keys{kC}));
+  ASSERT_EQ(g_cb.ended.size(), 2u);
+  EXPECT_EQ(Recorded(K_ALT_A), (Keys{kA, 0}));
+  EXPECT_EQ(Recorded(K_ALT_B), (Keys{kC, 0}));
+}
+
 TEST_F(MacroTest, TheCallbackRefusingStartsNoRecording) {
   g_cb.start_answer = 5;
   EXPECT_EQ(MCR_Record(), 5);
@@ -197,6 +220,31 @@ TEST_F(MacroTest, AMacroInsideAMacroPlaysThenTheOuterGoesOn) {
   EXPECT_EQ(KeyReady(), 0);
 }
 
+// A recording holds the keys as they reached the program, whether it reads
+// with KeyReady and GetKey or with GetKey alone: a macro's hot key typed
+// while recording stands for the keys it played, once.
+TEST_F(MacroTest, AHotKeyTypedWhileRecordingIsRecordedAsItsKeys) {
+  static uint16_t inner[] = {kX, kY, 0};
+  MCR_RegisterMacro(K_ALT_X, 3, inner);
+  for (bool peek : {true, false}) {
+    SCOPED_TRACE(peek ? "KeyReady and GetKey" : "GetKey alone");
+    std::free(MCR_UnregisterMacro(K_ALT_A));
+    Keys got;
+    auto type = [&](uint16_t k) {
+      pc.Key(k);
+      if (peek) {
+        Drain(got);
+        return;
+      }
+      for (uint16_t key = GetKey(); key != 0; key = KeyReady() != 0 ? GetKey() : 0) got.push_back(key);
+    };
+    for (uint16_t k : {K_F10, kA, K_ALT_X, kB, K_F10}) type(k);
+    EXPECT_EQ(got, (Keys{kA, kX, kY, kB}));
+    EXPECT_EQ(Recorded(K_ALT_A), (Keys{kA, kX, kY, kB, 0}));
+    EXPECT_EQ(Type({K_ALT_A}), (Keys{kA, kX, kY, kB}));
+  }
+}
+
 TEST_F(MacroTest, AMacroStartingWithAHotKeyChainsIntoIt) {
   static uint16_t inner[] = {kX, 0};
   static uint16_t outer[] = {K_ALT_X, kB, 0};
@@ -206,6 +254,32 @@ TEST_F(MacroTest, AMacroStartingWithAHotKeyChainsIntoIt) {
   pc.Key(K_ALT_M);
   EXPECT_EQ(GetKey(), kX);
   EXPECT_EQ(GetKey(), kB);
+}
+
+// An empty macro's hot key met in a playing macro is taken once, also by a
+// peek: the rest of the macro plays and typing works again afterwards.
+TEST_F(MacroTest, AnEmptyMacrosHotKeyInsideAMacroIsTakenOnce) {
+  static uint16_t empty[] = {0};
+  static uint16_t inside[] = {kX, K_ALT_E, kY, 0};
+  static uint16_t first[] = {K_ALT_E, kB, 0};
+  MCR_RegisterMacro(K_ALT_E, 1, empty);
+  MCR_RegisterMacro(K_ALT_M, 4, inside);
+  MCR_RegisterMacro(K_ALT_F, 3, first);
+  EXPECT_EQ(Type({K_ALT_M}), (Keys{kX, kY}));
+  EXPECT_EQ(Type({K_ALT_F}), (Keys{kB}));
+  EXPECT_EQ(Type({kC}), (Keys{kC}));
+}
+
+// The same for the START/STOP key in a registered macro: it starts one
+// recording, which the keys after it go into.
+TEST_F(MacroTest, TheStartStopKeyInsideAMacroActsOnce) {
+  static uint16_t keys[] = {kA, K_F10, kB, 0};
+  MCR_RegisterMacro(K_ALT_M, 4, keys);
+  EXPECT_EQ(Type({K_ALT_M}), (Keys{kA, kB}));
+  EXPECT_TRUE(g_cb.ended.empty());
+  EXPECT_EQ(Type({kC, K_F10}), (Keys{kC}));
+  ASSERT_EQ(g_cb.ended.size(), 1u);
+  EXPECT_EQ(Recorded(K_ALT_A), (Keys{kB, kC, 0}));
 }
 
 TEST_F(MacroTest, MCR_PlayFromATrapSuspendsThePlayingMacro) {
