@@ -73,11 +73,12 @@ int AcceptMode(uint8_t mode) {
 }
 
 // The cursor-shape registers for a BIOS shape word.  EGA and VGA scale a
-// CGA-style shape (lines 0-7) to the font unless emulation is switched off.
+// CGA-style shape (lines 0-7) to the font unless emulation is switched off;
+// the MCGA, built to run CGA programs on its 16-line cells, always does.
 void ProgramCursorShape(uint16_t shape) {
   uint8_t start = uint8_t(shape >> 8), end = uint8_t(shape);
   uint8_t height = CharHeight();
-  bool emulate = IsEgaClass() && !(Bda8(kVideoControl) & 1) && height > 8;
+  bool emulate = height > 8 && (CurrentAdapter() == Adapter::kMcga || (IsEgaClass() && !(Bda8(kVideoControl) & 1)));
   if (emulate && !(start & 0x20) && start <= 7 && end <= 7) {
     start = uint8_t(start * height / 8);
     end = uint8_t((end + 1) * height / 8 - 1);

@@ -117,7 +117,8 @@ TEST_P(Shapes, FollowTheVideoSegment) {
 
 INSTANTIATE_TEST_SUITE_P(Adapters, Shapes,
                          testing::Values(ShapeCase{"vga", 0x0607, 0x0107}, ShapeCase{"cga", 0x0607, 0x0107},
-                                         ShapeCase{"ega", 0x0607, 0x0107}, ShapeCase{"mda", 0x0B0C, 0x010C},
+                                         ShapeCase{"ega", 0x0607, 0x0107}, ShapeCase{"mcga", 0x0607, 0x0107},
+                                         ShapeCase{"mda", 0x0B0C, 0x010C},
                                          ShapeCase{"vga-mono", 0x0B0C, 0x010C}));
 
 TEST(Cursor, PositionIsTheActivePagesAndShownThere) {
