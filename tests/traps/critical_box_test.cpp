@@ -4,7 +4,7 @@
 
 #include "dos_drives.h"
 #include "pc.h"
-#include "screen_snapshot.h"
+#include "support/screen_snapshot.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "tazukeys.h"

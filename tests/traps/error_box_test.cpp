@@ -2,7 +2,7 @@
 // unknown-error text, the shadow and the restored screen.
 #include <gtest/gtest.h>
 
-#include "screen_snapshot.h"
+#include "support/screen_snapshot.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"

@@ -67,13 +67,11 @@ TEST(Detection, VideoFillsTheRecordOnlyOnce) {
   EXPECT_EQ(VideoInfo.Rows, 99);
 }
 
-TEST(Detection, FiftyRowsOnVgaButAlwaysTwentyFiveOnCga) {
-  {
-    tazu::HeadlessMachine pc({"--adapter=vga"});
-    SetVideo4350();
-    VideoConfig();
-    EXPECT_EQ(VideoInfo.Rows, 50);
-  }
+TEST(Detection, FiftyRowsOnVgaWithTheEightLineFont) {
+  tazu::HeadlessMachine pc({"--adapter=vga"});
+  SetVideo4350();
+  VideoConfig();
+  EXPECT_EQ(VideoInfo.Rows, 50);
 }
 
 TEST(Detection, CgaAlwaysReportsTwentyFiveRows) {

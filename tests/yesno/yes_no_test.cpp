@@ -7,54 +7,22 @@
 #include <vector>
 
 #include "dialog/mouse_timeline.h"
+#include "support/screen_snapshot.h"
 #include "tazu.h"
 #include "tazupc.h"
 
 namespace {
 
-// The screen as the box shows it, taken from the idle function the first
-// time the box waits for a key.
-struct Snapshot {
-  std::vector<uint8_t> chars, attrs;
-  int cursor_row = 0, cursor_col = 0;
-  std::string shape;
-  int columns = 80;
-  uint8_t Char(int r, int c) const { return chars[size_t(r * columns + c)]; }
-  uint8_t Attr(int r, int c) const { return attrs[size_t(r * columns + c)]; }
-  std::string Text(int r, int c, int len) const {
-    std::string s;
-    for (int i = 0; i < len; ++i) s += char(Char(r, c + i));
-    return s;
-  }
-  bool operator==(const Snapshot&) const = default;
-};
-
-tazu::HeadlessMachine* g_pc = nullptr;
-std::optional<Snapshot> g_seen;
-
-Snapshot Take() {
-  Snapshot s;
-  s.columns = g_pc->Columns();
-  for (int r = 0; r < g_pc->Rows(); ++r)
-    for (int c = 0; c < s.columns; ++c) {
-      s.chars.push_back(g_pc->Char(r, c));
-      s.attrs.push_back(g_pc->Attr(r, c));
-    }
-  s.cursor_row = g_pc->CursorRow();
-  s.cursor_col = g_pc->CursorCol();
-  s.shape = g_pc->CursorShape();
-  return s;
-}
-
-void SeeOnce() {
-  if (!g_seen) g_seen = Take();
-}
+using tazu::test::g_seen;
+using tazu::test::SeeOnce;
+using tazu::test::Snapshot;
+using tazu::test::Take;
 
 struct YesNoFixture : ::testing::TestWithParam<const char*> {
   tazu::HeadlessMachine pc{{GetParam()}};
 
   void SetUp() override {
-    g_pc = &pc;
+    tazu::test::g_snap_pc = &pc;
     g_seen.reset();
     // Something to cover: every cell different, and a hidden cursor at 3,4.
     for (int r = 0; r < pc.Rows(); ++r) {
@@ -66,7 +34,7 @@ struct YesNoFixture : ::testing::TestWithParam<const char*> {
     CursorOff();
     MCR_RegisterBackF(SeeOnce);
   }
-  void TearDown() override { g_pc = nullptr; }
+  void TearDown() override { tazu::test::g_snap_pc = nullptr; }
 
   // Runs YesNo with the keys arriving one after the other.
   int16_t Ask(std::initializer_list<uint16_t> keys, int16_t initial = 1, const char* text = "Exit Demo?") {
@@ -126,7 +94,7 @@ TEST_P(YesNoTest, TheBoxWithTheDefaultsAndTheScreenAfterIt) {
   EXPECT_EQ(box.Attr(12, 43), 0x70);
   EXPECT_EQ(box.cursor_row, 12);
   EXPECT_EQ(box.cursor_col, 34);
-  EXPECT_EQ(box.shape, "underline");
+  EXPECT_EQ(box.cursor, "underline");
   EXPECT_EQ(Take(), before);
 }
 
@@ -187,7 +155,7 @@ TEST(YesNoNarrow, FortyColumnsCentreAtColumnEight) {
   tazu::HeadlessMachine pc({"--adapter=vga"});
   SetVideoMode(1);
   pc.KeyAfter(10, 0x011B);
-  g_pc = &pc;
+  tazu::test::g_snap_pc = &pc;
   g_seen.reset();
   MCR_RegisterBackF(SeeOnce);
   YesNo(0x70, 0x1F, 1, "Exit Demo?");

@@ -1,5 +1,6 @@
-// The screen as a box shows it while it waits, taken from the background
+// The screen as a box shows it while it waits, taken from the idle
 // function of the keyboard chain the first time the box waits for a key.
+// Tests point g_snap_pc at their machine and register SeeOnce.
 #pragma once
 
 #include <optional>
@@ -14,7 +15,8 @@ namespace tazu::test {
 struct Snapshot {
   std::vector<uint8_t> chars, attrs;
   int columns = 80;
-  std::string cursor;
+  int cursor_row = 0, cursor_col = 0;
+  std::string cursor;  // its shape
   uint8_t Char(int r, int c) const { return chars[size_t(r * columns + c)]; }
   uint8_t Attr(int r, int c) const { return attrs[size_t(r * columns + c)]; }
   std::string Text(int r, int c, int len) const {
@@ -42,6 +44,8 @@ inline Snapshot Take() {
       s.chars.push_back(g_snap_pc->Char(r, c));
       s.attrs.push_back(g_snap_pc->Attr(r, c));
     }
+  s.cursor_row = g_snap_pc->CursorRow();
+  s.cursor_col = g_snap_pc->CursorCol();
   s.cursor = g_snap_pc->CursorShape();
   return s;
 }
