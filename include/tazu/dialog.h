@@ -139,3 +139,58 @@ int16_t PressCheck(int16_t row1, int16_t col1, int16_t row2, int16_t col2);
 int16_t LeftPress(bool first_look);
 
 }  // namespace tazu::dialog
+
+// ------------------------------------------------------------ LineEditor
+
+struct LEData {
+  int16_t PromptColor;          // the prompt
+  int16_t PromptRow;
+  int16_t PromptCol;
+  const char* Prompt;           // optional
+  int16_t TextColor;            // the input area
+  int16_t Row;                  // the input area: one row from Col, Width cells
+  int16_t Col;
+  uint16_t Width;
+  uint16_t MaxLen;              // capacity; the buffer holds MaxLen + 1 bytes
+  uint16_t CharClass;           // accepted characters, CC_ bits
+  int16_t SpecialMode;          // 1: SpecialChars end the edit; else accepted as they are
+  const char* SpecialChars;     // optional, 7-bit characters
+  char* Buffer;                 // the text, 0-terminated, zeros after it up to MaxLen
+  const char* Literals;         // optional: the fixed characters of a formatted field
+  const uint16_t* ExitKeys;     // keys ending ACTIVE, ended by 0
+  int16_t InsertMode;           // 1 insert, 0 overwrite
+  int16_t InsertShape;          // cursor shape: 0 hidden, 1 underline, 2 block
+  int16_t OverwriteShape;
+  int16_t BlockColor;           // 0: no block; else the colour of the marked stretch
+  uint16_t BlockStart;          // first marked index
+  uint16_t BlockEnd;            // last marked index, inclusive
+  uint16_t Key;                 // the key that ended ACTIVE; after MOUSE_EVENT 1 if dragged
+  uint16_t Cursor;              // index of the character under the cursor
+  uint16_t ColOffset;           // index of the first character shown
+  int16_t Changed;              // 1 once the text was edited since INIT or RESET
+};
+
+// LineEditor's exit keys: Shift-Tab, Tab, Esc, keypad Enter, Enter, 0.
+extern const uint16_t LEExitKeys[6];
+// The buffer of every LEData that keeps its INIT value: 40 characters.
+extern char LEDefaultBuffer[41];
+
+// arg: the key of PUT_KEY and PUT_CHAR, the 1-based column of POSITION_SET.
+int16_t LineEditor(int16_t msg, LEData* le, int16_t arg = 0);
+
+// Character classes of CharClass and CheckChar.
+inline constexpr uint16_t CC_ANY = 0x001;       // every character
+inline constexpr uint16_t CC_LETTER = 0x002;    // A-Z, a-z
+inline constexpr uint16_t CC_DIGIT = 0x004;     // 0-9
+inline constexpr uint16_t CC_CAPITAL = 0x008;   // a-z turned into capitals first
+inline constexpr uint16_t CC_NUMERIC = 0x010;   // with CC_DIGIT: also + - .
+inline constexpr uint16_t CC_FILENAME = 0x020;  // printable but for space and ^+=/[]":;,?*\<>|
+inline constexpr uint16_t CC_SPANISH = 0x040;   // with CC_LETTER: also the Spanish letters and signs
+inline constexpr uint16_t CC_PUNCT = 0x080;     // space and punctuation
+inline constexpr uint16_t CC_PATH = 0x100;      // like CC_FILENAME, but : and \ allowed
+inline constexpr uint16_t CC_WILDPATH = 0x200;  // like CC_PATH, and ? and * too
+inline constexpr uint16_t CC_EXPONENT = 0x400;  // with CC_DIGIT: also + - . E e
+
+// The character of key (capitalised under CC_CAPITAL) when the classes
+// accept it, else 0.
+int16_t CheckChar(uint16_t key, uint16_t classes);
