@@ -108,6 +108,14 @@ class Editor {
     return result;
   }
 
+  // INSERT_SPACE: the opened place holds a blank, not a copy of the
+  // character that moved on.
+  int16_t OpenSpace() {
+    int16_t result = Open();
+    if (le_.Cursor < cap_ && !Fixed(le_.Cursor)) buf_[le_.Cursor] = ' ';
+    return result;
+  }
+
   // Closes the place at the cursor: the rest of the segment moves left; a
   // segment ended by a fixed character gets a blank before it.
   int16_t Delete() {
@@ -327,7 +335,7 @@ int16_t LineEditor(int16_t msg, LEData* le, int16_t arg) {
     case POSITION_RIGHT: return ed.Right();
     case POSITION_LEFT: return ed.Left();
     case POSITION_SET: return ed.Set(uint16_t(arg));
-    case INSERT_SPACE: return ed.Open();
+    case INSERT_SPACE: return ed.OpenSpace();
     case DELETE_CHAR: return ed.Delete();
     case CLEAR_BUFFER: ed.Clear(); return OK;
     case MOUSE_CHECK:
