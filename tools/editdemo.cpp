@@ -12,27 +12,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dialog_results.h"
 #include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
 
 namespace {
-
-const char* ResultName(int16_t code) {
-  switch (code) {
-    case OK: return "OK";
-    case EXIT_KEY: return "EXIT_KEY";
-    case MOUSE_EVENT: return "MOUSE_EVENT";
-    case BUFFER_END: return "BUFFER_END";
-    case BUFFER_BEGIN: return "BUFFER_BEGIN";
-    case ILLEGAL_KEY: return "ILLEGAL_KEY";
-    case BUFFER_FULL: return "BUFFER_FULL";
-    case ILLEGAL_POSITION: return "ILLEGAL_POSITION";
-    case NEW_POSITION: return "NEW_POSITION";
-    case NOTHING_TO_DELETE: return "NOTHING_TO_DELETE";
-    default: return "?";
-  }
-}
 
 struct FieldSpec {
   const char* prompt;
