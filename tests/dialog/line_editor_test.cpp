@@ -121,6 +121,21 @@ TEST_F(Field, FixedCharactersNeverMove) {
   EXPECT_EQ(LineEditor(POSITION_SET, &le, 1), ILLEGAL_POSITION) << "index 0 is the bracket";
 }
 
+TEST_F(Field, SkippingAFixedCharacterKeepsTheCursorInView) {
+  Open(13, 4, "(   )   -    ", "-()", CC_DIGIT, 0);
+  LineEditor(POSITION_SET, &le, 2);
+  Type("123");
+  EXPECT_EQ(le.Cursor, 5);
+  EXPECT_EQ(le.ColOffset, 2);
+  EXPECT_EQ(pc.CursorCol(), 13);
+  EXPECT_EQ(Area(), "23) ");
+  // From the first visible cell, left over the bracket.
+  le.ColOffset = 5;
+  Put(K_LEFT);
+  EXPECT_EQ(le.Cursor, 3) << "over the bracket at 4";
+  EXPECT_EQ(le.ColOffset, 3) << "back in view";
+}
+
 TEST_F(Field, TemplateEndingInAFixedCharacter) {
   Open(4, 4, "(  )", "()", CC_DIGIT, 0);
   LineEditor(POSITION_SET, &le, 3);
