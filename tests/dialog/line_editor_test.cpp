@@ -406,6 +406,12 @@ TEST_F(Field, DefaultBufferHoldsFortyCharacters) {
   LineEditor(WRITE, &le);
   EXPECT_EQ(std::strlen(LEDefaultBuffer), 40u);
   EXPECT_LE(le.Cursor, 40);
+  // A null buffer is taken as the default one.
+  le.Buffer = nullptr;
+  LineEditor(CLEAR_BUFFER, &le);
+  LineEditor(POSITION_BEGIN, &le);
+  EXPECT_EQ(LineEditor(PUT_CHAR, &le, 'k'), OK);
+  EXPECT_STREQ(LEDefaultBuffer, "k");
 }
 
 TEST_F(Field, UncleanBufferAndZeroWidth) {
