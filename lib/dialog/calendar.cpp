@@ -38,10 +38,13 @@ struct Cell {
   int16_t Row, Col, Day;  // Day 0: an empty cell
 };
 
+// Built for one calendar, month and year; the box's corner is part of the
+// key too, since the cells hold screen positions.
 struct DayGrid {
   Cell Cells[42];
-  const CalData* Owner = nullptr;  // what the cells were built for
+  const CalData* Owner = nullptr;
   int16_t Month = 0, Year = 0;
+  int16_t UpperRow = 0, LeftCol = 0;
 };
 DayGrid g_grid;
 
@@ -70,7 +73,9 @@ void SetToday(CalData& cal) {
 }
 
 void BuildGrid(CalData& cal) {
-  if (g_grid.Owner == &cal && g_grid.Month == cal.Month && g_grid.Year == cal.Year) return;
+  if (g_grid.Owner == &cal && g_grid.Month == cal.Month && g_grid.Year == cal.Year &&
+      g_grid.UpperRow == cal.UpperRow && g_grid.LeftCol == cal.LeftCol)
+    return;
   uint16_t first;
   while ((first = Date2Num(cal.Month, 1, cal.Year)) == 0) SetToday(cal);
   int16_t month, day, year, week_day;
@@ -85,6 +90,8 @@ void BuildGrid(CalData& cal) {
   g_grid.Owner = &cal;
   g_grid.Month = cal.Month;
   g_grid.Year = cal.Year;
+  g_grid.UpperRow = cal.UpperRow;
+  g_grid.LeftCol = cal.LeftCol;
 }
 
 // The month, the year and the days; in ACTIVE the cursor goes on the

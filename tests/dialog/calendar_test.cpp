@@ -282,8 +282,8 @@ TEST(CalendarClock, TodayPastTheTableIsItsLastYear) {
   EXPECT_NE(pc.Row(6).find("MAY"), std::string::npos);
 }
 
-// The grid holds screen positions: another calendar, or another month of
-// the same one, gets a grid of its own.
+// The grid holds screen positions: another calendar, another month of the
+// same one, or the same one moved gets a grid of its own.
 TEST_F(CalendarTest, TheGridIsRebuiltForAnotherCalendarOrMonth) {
   Calendar(DRAW, &cal);
   CalData left;
@@ -295,6 +295,14 @@ TEST_F(CalendarTest, TheGridIsRebuiltForAnotherCalendarOrMonth) {
   Calendar(DRAW, &cal);
   EXPECT_EQ(Cells(10, 27, 2), " 1");
   EXPECT_EQ(Cells(10, 51, 2), " 7");
+  cal.UpperRow = 6;
+  cal.LeftCol = 30;
+  cal.Day = 1;
+  Calendar(DRAW, &cal);
+  EXPECT_EQ(Cells(11, 33, 2), " 1");
+  pc.Key(K_RIGHT);
+  Calendar(ACTIVE, &cal);
+  EXPECT_EQ(pc.Attr(11, 37), 0x70) << "March 2 at the moved box";
 }
 
 }  // namespace
