@@ -244,7 +244,8 @@ int16_t Calendar(int16_t msg, CalData* cal) {
       cal->NormalColor = DialogNormalColor;
       cal->ReverseColor = DialogReverseColor;
       cal->UpperRow = 5;
-      cal->LeftCol = VideoInfo.Columns == 80 ? 24 : 12;
+      // Centred: on 40 columns the box (32 wide) starts at column 4.
+      cal->LeftCol = int16_t(VideoInfo.Columns == 80 ? 24 : (VideoInfo.Columns - kBoxCols) / 2);
       cal->BoxType = 0;
       SetToday(*cal);
       cal->ExitKeys = kExitKeys;

@@ -282,6 +282,17 @@ TEST(CalendarClock, TodayPastTheTableIsItsLastYear) {
   EXPECT_NE(pc.Row(6).find("MAY"), std::string::npos);
 }
 
+TEST(CalendarColumns, On40ColumnsTheBoxFitsTheScreen) {
+  tazu::HeadlessMachine pc{{"--adapter=vga", "--clock=1992-02-10T09:00"}};
+  SetVideoMode(1);
+  CalData cal;
+  Calendar(INIT, &cal);
+  EXPECT_EQ(cal.LeftCol, 4);
+  Calendar(DRAW, &cal);
+  EXPECT_EQ(pc.Row(5), "    ╔═══▲═══════════════════▲══════╗");
+  EXPECT_EQ(pc.Row(16), "    ╚══════════════════════════════╝");
+}
+
 // The grid holds screen positions: another calendar, another month of the
 // same one, or the same one moved gets a grid of its own.
 TEST_F(CalendarTest, TheGridIsRebuiltForAnotherCalendarOrMonth) {
