@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "dialog_results.h"
 #include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
@@ -35,18 +36,6 @@ const CalNames kFrench = {{kFrenchMonths[0], kFrenchMonths[1], kFrenchMonths[2],
                           "  Dim Lun Mar Mer Jeu Ven Sam "};
 
 constexpr const char* kWeekDays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
-const char* ResultName(int16_t code) {
-  switch (code) {
-    case OK: return "OK";
-    case EXIT_KEY: return "EXIT_KEY";
-    case MOUSE_EVENT: return "MOUSE_EVENT";
-    case ILLEGAL_KEY: return "ILLEGAL_KEY";
-    case NEW_POSITION: return "NEW_POSITION";
-    case MOUSE_INSIDE: return "MOUSE_INSIDE";
-    default: return "?";
-  }
-}
 
 struct Screen {
   int16_t desk;
