@@ -4,6 +4,7 @@
 
 #include "main_menu.h"
 #include "others/ems_xms.h"
+#include "others/yox.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
     {nullptr, nullptr, nullptr, nullptr},
     // Others: EMS/XMS, Error Messages, YOX Demo
-    {EmsXmsDemo, nullptr, nullptr},
+    {EmsXmsDemo, nullptr, YoxDemo},
 };
 
 constexpr int16_t kTazu = 1;
