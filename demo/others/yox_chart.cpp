@@ -27,6 +27,11 @@ struct Screen {
   }
 };
 
+struct ChartCell {
+  int row, col;
+};
+
+// The top-left cell of an attribute's box, or {-1, -1} when it has none.
 constexpr ChartCell BoxOf(uint8_t attr) {
   int bg = attr >> 4, fg = attr & 0x0F;
   if (bg > 7 || fg == bg) return {-1, -1};
@@ -75,7 +80,5 @@ constexpr std::array<uint8_t, kChartBytes> Build() {
 }  // namespace
 
 constinit const std::array<uint8_t, kChartBytes> kColourChart = Build();
-
-ChartCell ChartBoxOf(uint8_t attr) { return BoxOf(attr); }
 
 }  // namespace yox

@@ -23,13 +23,6 @@ inline constexpr int kChartRows = 25, kChartColumns = 80;
 inline constexpr size_t kChartBytes = kChartRows * kChartColumns * 2 + (kChartRows - 1) + 1;
 extern const std::array<uint8_t, kChartBytes> kColourChart;
 
-// Where the chart keeps the box of an attribute (its top-left cell), or
-// {-1, -1} for an attribute that has none.
-struct ChartCell {
-  int row, col;
-};
-ChartCell ChartBoxOf(uint8_t attr);
-
 // Source text as YOX writes it for the menu screen and the form screen.
 extern const std::span<const char* const> kMenuListing;
 extern const std::span<const char* const> kFormListing;
