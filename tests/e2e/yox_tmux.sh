@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Others / YOX Demo in a real terminal (tmux) on vga, ega, cga and mda,
+# with Enter pressed some thirty times a second as a held key repeats: the
+# whole show runs through, the main screen comes back exactly as it was
+# (colours too) and the item gets its check mark.  Prints how many seconds
+# of real time each show took.
+set -u
+bin=$1
+command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
+sock=tazu-e2e-$$
+t() { tmux -L "$sock" "$@"; }
+cleanup() { t kill-server 2>/dev/null; }
+trap cleanup EXIT
+main_text="To select from the pull-down menu:"
+
+run_adapter() {
+  local adapter=$1 session=yox-$1 before start seconds back=0 i
+  fail() { echo "FAIL $adapter: $*"; t capture-pane -t "$session" -p; exit 1; }
+  wait_for() {
+    for _ in $(seq 50); do
+      t capture-pane -t "$session" -p | grep -qF "$1" && return 0
+      sleep 0.1
+    done
+    return 1
+  }
+  t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
+  sleep 0.3
+  t send-keys -t "$session" "$bin --adapter=$adapter --sound=none; echo EXIT=\$?" Enter
+  wait_for "$main_text" || fail "no main screen"
+  sleep 0.5
+  before=$(t capture-pane -t "$session" -p -e)
+  t send-keys -t "$session" M-o
+  wait_for "YOX Demo" || fail "Alt+O did not open Others"
+  t send-keys -t "$session" y
+  wait_for "TAZU's Screen Generator" || fail "the show did not start"
+  start=$(date +%s.%N)
+  for i in $(seq 1000); do
+    t send-keys -t "$session" Enter
+    sleep 0.03
+    if [ $((i % 5)) = 0 ] && t capture-pane -t "$session" -p | grep -qF "$main_text"; then back=1; break; fi
+  done
+  [ $back = 1 ] || fail "the main screen did not come back"
+  seconds=$(echo "$(date +%s.%N) - $start" | bc)
+  # Enters the show did not need beep at the main screen; let them.
+  sleep 1.5
+  [ "$(t capture-pane -t "$session" -p -e)" = "$before" ] || fail "the main screen is not as it was"
+  t send-keys -t "$session" M-o
+  wait_for "YOX Demo" || fail "Alt+O did not open Others again"
+  t capture-pane -t "$session" -p | sed -n 5p | grep -qF "│√ YOX Demo" || fail "no check mark"
+  t send-keys -t "$session" Escape
+  sleep 0.3
+  t send-keys -t "$session" Escape
+  wait_for "Exit Demo?" || fail "no Exit Demo?"
+  t send-keys -t "$session" y
+  wait_for "EXIT=0" || fail "the program did not end with 0"
+  printf '%s: the show took %.1f s of real time\n' "$adapter" "$seconds"
+}
+
+t start-server \; set-option -g exit-empty off 2>/dev/null
+pids=()
+for adapter in vga ega cga mda; do
+  run_adapter "$adapter" &
+  pids+=($!)
+done
+rc=0
+for p in "${pids[@]}"; do wait "$p" || rc=1; done
+[ $rc = 0 ] && echo ok
+exit $rc
