@@ -35,9 +35,9 @@ void WriteLines(int16_t attr, int16_t row, int16_t col, std::span<const char* co
 }
 
 // A text box with a shadow, drawn at once.
-void TextBox(int16_t type, Rect r, int16_t row, int16_t col, const char* text) {
+void TextBox(int16_t type, Rect r, int16_t row, int16_t col, std::span<const char* const> lines) {
   GSSBox(g.text, type, r.top, r.left, r.bottom, r.right, 0, 0, 1);
-  WriteScreen(g.text, row, col, text);
+  WriteLines(g.text, row, col, lines);
 }
 
 // The designer's status box at g_status with one symbol group: each
@@ -63,13 +63,33 @@ void StatusBox(const yox::SymbolGroup& group) {
 // The marked block as the designer shows it: a framed rectangle.
 void DrawBlock(int16_t attr, Rect r) { GSSBox(attr, 0, r.top, r.left, r.bottom, r.right, 0, 0, 0); }
 
-constexpr const char* kPurpose =
-    "TAZU's Screen Generator is a full screen Extended\n"
-    "Ascii Editor with color and mouse support.\n"
-    "\n"
-    "Once you have designed your screens you can save\n"
-    "them to disk or generate the source code using\n"
-    "TAZU's Screen Related Functions.";
+constexpr const char* kPurposeText[] = {
+    "TAZU's Screen Generator is a full screen Extended",
+    "Ascii Editor with color and mouse support.",
+    "",
+    "Once you have designed your screens you can save",
+    "them to disk or generate the source code using",
+    "TAZU's Screen Related Functions.",
+};
+
+constexpr const char* kEmptyScreenText[] = {
+    "When you start YOX you'll have an empty ",
+    "screen. You can set the background color",
+    "to any color supported by your monitor.",
+};
+
+constexpr const char* kStatusBoxText[] = {
+    "In the bottom left of the",
+    "screen the STATUS BOX shows ",
+    "a lot of useful information.",
+};
+
+constexpr const char* kMoveBoxText[] = {
+    "You can turn the STATUS BOX off ",
+    "to view the whole screen and you",
+    "can also move it to any place",
+    "in the screen area.",
+};
 
 constexpr const char* kSymbolsText[] = {
     "Each one of the Extended Ascii character is assigned to the",
@@ -79,15 +99,16 @@ constexpr const char* kSymbolsText[] = {
     "group to the next.",
 };
 
-constexpr const char* kCodeText =
-    "And will generate the source code\n"
-    "for many TAZU's functions:\n"
-    "\n"
-    "   \xF9 Box\n"
-    "   \xF9 Keyboard Input\n"
-    "   \xF9 Menus\n"
-    "   \xF9 Windows\n"
-    "     and many others...";
+constexpr const char* kCodeText[] = {
+    "And will generate the source code",
+    "for many TAZU's functions:",
+    "",
+    "   \xF9 Box",
+    "   \xF9 Keyboard Input",
+    "   \xF9 Menus",
+    "   \xF9 Windows",
+    "     and many others...",
+};
 
 struct Item {
   int16_t row;
@@ -110,37 +131,31 @@ constexpr Field kFormFields[] = {
 
 constexpr char kFromThis[] = "Using YOX you can go from this:";
 
-// Steps 1-5: what YOX is, and the status box.
+// What YOX is, and its status box.
 void Introduction() {
   HideMouse();
   Clear(g.text);
   ClearKeyBuf();
   GSSBox(g.text, 0, 8, 13, 15, 65, 1, 0, 1);
-  WriteScreen(g.text, 9, 15, kPurpose);
+  WriteLines(g.text, 9, 15, kPurposeText);
   DemoPause(0);
 
   Clear(g.text);
   Box(g.text, 1, 5, 17, 9, 61);
-  WriteScreen(g.text, 6, 20,
-              "When you start YOX you'll have an empty \n"
-              "screen. You can set the background color\n"
-              "to any color supported by your monitor.");
+  WriteLines(g.text, 6, 20, kEmptyScreenText);
   DemoPause(0);
 
   Clear(g.background);
-  TextBox(1, {9, 34, 13, 64}, 10, 36,
-          "In the bottom left of the\nscreen the STATUS BOX shows \na lot of useful information.");
-  WriteScreen(g.highlight, 11, 30, "\xDA\xC4\xC4\xC4\n\xB3\n\xB3\n\xB3\n\x1F");
+  TextBox(1, {9, 34, 13, 64}, 10, 36, kStatusBoxText);
+  WriteScreen(g.highlight, 11, 30, "\xDA\xC4\xC4\xC4\n\xB3\n\xB3\n\xB3\n\x1F");  // down to the box
   StatusBox(yox::kSymbolGroups[0]);
   DemoPause(0);
 
-  TextBox(1, {6, 21, 11, 57}, 7, 23,
-          "You can turn the STATUS BOX off \nto view the whole screen and you\n"
-          "can also move it to any place\nin the screen area.");
+  TextBox(1, {6, 21, 11, 57}, 7, 23, kMoveBoxText);
   DemoPause(0);
 }
 
-// Steps 6-9: the status box moves up the screen, its parts, the groups.
+// The status box moves up the screen; its parts; the three symbol groups.
 void StatusBoxTour() {
   Clear(g.background);
   for (int i = 0; i < 10; ++i) {
@@ -173,7 +188,7 @@ void StatusBoxTour() {
   }
 }
 
-// Steps 10-15: a block is marked, framed, coloured, shadowed, moved, copied.
+// A block is marked, framed, coloured, shadowed, moved and copied.
 void BlockTour() {
   Clear(g.background);
   WriteScreen(g.highlight, 14, 9, "Using the mouse or the keyboard\nyou can mark any area of the screen...");
@@ -247,10 +262,11 @@ void BlockTour() {
   DemoPause(200);
 }
 
-// Steps 16-21: a stored screen, and the source code YOX writes for two.
+// A stored screen, and the source code YOX writes for two others.
 void GeneratedCode() {
   ScreenDump(0, 0, yox::kColourChart.data());
-  TextBox(0, {4, 39, 7, 74}, 5, 41, "YOX will help you design complex\nscreens like this one.");
+  constexpr const char* kComplexText[] = {"YOX will help you design complex", "screens like this one."};
+  TextBox(0, {4, 39, 7, 74}, 5, 41, kComplexText);
   DemoPause(400);
   TextBox(0, {10, 6, 19, 42}, 11, 8, kCodeText);
   DemoPause(0);
