@@ -5,26 +5,8 @@
 # screen in 80 x 25 with nothing left below it.
 set -u
 bin=$1
-command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
-session=tazu-modes-$$
-sock=tazu-modes-$$
-t() { tmux -L "$sock" "$@"; }
-cleanup() { t kill-server 2>/dev/null; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; t capture-pane -t "$session" -p; exit 1; }
-wait_for() {
-  for _ in $(seq 50); do
-    t capture-pane -t "$session" -p | grep -qF "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/tmux_session.bash"
 row() { t capture-pane -t "$session" -p | sed -n "$1p"; }
-click() {
-  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'M'
-  sleep 0.15
-  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'m'
-}
 xs() { printf 'X%.0s' $(seq "$1"); }
 
 t new-session -d -s "$session" -x 80 -y 30 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
