@@ -41,6 +41,11 @@ TEST(MainMenu, EveryItemFillsItsBoxAndTheBufferHoldsEveryBox) {
 
 TEST(Dispatch, AnItemThatHasRunGetsItsCheckMark) {
   tazu::HeadlessMachine pc;
+  // The demonstrations wait for the user: Enter whenever one waits.
+  static tazu::HeadlessMachine* machine = &pc;
+  MCR_RegisterBackF([] {
+    if (machine->Bda16(0x1A) == machine->Bda16(0x1C)) machine->Key(0x1C0D);
+  });
   EXPECT_FALSE(Visited(2, 1));
   EXPECT_FALSE(Dispatch(2, 1));
   EXPECT_TRUE(Visited(2, 1));
