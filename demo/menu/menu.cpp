@@ -8,6 +8,7 @@
 #include "pacing.h"
 #include "screen_colours.h"
 #include "tazu.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -27,6 +28,12 @@ constexpr const char* kMouseMenuText[] = {
     "This is a demo of  the  MouseMenu", "function.  Point at an item with",  "the mouse and click the left",
     "button to choose it; a click",      "outside the menu leaves it.",       "The keyboard works just as in",
     "the Menu function: arrows, ENTER,", "hot letters and ESC.",
+};
+
+// Written at (7, 42) beside the file commands.
+constexpr const char* kAnotherExampleText[] = {
+    "This is  another example of", "the MouseMenu function. See", "how different menu configu-",
+    "rations  can be  made using", "the   Menu  and   MouseMenu", "functions.",
 };
 
 const MenuItem kProjects[] = {
@@ -52,10 +59,6 @@ const MenuItem kFileCommands[] = {
     {16, 12, "Delete Directory     ", 'e'}, {17, 12, "Change Directory     ", 'h'},
     {19, 12, "Quit to Previous Menu", 'Q'},
 };
-
-void WriteLines(int16_t attr, int16_t row, int16_t col, const char* const* lines, size_t count) {
-  for (size_t i = 0; i < count; ++i) WriteScreen(attr, int16_t(row + i), col, lines[i]);
-}
 
 // Reports a menu's answer: the item's number, or CANCEL for -1.
 void ShowSelection(int16_t attr, int16_t result) {
@@ -90,7 +93,7 @@ void OptionsMenu(int16_t a) {
   FillBlock(a, 0, 0, 24, 79, 0xB0);
   const int16_t second_box = ScreenColour(0x30, 0x70);
   GSSBox(second_box, 1, 6, 4, 15, 40, 1, 0, 1);
-  WriteLines(second_box, 7, 6, kMouseMenuText, std::size(kMouseMenuText));
+  WriteLines(second_box, 7, 6, kMouseMenuText);
 
   Cls(0x0F, 3, 45, 5, 67);
   DrawLine(0x0F, 5, 45, 23, 0, 0xC4);
@@ -105,9 +108,7 @@ void OptionsMenu(int16_t a) {
 void FileCommandsMenu(int16_t a, int16_t hot) {
   Cls(0x70, 0, 0, 24, 79);
   GSSBox(a, 1, 6, 40, 13, 70, 1, 0, 1);
-  WriteScreen(a, 7, 42,
-              "This is  another example of\nthe MouseMenu function. See\nhow different menu configu-\n"
-              "rations  can be  made using\nthe   Menu  and   MouseMenu\nfunctions.");
+  WriteLines(a, 7, 42, kAnotherExampleText);
   GSSBox(a, 0, 4, 9, 20, 35, 1, 0, 1);
   DrawBoxLine(a, 0, 6, 9, 6, 35);
   for (int16_t row : {10, 14, 18}) DrawBoxLine(a, 2, row, 9, row, 35);
@@ -120,7 +121,7 @@ void FileCommandsMenu(int16_t a, int16_t hot) {
 void MenuDemo() {
   const int16_t a = ScreenColour(0x17, 0x07), hot = ScreenColour(0x1F, 0x0F), intro = ScreenColour(0x47, 0x07);
   GSSBox(intro, 0, 7, 15, 17, 63, 1, 0, 1);
-  WriteLines(intro, 8, 17, kIntroText, std::size(kIntroText));
+  WriteLines(intro, 8, 17, kIntroText);
   DemoContinue(intro, 16, 37, 1);
 
   ProjectsMenu(a, hot);

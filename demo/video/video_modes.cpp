@@ -4,27 +4,29 @@
 #include "screen_colours.h"
 #include "startup.h"
 #include "tazu.h"
+#include "text_lines.h"
 #include "video/video_demos.h"
 
 namespace {
 
 // Written at (4, 19); "Active monitor:" is on row 11, the adapter's name
 // goes after it at column 35.
-constexpr const char* kModeTable =
-    "TAZU's screen-related functions support\n"
-    "40x25, 80x25, 80x28, 80x43 and 80x50 text\n"
-    "video modes.\n"
-    "\n"
-    "The table shows which modes each display\n"
-    "adapter allows (* = supported):\n"
-    "\n"
-    "Active monitor:\n"
-    "\n"
-    "       40x25 80x25 80x28 80x43 80x50\n"
-    "  MDA    -     *     -     -     -\n"
-    "  CGA    *     *     -     -     -\n"
-    "  EGA    *     *     -     *     -\n"
-    "  VGA    *     *     *     -     *";
+constexpr const char* kModeTable[] = {
+    "TAZU's screen-related functions support",
+    "40x25, 80x25, 80x28, 80x43 and 80x50 text",
+    "video modes.",
+    "",
+    "The table shows which modes each display",
+    "adapter allows (* = supported):",
+    "",
+    "Active monitor:",
+    "",
+    "       40x25 80x25 80x28 80x43 80x50",
+    "  MDA    -     *     -     -     -",
+    "  CGA    *     *     -     -     -",
+    "  EGA    *     *     -     *     -",
+    "  VGA    *     *     *     -     *",
+};
 
 struct AdapterName {
   uint16_t first, last;
@@ -63,7 +65,7 @@ void VideoModesDemo() {
   const int16_t box = ScreenColour(0x20, 0x70), fill = ScreenColour(0x0E, 0x07);
   Dissolve(0x07, 0, 1);
   GSSBox(box, 1, 3, 17, 20, 61, 1, 0, 1);
-  WriteScreen(box, 4, 19, kModeTable);
+  WriteLines(box, 4, 19, kModeTable);
   const uint16_t adapter = VideoConfig()->Adapter;
   if (const char* name = NameOf(adapter)) WriteScreen(box, 11, 35, name);
   DemoContinue(box, 19, 37, 1);

@@ -5,6 +5,7 @@
 #include "pacing.h"
 #include "screen_colours.h"
 #include "tazu.h"
+#include "text_lines.h"
 #include "video/video_demos.h"
 
 namespace {
@@ -35,8 +36,7 @@ static_assert(sizeof kWordColours == sizeof kWord - 1);
 void WritingDemo() {
   const int16_t attr = ScreenColour(0x0A, 0x70);
   GSSBox(attr, 1, 3, 6, 20, 73, 1, 0, 1);
-  int16_t row = 4;
-  for (const char* line : kWritingText) WriteScreen(attr, row++, 9, line);
+  WriteLines(attr, 4, 9, kWritingText);
 
   // The screen-dump form: character and attribute pairs, ended by a 0.
   uint8_t dump[2 * (sizeof kWord - 1) + 1];
