@@ -4,6 +4,7 @@
 
 #include "main_menu.h"
 #include "menu/menu_demos.h"
+#include "others/ems_xms.h"
 #include "video/video_demos.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
     {nullptr, nullptr, nullptr, nullptr},
     // Others: EMS/XMS, Error Messages, YOX Demo
-    {nullptr, nullptr, nullptr},
+    {EmsXmsDemo, nullptr, nullptr},
 };
 
 constexpr int16_t kTazu = 1;
