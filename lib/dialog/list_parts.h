@@ -4,6 +4,7 @@
 // what a press on an item does after it (double click, block marking).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "tazu.h"
@@ -37,6 +38,41 @@ struct LetterMove {
   uint16_t index;
 };
 LetterMove FindByFirstLetter(uint16_t key, const char* const* items, uint16_t count, uint16_t position);
+
+// Both records name their list, tags and cursor alike; these work on
+// either.
+
+// Flips the current item's tag; an empty list has none.
+template <typename Data>
+void FlipTag(Data& d) {
+  if (d.Tags != nullptr && d.Position < d.ItemCount) d.Tags[d.Position] ^= 1;
+}
+
+// A navigation key and its move.
+template <typename Data>
+struct KeyMove {
+  uint16_t key;
+  int16_t (*move)(Data&);
+};
+
+// The keys of ACTIVE: an exit key ends the turn; a navigation key makes
+// its move (leaving Key alone); Space flips the current tag and repaints,
+// then, like any other key, is an illegal key kept in Key.
+template <typename Data, size_t N>
+int16_t HandleKey(Data& d, uint16_t key, const KeyMove<Data> (&moves)[N], void (*repaint)(Data&)) {
+  if (InKeyList(d.ExitKeys, key)) {
+    d.Key = key;
+    return EXIT_KEY;
+  }
+  for (const KeyMove<Data>& km : moves)
+    if (km.key == key) return km.move(d);
+  if (key == 0x3920 && d.Tags != nullptr) {  // Space
+    FlipTag(d);
+    repaint(d);
+  }
+  d.Key = key;
+  return ILLEGAL_KEY;
+}
 
 // The loop of ACTIVE: a waiting key always ends the turn; otherwise a
 // pending left press is handled, and on_press answers -1 to keep polling.

@@ -100,8 +100,10 @@ void Write(LWData& lw, bool with_cursor) {
 // Every move that changes something returns NEW_POSITION; one that cannot
 // repaints nothing.
 
+void RepaintWithCursor(LWData& lw) { Write(lw, true); }
+
 int16_t Repainted(LWData& lw) {
-  Write(lw, true);
+  RepaintWithCursor(lw);
   return NEW_POSITION;
 }
 
@@ -181,12 +183,7 @@ int16_t PageUp(LWData& lw) {
 
 // ---------------------------------------------------------------- ACTIVE
 
-using Move = int16_t (*)(LWData&);
-
-struct KeyMove {
-  uint16_t key;
-  Move move;
-};
+using KeyMove = tazu::dialog::KeyMove<LWData>;
 
 // The navigation keys, plain and grey; they leave Key unchanged.
 constexpr KeyMove kKeyMoves[] = {
@@ -204,25 +201,6 @@ constexpr KeyMove kKeyMoves[] = {
 
 constexpr uint16_t kBarDelay = 20;  // hundredths between two auto-repeat steps
 
-// Flips the current item's tag; an empty list has none.
-void FlipTag(LWData& lw) {
-  if (lw.Tags != nullptr && lw.Position < lw.ItemCount) lw.Tags[lw.Position] ^= 1;
-}
-
-int16_t HandleKey(LWData& lw, uint16_t key) {
-  if (tazu::dialog::InKeyList(lw.ExitKeys, key)) {
-    lw.Key = key;
-    return EXIT_KEY;
-  }
-  for (const KeyMove& km : kKeyMoves)
-    if (km.key == key) return km.move(lw);
-  if (key == K_SPACE && lw.Tags != nullptr) {
-    FlipTag(lw);
-    Write(lw, true);
-  }
-  lw.Key = key;
-  return ILLEGAL_KEY;
-}
 
 // The item under a screen cell: its column's first item plus its row.
 // Left of or above the page the count runs back into earlier columns.
@@ -236,8 +214,8 @@ int ItemAt(const LWData& lw, int x, int y) {
 struct PressedItems {
   LWData& lw;
   bool HasTags() const { return lw.Tags != nullptr; }
-  void FlipTag() { ::FlipTag(lw); }
-  void Repaint() { Write(lw, true); }
+  void FlipTag() { tazu::dialog::FlipTag(lw); }
+  void Repaint() { RepaintWithCursor(lw); }
   uint16_t Position() const { return lw.Position; }
   int UnderPointer() const { return ItemAt(lw, MSE_MoveX, MSE_MoveY); }
   void Go(int item) {
@@ -248,7 +226,7 @@ struct PressedItems {
 int16_t SelectItem(LWData& lw, int16_t x, int16_t y) {
   int item = ItemAt(lw, x, y);
   if (item > 0xFFFF || SetItem(lw, uint16_t(item)) == ILLEGAL_POSITION) LastItem(lw);
-  Write(lw, true);
+  RepaintWithCursor(lw);
   PressedItems items{lw};
   return tazu::dialog::AfterItemPress(items);
 }
@@ -299,7 +277,7 @@ int16_t HandlePress(LWData& lw) {
 int16_t Active(LWData& lw) {
   if (lw.Items == nullptr) return NO_ITEMS;
   PlaceCursor(lw);
-  return tazu::dialog::Turn([&](uint16_t key) { return HandleKey(lw, key); }, [&] { return HandlePress(lw); });
+  return tazu::dialog::Turn([&](uint16_t key) { return tazu::dialog::HandleKey(lw, key, kKeyMoves, RepaintWithCursor); }, [&] { return HandlePress(lw); });
 }
 
 int16_t DrawBorder(LWData& lw) {

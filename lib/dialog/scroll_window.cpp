@@ -201,11 +201,7 @@ int16_t PageRight(SWData& sw) {
 // ---------------------------------------------------------------- ACTIVE
 
 using Move = int16_t (*)(SWData&);
-
-struct KeyMove {
-  uint16_t key;
-  Move move;
-};
+using KeyMove = tazu::dialog::KeyMove<SWData>;
 
 // The navigation keys, plain and grey; they leave Key unchanged.
 constexpr KeyMove kKeyMoves[] = {
@@ -223,25 +219,6 @@ constexpr KeyMove kKeyMoves[] = {
 
 constexpr uint16_t kBarDelay = 15;  // hundredths between two auto-repeat steps
 
-// Flips the current item's tag; an empty list has none.
-void FlipTag(SWData& sw) {
-  if (sw.Tags != nullptr && sw.Position < sw.ItemCount) sw.Tags[sw.Position] ^= 1;
-}
-
-int16_t HandleKey(SWData& sw, uint16_t key) {
-  if (InKeyList(sw.ExitKeys, key)) {
-    sw.Key = key;
-    return EXIT_KEY;
-  }
-  for (const KeyMove& km : kKeyMoves)
-    if (km.key == key) return km.move(sw);
-  if (key == K_SPACE && sw.Tags != nullptr) {
-    FlipTag(sw);
-    RepaintWithCursor(sw);
-  }
-  sw.Key = key;
-  return ILLEGAL_KEY;
-}
 
 // Dragging the vertical thumb: the list follows the pointer in steps of
 // ItemCount / (Rows - 2) lines.
@@ -277,7 +254,7 @@ int16_t DragHThumb(SWData& sw) {
 struct PressedLines {
   SWData& sw;
   bool HasTags() const { return sw.Tags != nullptr; }
-  void FlipTag() { ::FlipTag(sw); }
+  void FlipTag() { tazu::dialog::FlipTag(sw); }
   void Repaint() { RepaintWithCursor(sw); }
   uint16_t Position() const { return sw.Position; }
   int UnderPointer() const { return sw.Top + MSE_MoveY - sw.UpperRow - 1; }
@@ -331,7 +308,7 @@ int16_t HandlePress(SWData& sw) {
 int16_t Active(SWData& sw) {
   if (sw.Items == nullptr) return NO_ITEMS;
   PlaceCursor(sw);
-  return tazu::dialog::Turn([&](uint16_t key) { return HandleKey(sw, key); }, [&] { return HandlePress(sw); });
+  return tazu::dialog::Turn([&](uint16_t key) { return tazu::dialog::HandleKey(sw, key, kKeyMoves, RepaintWithCursor); }, [&] { return HandlePress(sw); });
 }
 
 }  // namespace
