@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "tazu.h"
+#include "tazukeys.h"
 
 namespace tazu::dialog {
 
@@ -66,7 +67,7 @@ int16_t HandleKey(Data& d, uint16_t key, const KeyMove<Data> (&moves)[N], void (
   }
   for (const KeyMove<Data>& km : moves)
     if (km.key == key) return km.move(d);
-  if (key == 0x3920 && d.Tags != nullptr) {  // Space
+  if (key == K_SPACE && d.Tags != nullptr) {
     FlipTag(d);
     repaint(d);
   }
