@@ -38,7 +38,8 @@ int ListDemo() {
   YesNoShadowOn();
   ListWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);
   FillBlock(desk, 0, 0, int16_t(VideoInfo.Rows - 1), int16_t(VideoInfo.Columns - 1), 0xB1);
-  WriteScreenLen(reverse, 0, 0, VideoInfo.Columns, " ListWindow  -  letters search, Space tags, Enter chooses, Esc leaves");
+  WriteScreenLen(reverse, 0, 0, VideoInfo.Columns,
+                 " ListWindow  -  letters search, Space tags, Enter chooses, Esc leaves");
 
   uint8_t tags[kNameCount] = {};
   LWData lw;

@@ -32,7 +32,8 @@ LetterMove FindByFirstLetter(uint16_t key, const char* const* items, uint16_t co
   if (items == nullptr) return {LetterMove::kNone, 0};
   uint8_t wanted = fold(uint8_t(key & 0xFF));
   if (position < count && first(position) == wanted) {
-    if (position + 1 < count && first(uint16_t(position + 1)) == wanted) return {LetterMove::kNext, uint16_t(position + 1)};
+    uint16_t next = uint16_t(position + 1);
+    if (next < count && first(next) == wanted) return {LetterMove::kNext, next};
     return {LetterMove::kNone, 0};  // no wrap-around search
   }
   for (uint16_t i = 0; i < count; ++i)

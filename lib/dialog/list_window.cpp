@@ -73,21 +73,28 @@ int16_t ColorOf(const LWData& lw, int index) {
   return index == lw.Position ? lw.ReverseColor : lw.NormalColor;
 }
 
+// The first cell of an item on the page: down its column, then across.
+struct Cell {
+  int16_t row, col;
+};
+Cell CellOf(const LWData& lw, int index) {
+  int offset = index - lw.Top;
+  return {int16_t(lw.UpperRow + 1 + offset % lw.Rows), int16_t(lw.LeftCol + 1 + offset / lw.Rows * lw.ColWidth)};
+}
+
 // An item on the page as ColWidth cells (cut at the frame when a fixed
 // width is wider than the inside); past the end of the list, blanks.
 void WriteItem(const LWData& lw, int index) {
   if (!OnPage(lw, index)) return;
-  int offset = index - lw.Top;
-  int16_t row = int16_t(lw.UpperRow + 1 + offset % lw.Rows);
-  int16_t col = int16_t(lw.LeftCol + 1 + offset / lw.Rows * lw.ColWidth);
+  Cell at = CellOf(lw, index);
   int16_t width = int16_t(std::min<int>(lw.ColWidth, InnerWidth(lw)));
-  WriteScreenLen(ColorOf(lw, index), row, col, width, index < lw.ItemCount ? lw.Items[index] : "");
+  WriteScreenLen(ColorOf(lw, index), at.row, at.col, width, index < lw.ItemCount ? lw.Items[index] : "");
 }
 
 void PlaceCursor(const LWData& lw) {
   if (!OnPage(lw, lw.Position)) return;
-  int offset = lw.Position - lw.Top;
-  SetCurPos(int16_t(lw.UpperRow + 1 + offset % lw.Rows), int16_t(lw.LeftCol + 1 + offset / lw.Rows * lw.ColWidth));
+  Cell at = CellOf(lw, lw.Position);
+  SetCurPos(at.row, at.col);
 }
 
 void Write(LWData& lw, bool with_cursor) {
@@ -201,7 +208,6 @@ constexpr KeyMove kKeyMoves[] = {
 
 constexpr uint16_t kBarDelay = 20;  // hundredths between two auto-repeat steps
 
-
 // The item under a screen cell: its column's first item plus its row.
 // Left of or above the page the count runs back into earlier columns.
 int ItemAt(const LWData& lw, int x, int y) {
@@ -259,11 +265,11 @@ int16_t HandlePress(LWData& lw) {
   bool release = true;
   // Without a bar (HThumb -1) every press on the bottom line is right of it.
   if (y == lw.LowerRow && x < lw.HThumb) {
-    result = Repeat(kBarDelay, [&] { return x == lw.LeftCol + 1 ? ColumnLeft(lw) : x < lw.HThumb ? PageUp(lw) : result; },
-                    [&] { return x < lw.HThumb; });
+    auto step = [&] { return x == lw.LeftCol + 1 ? ColumnLeft(lw) : x < lw.HThumb ? PageUp(lw) : result; };
+    result = Repeat(kBarDelay, step, [&] { return x < lw.HThumb; });
   } else if (y == lw.LowerRow && x > lw.HThumb) {
-    result = Repeat(kBarDelay, [&] { return x == lw.RightCol - 1 ? ColumnRight(lw) : x > lw.HThumb ? PageDown(lw) : result; },
-                    [&] { return x > lw.HThumb; });
+    auto step = [&] { return x == lw.RightCol - 1 ? ColumnRight(lw) : x > lw.HThumb ? PageDown(lw) : result; };
+    result = Repeat(kBarDelay, step, [&] { return x > lw.HThumb; });
   } else if (x == lw.HThumb && y == lw.LowerRow) {
     result = DragThumb(lw);
     release = false;
@@ -277,7 +283,8 @@ int16_t HandlePress(LWData& lw) {
 int16_t Active(LWData& lw) {
   if (lw.Items == nullptr) return NO_ITEMS;
   PlaceCursor(lw);
-  return tazu::dialog::Turn([&](uint16_t key) { return tazu::dialog::HandleKey(lw, key, kKeyMoves, RepaintWithCursor); }, [&] { return HandlePress(lw); });
+  auto on_key = [&](uint16_t key) { return tazu::dialog::HandleKey(lw, key, kKeyMoves, RepaintWithCursor); };
+  return tazu::dialog::Turn(on_key, [&] { return HandlePress(lw); });
 }
 
 int16_t DrawBorder(LWData& lw) {

@@ -16,7 +16,6 @@ namespace {
 
 using tazu::dialog::InKeyList;
 using tazu::dialog::Quotient;
-using tazu::dialog::Repeat;
 
 void Measure(SWData& sw) {
   tazu::dialog::ListSize size = tazu::dialog::CountItems(sw.Items);
@@ -219,6 +218,12 @@ constexpr KeyMove kKeyMoves[] = {
 
 constexpr uint16_t kBarDelay = 15;  // hundredths between two auto-repeat steps
 
+// The bars' auto-repeat at ScrollWindow's pace.
+template <typename Step, typename Still>
+int16_t Repeat(Step step, Still still) {
+  return tazu::dialog::Repeat(kBarDelay, step, still);
+}
+
 
 // Dragging the vertical thumb: the list follows the pointer in steps of
 // ItemCount / (Rows - 2) lines.
@@ -281,19 +286,19 @@ int16_t HandlePress(SWData& sw) {
   int16_t result = MOUSE_EVENT;
   bool release = true;
   if (sw.VBarOn == 1 && x == sw.RightCol && y < sw.VThumb) {
-    result = Repeat(kBarDelay, [&] { return y == sw.UpperRow + 1 ? LineUp(sw) : y < sw.VThumb ? PageUp(sw) : result; },
+    result = Repeat([&] { return y == sw.UpperRow + 1 ? LineUp(sw) : y < sw.VThumb ? PageUp(sw) : result; },
                     [&] { return y < sw.VThumb; });
   } else if (sw.VBarOn == 1 && x == sw.RightCol && y > sw.VThumb) {
-    result = Repeat(kBarDelay, [&] { return y == sw.LowerRow - 1 ? LineDown(sw) : y > sw.VThumb ? PageDown(sw) : result; },
+    result = Repeat([&] { return y == sw.LowerRow - 1 ? LineDown(sw) : y > sw.VThumb ? PageDown(sw) : result; },
                     [&] { return y > sw.VThumb; });
   } else if (y == sw.VThumb && x == sw.RightCol) {
     result = DragVThumb(sw);
     release = false;
   } else if (sw.HBarOn == 1 && y == sw.LowerRow && x < sw.HThumb) {
-    result = Repeat(kBarDelay, [&] { return x == sw.LeftCol + 1 ? ColumnLeft(sw) : x < sw.HThumb ? PageLeft(sw) : result; },
+    result = Repeat([&] { return x == sw.LeftCol + 1 ? ColumnLeft(sw) : x < sw.HThumb ? PageLeft(sw) : result; },
                     [&] { return x < sw.HThumb; });
   } else if (sw.HBarOn == 1 && y == sw.LowerRow && x > sw.HThumb) {
-    result = Repeat(kBarDelay, [&] { return x == sw.RightCol - 1 ? ColumnRight(sw) : x > sw.HThumb ? PageRight(sw) : result; },
+    result = Repeat([&] { return x == sw.RightCol - 1 ? ColumnRight(sw) : x > sw.HThumb ? PageRight(sw) : result; },
                     [&] { return x > sw.HThumb; });
   } else if (x == sw.HThumb && y == sw.LowerRow) {
     result = DragHThumb(sw);
@@ -308,7 +313,8 @@ int16_t HandlePress(SWData& sw) {
 int16_t Active(SWData& sw) {
   if (sw.Items == nullptr) return NO_ITEMS;
   PlaceCursor(sw);
-  return tazu::dialog::Turn([&](uint16_t key) { return tazu::dialog::HandleKey(sw, key, kKeyMoves, RepaintWithCursor); }, [&] { return HandlePress(sw); });
+  auto on_key = [&](uint16_t key) { return tazu::dialog::HandleKey(sw, key, kKeyMoves, RepaintWithCursor); };
+  return tazu::dialog::Turn(on_key, [&] { return HandlePress(sw); });
 }
 
 }  // namespace
