@@ -9,7 +9,7 @@
 // window show the last result and the choice.
 #include <cstdio>
 
-#include "result_names.h"
+#include "dialog_program.h"
 #include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
@@ -28,18 +28,8 @@ const char* const kNames[] = {
 constexpr int kNameCount = sizeof kNames / sizeof kNames[0] - 1;
 
 int ListDemo() {
-  bool colour = Video() == 0xB800;
-  int16_t desk = colour ? 0x17 : 0x07;
-  int16_t normal = colour ? 0x1F : 0x07;
-  int16_t reverse = colour ? 0x4F : 0x70;
-  int16_t tagged = colour ? 0x1E : 0x0F;
-  CursorOff();
-  InitMouse(1);
-  YesNoShadowOn();
-  ListWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);
-  FillBlock(desk, 0, 0, int16_t(VideoInfo.Rows - 1), int16_t(VideoInfo.Columns - 1), 0xB1);
-  WriteScreenLen(reverse, 0, 0, VideoInfo.Columns,
-                 " ListWindow  -  letters search, Space tags, Enter chooses, Esc leaves");
+  auto [desk, normal, reverse, tagged] = OpenDesk(" ListWindow  -  letters search, Space tags, Enter chooses, Esc leaves");
+  ListWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);  // as the demonstration's start-up sets them
 
   uint8_t tags[kNameCount] = {};
   LWData lw;
