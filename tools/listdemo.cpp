@@ -28,7 +28,8 @@ const char* const kNames[] = {
 constexpr int kNameCount = sizeof kNames / sizeof kNames[0] - 1;
 
 int ListDemo() {
-  auto [desk, normal, reverse, tagged] = OpenDesk(" ListWindow  -  letters search, Space tags, Enter chooses, Esc leaves");
+  auto [desk, normal, reverse, tagged] =
+      OpenDesk(" ListWindow  -  letters search, Space tags, Enter chooses, Esc leaves");
   ListWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);  // as the demonstration's start-up sets them
 
   uint8_t tags[kNameCount] = {};
