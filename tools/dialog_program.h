@@ -17,6 +17,7 @@ inline const char* ResultName(int16_t code) {
     case ILLEGAL_POSITION: return "ILLEGAL_POSITION";
     case NEW_POSITION: return "NEW_POSITION";
     case MOUSE_SELECT: return "MOUSE_SELECT";
+    case MOUSE_INSIDE: return "MOUSE_INSIDE";
     case NEW_MOUSEPOS: return "NEW_MOUSEPOS";
     case BLOCK_MARK: return "BLOCK_MARK";
     case NO_ITEMS: return "NO_ITEMS";

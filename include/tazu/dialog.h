@@ -185,3 +185,83 @@ int16_t PressCheck(int16_t row1, int16_t col1, int16_t row2, int16_t col2);
 int16_t LeftPress(bool first_look);
 
 }  // namespace tazu::dialog
+
+// ------------------------------------------------------ TagItem and Select
+
+// A check box: "( )" at (Row, Col), the check mark inside when tagged, the
+// text from Col + 4.
+struct TIData {
+  int16_t Color;                // the whole item
+  int16_t Row;
+  int16_t Col;                  // the opening bracket
+  int16_t Tagged;               // 1 = tagged; space and clicks flip the low byte
+  const char* Text;
+  const uint16_t* ExitKeys;     // keys ending ACTIVE, ended by 0
+  uint16_t Key;                 // the key that last ended ACTIVE
+};
+
+// A group of radio buttons of which one is chosen.
+struct SLData {
+  int16_t Color;                // title and options
+  int16_t TitleRow;
+  int16_t TitleCol;
+  const char* Title;            // optional, null = none
+  const uint16_t* ExitKeys;     // keys ending ACTIVE, ended by 0
+  uint16_t Count;               // computed by DRAW: the number of options
+  uint16_t Selected;            // the chosen option
+  uint16_t Key;                 // the key that last ended ACTIVE
+};
+
+// One option of a Select group; the array ends with a null Text.
+struct SLOption {
+  int16_t Row;
+  int16_t Col;                  // the opening bracket of the mark
+  const char* Text;
+};
+
+int16_t TagItem(int16_t msg, TIData* ti);
+// DRAW returns the number of options.
+int16_t Select(int16_t msg, SLOption* options, SLData* sl);
+
+// ------------------------------------------------- dates and the Calendar
+
+// A day serial: January 1, 1900 is 1, December 31, 2077 is 65014; serial n
+// falls on week day n mod 7 (0 = Sunday).
+inline constexpr uint16_t LAST_DAY_SERIAL = 65014;
+
+int16_t LeapYear(int16_t year);
+// 28-31; a month outside 1-12 gives month - 1.
+int16_t DaysPerMonth(int16_t year, int16_t month);
+// 0 for a date outside January 1, 1900 .. December 31, 2077 or not a date.
+uint16_t Date2Num(int16_t month, int16_t day, int16_t year);
+// 0, or -1 for a serial outside 1..65014 (the four words are left alone).
+int16_t Num2Date(uint16_t serial, int16_t* month, int16_t* day, int16_t* year, int16_t* week_day);
+
+struct CalData {
+  int16_t NormalColor;          // box, texts and days
+  int16_t ReverseColor;         // the selected day
+  int16_t UpperRow;             // the 12 x 32 box
+  int16_t LeftCol;
+  int16_t BoxType;              // frame type of the box and its divider
+  const uint16_t* ExitKeys;     // keys ending ACTIVE, ended by 0
+  int16_t Language;             // 0 English, 1 Spanish, other: C_SetUserLang's names
+  int16_t Month;                // 1-12
+  int16_t Day;                  // 1-31
+  int16_t Year;                 // 1900-2077
+  uint16_t Key;                 // the last exit or illegal key
+};
+
+// The names C_SetUserLang installs: twelve month names from January, and
+// a 30-character day header starting on the Sunday column.
+struct CalNames {
+  const char* Months[12];
+  const char* DayHeader;
+};
+
+extern int16_t CalShadow;       // 1: DRAW casts a shadow (SHADOW_ON / SHADOW_OFF)
+
+int16_t Calendar(int16_t msg, CalData* cal);
+// Copies the pointers into the slots shared by every calendar whose
+// Language is 2 or more and sets cal's Language to 3; the strings must
+// stay in place.
+void C_SetUserLang(CalData* cal, const CalNames* names);
