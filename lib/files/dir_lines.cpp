@@ -38,7 +38,7 @@ size_t FormatDirLine(char* out, const FindData& f, bool dir, int16_t display, in
     if (date_order & FB3_DMY) {
       a = day, b = month;
     } else if (date_order & FB3_YMD) {
-      a = year, c = day;
+      a = year, b = month, c = day;
     }
     n += std::snprintf(out + n, kRoom - size_t(n), "  %.2i-%.2i-%.2i", a, b, c);
   }
