@@ -34,6 +34,7 @@ test: test-plain test-sanitize
 
 bench: build
 	./$(BUILD)/tools/bench_render
+	./$(BUILD)/tools/bench_listing
 	bash tools/bench_idle.sh $(BUILD)/tazudemo
 
 clean:

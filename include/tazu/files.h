@@ -162,7 +162,7 @@ void DirListingFree(DirListing* listing);
 // rec->FileCount and DirCount; sorts by listing->Sort (the parent first
 // among the directories); refreshes the drive fields when the reading ended
 // normally.  0 when a line was listed, else the last search result (2 when
-// there was none), -1 after a critical error.
+// there was none), -1 after a critical error; -2 when the store is absent.
 int16_t DirListingRead(DirListing* listing, FB3Data* rec);
 
 // Where the store's memory comes from (default: the C heap).  A program or

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int16_t kSearchAttrs = FA_RDONLY | FA_HIDDEN | FA_SYSTEM | FA_ARCH;
 constexpr int16_t kNothingFound = 2;
+constexpr int16_t kNoStore = -2;
 
 FindData g_find;  // the listing's own find record
 
@@ -92,7 +93,7 @@ int16_t DirListingRead(DirListing* d, FB3Data* rec) {
   d->Cut = false;
   d->DriveRead = false;
   d->Count[0] = 0;
-  if (!d->Lines || !d->Table) return kNothingFound;
+  if (!d->Lines || !d->Table) return kNoStore;
   d->Table[0] = nullptr;
 
   LineWriter out(d, rec);

@@ -242,6 +242,9 @@ TEST_F(DirListingTest, TheStoreTakesWhatTheHeapGives) {
     EXPECT_EQ(DirListingAlloc(&d), c.result) << c.budget;
     EXPECT_EQ(d.Limit, c.limit) << c.budget;
     EXPECT_EQ(d.Lines == nullptr, c.result != 0);
+    if (c.result != 0) {
+      EXPECT_EQ(DirListingRead(&d, &rec), -2) << "no store, nothing read";
+    }
     DirListingFree(&d);
     EXPECT_EQ(g_in_use, 0u) << "nothing kept after a failure or a free";
   }
