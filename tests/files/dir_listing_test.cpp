@@ -5,15 +5,15 @@
 #include <cstring>
 #include <map>
 
-#include "files/listing_fixture.h"
+#include "files/drive_fixture.h"
 
 using tazu::test::Entries;
-using tazu::test::ListingTest;
+using tazu::test::DriveTest;
 using Lines = std::vector<std::string>;
 
 namespace {
 
-struct DirListingTest : ListingTest {
+struct DirDriveTest : DriveTest {
   DirListing store{};
   char path[160] = "C:\\*.*";
   FB3Data rec{};
@@ -45,7 +45,7 @@ struct DirListingTest : ListingTest {
 
 }  // namespace
 
-TEST_F(DirListingTest, LineLayoutFollowsTheDisplayFlags) {
+TEST_F(DirDriveTest, LineLayoutFollowsTheDisplayFlags) {
   FileAt("c/doc/a.doc", 1234, 1995, 3, 7, 10, 15, 42);
   chmod((tmp / "c/doc/a.doc").c_str(), 0444);
   Boot();
@@ -70,7 +70,7 @@ TEST_F(DirListingTest, LineLayoutFollowsTheDisplayFlags) {
   }
 }
 
-TEST_F(DirListingTest, DirectoryLines) {
+TEST_F(DirDriveTest, DirectoryLines) {
   tmp.Dir("c/doc/sub");
   Touch("c/doc/sub", 2026, 12, 23, 8, 30, 4);
   Boot();
@@ -85,7 +85,7 @@ TEST_F(DirListingTest, DirectoryLines) {
   EXPECT_STREQ(store.Count, "2");
 }
 
-TEST_F(DirListingTest, EverySortKey) {
+TEST_F(DirDriveTest, EverySortKey) {
   // name       ext   size  date        attributes
   FileAt("c/d/readme", 300, 1999, 5, 1);
   FileAt("c/d/b.txt", 10, 2005, 1, 1);
@@ -122,7 +122,7 @@ TEST_F(DirListingTest, EverySortKey) {
   }
 }
 
-TEST_F(DirListingTest, SortByAttributes) {
+TEST_F(DirDriveTest, SortByAttributes) {
   tmp.File("c/b.txt");
   tmp.File("c/a.txt");
   tmp.File("c/.hidden");
@@ -138,7 +138,7 @@ TEST_F(DirListingTest, SortByAttributes) {
   EXPECT_EQ(lines[2].substr(0, 5), "A.TXT");
 }
 
-TEST_F(DirListingTest, TheTimeDecidesEqualDatesOnlyWhenShown) {
+TEST_F(DirDriveTest, TheTimeDecidesEqualDatesOnlyWhenShown) {
   FileAt("c/a.txt", 1, 2020, 4, 4, 15);
   FileAt("c/b.txt", 1, 2020, 4, 4, 9);
   Boot();
@@ -150,7 +150,7 @@ TEST_F(DirListingTest, TheTimeDecidesEqualDatesOnlyWhenShown) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"A.TXT", "B.TXT"})) << "equal: kept as read";
 }
 
-TEST_F(DirListingTest, DriveInformation) {
+TEST_F(DirDriveTest, DriveInformation) {
   tmp.File("c/a.txt");
   tmp.File("c/doc/b.txt");
   Boot({"--label=C:MYDISK"});
@@ -172,7 +172,7 @@ TEST_F(DirListingTest, DriveInformation) {
   EXPECT_STREQ(store.Label, "");
 }
 
-TEST_F(DirListingTest, NothingListed) {
+TEST_F(DirDriveTest, NothingListed) {
   tmp.File("c/a.txt");
   tmp.File("c/doc/b.txt");
   Boot();
@@ -184,7 +184,7 @@ TEST_F(DirListingTest, NothingListed) {
   EXPECT_EQ(rec.FileCount + rec.DirCount, 0);
 }
 
-TEST_F(DirListingTest, ARootWithoutSubdirectoriesAndNoMatch) {
+TEST_F(DirDriveTest, ARootWithoutSubdirectoriesAndNoMatch) {
   tmp.File("c/a.txt");
   Boot();
   EXPECT_EQ(Read("C:\\*.XYZ"), 18);
@@ -219,7 +219,7 @@ void BudgetFree(void* p) {
 }
 constexpr DirStoreHeap kBudgetHeap = {BudgetAlloc, BudgetResize, BudgetFree};
 
-TEST_F(DirListingTest, TheStoreTakesWhatTheHeapGives) {
+TEST_F(DirDriveTest, TheStoreTakesWhatTheHeapGives) {
   constexpr size_t kLine = kDirLineSize, kPtr = sizeof(char*);
   struct Case {
     size_t budget, blocks;
@@ -250,7 +250,7 @@ TEST_F(DirListingTest, TheStoreTakesWhatTheHeapGives) {
   }
 }
 
-TEST_F(DirListingTest, ASmallStoreKeepsTheDirectories) {
+TEST_F(DirDriveTest, ASmallStoreKeepsTheDirectories) {
   for (int i = 0; i < 300; ++i) tmp.File("c/big/f" + std::to_string(i) + ".dat", std::string(size_t(i), 'x'));
   tmp.Dir("c/big/x");
   Boot();
@@ -276,7 +276,7 @@ TEST_F(DirListingTest, ASmallStoreKeepsTheDirectories) {
   EXPECT_TRUE(store.DriveRead);
 }
 
-TEST_F(DirListingTest, ListingWritesNothingOnTheHost) {
+TEST_F(DirDriveTest, ListingWritesNothingOnTheHost) {
   const char* host[] = {"my file.txt", "a.b.c.txt", "\xc3\xbcn\xc3\xaf.txt", "Case.TXT", "case.txt"};
   for (const char* h : host) tmp.File(std::string("c/odd/") + h, "data");
   tmp.Dir("c/odd/sub dir");

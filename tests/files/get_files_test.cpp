@@ -6,16 +6,16 @@
 #include <cstring>
 #include <set>
 
-#include "files/listing_fixture.h"
+#include "files/drive_fixture.h"
 #include "pc.h"
 
 using tazu::test::Entries;
-using tazu::test::ListingTest;
+using tazu::test::DriveTest;
 using Names = std::vector<std::string>;
 
 namespace {
 
-struct GetFilesTest : ListingTest {
+struct GetFilesTest : DriveTest {
   // C:\DOC holds B.TXT, A.DOC and the directory X; the root R.TXT and DOC.
   void BootDoc() {
     tmp.File("c/r.txt");

@@ -1,5 +1,5 @@
-// Host directories for the listing tests: files with chosen sizes, times
-// and attributes on drive C:.
+// A machine whose drive C: is a host directory made for the test, and
+// files on it with chosen sizes and write times.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 
 namespace tazu::test {
 
-struct ListingTest : ::testing::Test {
+struct DriveTest : ::testing::Test {
   TempDir tmp;
   std::unique_ptr<tazu::HeadlessMachine> pc;
 
