@@ -92,7 +92,13 @@ int16_t GetFiles(const char* path, int16_t attr);
 //
 // FileBox3 shows one line per entry: name, size, date, time, attributes.
 // Its record says what to list and how; the lines live in a store that the
-// box allocates (DirListingAlloc) and frees (DirListingFree).
+// box allocates (DirListingAlloc) and frees (DirListingFree).  In use:
+//     DirListingAlloc(&store);                  // INIT: -1 when no memory
+//     store.Sort = rec.Sort;                    // DRAW: sort and date order
+//     store.DateOrder = rec.Display & (FB3_DMY | FB3_YMD);
+//     DirListingRead(&store, &rec);             // each directory read
+//     ... store.Table is the list's items ...
+//     DirListingFree(&store);                   // the end of the run
 
 // The record's display flags: which columns a line has, and the date order.
 enum : int16_t {

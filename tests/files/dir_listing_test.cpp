@@ -6,6 +6,7 @@
 #include <map>
 
 #include "files/drive_fixture.h"
+#include "pc.h"
 
 using tazu::test::Entries;
 using tazu::test::DriveTest;
@@ -13,7 +14,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-struct DirDriveTest : DriveTest {
+struct DirListingTest : DriveTest {
   DirListing store{};
   char path[160] = "C:\\*.*";
   FB3Data rec{};
@@ -45,7 +46,7 @@ struct DirDriveTest : DriveTest {
 
 }  // namespace
 
-TEST_F(DirDriveTest, LineLayoutFollowsTheDisplayFlags) {
+TEST_F(DirListingTest, LineLayoutFollowsTheDisplayFlags) {
   FileAt("c/doc/a.doc", 1234, 1995, 3, 7, 10, 15, 42);
   chmod((tmp / "c/doc/a.doc").c_str(), 0444);
   Boot();
@@ -70,7 +71,7 @@ TEST_F(DirDriveTest, LineLayoutFollowsTheDisplayFlags) {
   }
 }
 
-TEST_F(DirDriveTest, DirectoryLines) {
+TEST_F(DirListingTest, DirectoryLines) {
   tmp.Dir("c/doc/sub");
   Touch("c/doc/sub", 2026, 12, 23, 8, 30, 4);
   Boot();
@@ -85,7 +86,7 @@ TEST_F(DirDriveTest, DirectoryLines) {
   EXPECT_STREQ(store.Count, "2");
 }
 
-TEST_F(DirDriveTest, EverySortKey) {
+TEST_F(DirListingTest, EverySortKey) {
   // name       ext   size  date        attributes
   FileAt("c/d/readme", 300, 1999, 5, 1);
   FileAt("c/d/b.txt", 10, 2005, 1, 1);
@@ -122,7 +123,7 @@ TEST_F(DirDriveTest, EverySortKey) {
   }
 }
 
-TEST_F(DirDriveTest, SortByAttributes) {
+TEST_F(DirListingTest, SortByAttributes) {
   tmp.File("c/b.txt");
   tmp.File("c/a.txt");
   tmp.File("c/.hidden");
@@ -138,7 +139,7 @@ TEST_F(DirDriveTest, SortByAttributes) {
   EXPECT_EQ(lines[2].substr(0, 5), "A.TXT");
 }
 
-TEST_F(DirDriveTest, TheTimeDecidesEqualDatesOnlyWhenShown) {
+TEST_F(DirListingTest, TheTimeDecidesEqualDatesOnlyWhenShown) {
   FileAt("c/a.txt", 1, 2020, 4, 4, 15);
   FileAt("c/b.txt", 1, 2020, 4, 4, 9);
   Boot();
@@ -150,7 +151,7 @@ TEST_F(DirDriveTest, TheTimeDecidesEqualDatesOnlyWhenShown) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"A.TXT", "B.TXT"})) << "equal: kept as read";
 }
 
-TEST_F(DirDriveTest, DriveInformation) {
+TEST_F(DirListingTest, DriveInformation) {
   tmp.File("c/a.txt");
   tmp.File("c/doc/b.txt");
   Boot({"--label=C:MYDISK"});
@@ -172,7 +173,7 @@ TEST_F(DirDriveTest, DriveInformation) {
   EXPECT_STREQ(store.Label, "");
 }
 
-TEST_F(DirDriveTest, NothingListed) {
+TEST_F(DirListingTest, NothingListed) {
   tmp.File("c/a.txt");
   tmp.File("c/doc/b.txt");
   Boot();
@@ -184,13 +185,26 @@ TEST_F(DirDriveTest, NothingListed) {
   EXPECT_EQ(rec.FileCount + rec.DirCount, 0);
 }
 
-TEST_F(DirDriveTest, ARootWithoutSubdirectoriesAndNoMatch) {
+TEST_F(DirListingTest, ARootWithoutSubdirectoriesAndNoMatch) {
   tmp.File("c/a.txt");
   Boot();
   EXPECT_EQ(Read("C:\\*.XYZ"), 18);
   EXPECT_EQ(store.Table[0], nullptr);
   EXPECT_STREQ(store.Count, "");
   EXPECT_TRUE(store.DriveRead);
+}
+
+TEST_F(DirListingTest, ACriticalErrorListsNothing) {
+  Boot({"--drive=A:"});
+  // Answer the critical error with Fail, as the box's CANCEL does.
+  tazu::pc::SetVector(0x24, tazu::pc::RegisterRoutine([](tazu::pc::Regs& r) {
+    Int24Failed = 1;
+    r.al = 3;
+  }));
+  EXPECT_EQ(Read("A:\\*.*"), -1);
+  EXPECT_EQ(store.Table[0], nullptr);
+  EXPECT_FALSE(store.DriveRead) << "the drive was not read";
+  EXPECT_STREQ(store.Count, "");
 }
 
 // A heap of a fixed number of bytes, to make the store's allocations fail.
@@ -219,7 +233,7 @@ void BudgetFree(void* p) {
 }
 constexpr DirStoreHeap kBudgetHeap = {BudgetAlloc, BudgetResize, BudgetFree};
 
-TEST_F(DirDriveTest, TheStoreTakesWhatTheHeapGives) {
+TEST_F(DirListingTest, TheStoreTakesWhatTheHeapGives) {
   constexpr size_t kLine = kDirLineSize, kPtr = sizeof(char*);
   struct Case {
     size_t budget, blocks;
@@ -250,7 +264,7 @@ TEST_F(DirDriveTest, TheStoreTakesWhatTheHeapGives) {
   }
 }
 
-TEST_F(DirDriveTest, ASmallStoreKeepsTheDirectories) {
+TEST_F(DirListingTest, ASmallStoreKeepsTheDirectories) {
   for (int i = 0; i < 300; ++i) tmp.File("c/big/f" + std::to_string(i) + ".dat", std::string(size_t(i), 'x'));
   tmp.Dir("c/big/x");
   Boot();
@@ -276,7 +290,7 @@ TEST_F(DirDriveTest, ASmallStoreKeepsTheDirectories) {
   EXPECT_TRUE(store.DriveRead);
 }
 
-TEST_F(DirDriveTest, ListingWritesNothingOnTheHost) {
+TEST_F(DirListingTest, ListingWritesNothingOnTheHost) {
   const char* host[] = {"my file.txt", "a.b.c.txt", "\xc3\xbcn\xc3\xaf.txt", "Case.TXT", "case.txt"};
   for (const char* h : host) tmp.File(std::string("c/odd/") + h, "data");
   tmp.Dir("c/odd/sub dir");
