@@ -112,8 +112,9 @@ std::string Drive(std::string_view v, MachineOptions& opts) {
   }
   std::error_code ec;
   std::filesystem::path real = std::filesystem::canonical(dir, ec);
-  if (ec || !std::filesystem::is_directory(real, ec))
-    return "--drive=" + std::string(1, letter) + ":" + dir + ": no such directory";
+  if (ec) return "--drive=" + std::string(1, letter) + ":" + dir + ": no such directory";
+  if (!std::filesystem::is_directory(real, ec))
+    return "--drive=" + std::string(1, letter) + ":" + dir + ": not a directory";
   opts.drives[letter] = real.string();
   return {};
 }
