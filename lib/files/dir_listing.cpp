@@ -12,7 +12,6 @@
 namespace tazu::files {
 namespace {
 
-constexpr int16_t kSearchAttrs = FA_RDONLY | FA_HIDDEN | FA_SYSTEM | FA_ARCH;
 constexpr int16_t kNothingFound = 2;
 constexpr int16_t kNoStore = -2;
 
@@ -97,7 +96,7 @@ int16_t DirListingRead(DirListing* d, FB3Data* rec) {
   d->Table[0] = nullptr;
 
   LineWriter out(d, rec);
-  int16_t result = FindFirst(rec->Path, &g_find, int16_t(rec->Attr & kSearchAttrs));
+  int16_t result = FindFirst(rec->Path, &g_find, int16_t(rec->Attr & kFileSearchAttrs));
   while (result == 0) {
     if (!out.AddFile()) {
       d->Cut = true;

@@ -16,7 +16,6 @@ namespace {
 // Directories are marked with this byte while the list is sorted: it comes
 // after every character of a DOS name, so they sort after the files.
 constexpr char kDirMarker = char(0xFE);
-constexpr int16_t kSearchAttrs = FA_RDONLY | FA_HIDDEN | FA_SYSTEM | FA_ARCH;
 
 FindData g_find;   // the list's own find record
 size_t g_used;     // bytes of FileNames in use
@@ -63,7 +62,7 @@ int16_t GetFiles(const char* path, int16_t attr) {
   g_used = 0;
   g_files = 0;
 
-  int16_t result = FindFirst(path, &g_find, int16_t(attr & kSearchAttrs));
+  int16_t result = FindFirst(path, &g_find, int16_t(attr & kFileSearchAttrs));
   while (result == 0) {
     if (!Add(g_find.Name, false)) {
       FileListCut = true;
