@@ -7,7 +7,9 @@
 
 #include "others/yox_data.h"
 #include "pacing.h"
+#include "screen_colours.h"
 #include "tazu.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -28,10 +30,6 @@ void Clear(int16_t attr) { Cls(attr, 0, 0, 24, 79); }
 void Clear(int16_t attr, Rect r) { Cls(attr, r.top, r.left, r.bottom, r.right); }
 Rect Moved(Rect r, int rows, int cols) {
   return {int16_t(r.top + rows), int16_t(r.left + cols), int16_t(r.bottom + rows), int16_t(r.right + cols)};
-}
-
-void WriteLines(int16_t attr, int16_t row, int16_t col, std::span<const char* const> lines) {
-  for (const char* line : lines) WriteScreen(attr, row++, col, line);
 }
 
 // A text box with a shadow, drawn at once.
@@ -214,7 +212,7 @@ void BlockTour() {
   Clear(g.background);
   Box(g.highlight, 0, block.top, block.left, block.bottom, block.right);
   WriteScreen(g.highlight, 14, 9, "Change block color...");
-  if (Video() == 0xB800) {
+  if (ColourScreen()) {
     for (int16_t fg = 0; fg <= 2; ++fg)
       for (int16_t bg = 0; bg <= 7; ++bg) {
         DrawBlock(int16_t(bg << 4 | fg), block);
@@ -312,7 +310,7 @@ void GeneratedCode() {
 }  // namespace
 
 void YoxDemo() {
-  g = Video() == 0xB800 ? kColourScreen : kMonoScreen;
+  g = ColourScreen() ? kColourScreen : kMonoScreen;
   g_status = {16, 0, 24, 39};
   Introduction();
   StatusBoxTour();

@@ -6,53 +6,42 @@
 # of real time each show took.
 set -u
 bin=$1
-command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
-sock=tazu-e2e-$$
-t() { tmux -L "$sock" "$@"; }
-cleanup() { t kill-server 2>/dev/null; }
-trap cleanup EXIT
+source "$(dirname "$0")/tmux_session.bash"
 main_text="To select from the pull-down menu:"
 
 run_adapter() {
-  local adapter=$1 session=yox-$1 before start seconds back=0 i
-  fail() { echo "FAIL $adapter: $*"; t capture-pane -t "$session" -p; exit 1; }
-  wait_for() {
-    for _ in $(seq 50); do
-      t capture-pane -t "$session" -p | grep -qF "$1" && return 0
-      sleep 0.1
-    done
-    return 1
-  }
+  local adapter=$1 before start seconds back=0 i
+  session=$session-$adapter
   t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
   sleep 0.3
   t send-keys -t "$session" "$bin --adapter=$adapter --sound=none; echo EXIT=\$?" Enter
-  wait_for "$main_text" || fail "no main screen"
+  wait_for "$main_text" || fail "$adapter: no main screen"
   sleep 0.5
   before=$(t capture-pane -t "$session" -p -e)
   t send-keys -t "$session" M-o
-  wait_for "YOX Demo" || fail "Alt+O did not open Others"
+  wait_for "YOX Demo" || fail "$adapter: Alt+O did not open Others"
   t send-keys -t "$session" y
-  wait_for "TAZU's Screen Generator" || fail "the show did not start"
+  wait_for "TAZU's Screen Generator" || fail "$adapter: the show did not start"
   start=$(date +%s.%N)
   for i in $(seq 1000); do
     t send-keys -t "$session" Enter
     sleep 0.03
     if [ $((i % 5)) = 0 ] && t capture-pane -t "$session" -p | grep -qF "$main_text"; then back=1; break; fi
   done
-  [ $back = 1 ] || fail "the main screen did not come back"
+  [ $back = 1 ] || fail "$adapter: the main screen did not come back"
   seconds=$(echo "$(date +%s.%N) - $start" | bc)
   # Enters the show did not need beep at the main screen; let them.
   sleep 1.5
-  [ "$(t capture-pane -t "$session" -p -e)" = "$before" ] || fail "the main screen is not as it was"
+  [ "$(t capture-pane -t "$session" -p -e)" = "$before" ] || fail "$adapter: the main screen is not as it was"
   t send-keys -t "$session" M-o
-  wait_for "YOX Demo" || fail "Alt+O did not open Others again"
-  t capture-pane -t "$session" -p | sed -n 5p | grep -qF "│√ YOX Demo" || fail "no check mark"
+  wait_for "YOX Demo" || fail "$adapter: Alt+O did not open Others again"
+  t capture-pane -t "$session" -p | sed -n 5p | grep -qF "│√ YOX Demo" || fail "$adapter: no check mark"
   t send-keys -t "$session" Escape
   sleep 0.3
   t send-keys -t "$session" Escape
-  wait_for "Exit Demo?" || fail "no Exit Demo?"
+  wait_for "Exit Demo?" || fail "$adapter: no Exit Demo?"
   t send-keys -t "$session" y
-  wait_for "EXIT=0" || fail "the program did not end with 0"
+  wait_for "EXIT=0" || fail "$adapter: the program did not end with 0"
   printf '%s: the show took %.1f s of real time\n' "$adapter" "$seconds"
 }
 
