@@ -59,13 +59,4 @@ run_adapter() {
   wait_for "EXIT=0" || fail "$adapter: the program did not end with 0"
 }
 
-t start-server \; set-option -g exit-empty off 2>/dev/null
-pids=()
-for adapter in vga ega cga mda; do
-  run_adapter "$adapter" &
-  pids+=($!)
-done
-rc=0
-for p in "${pids[@]}"; do wait "$p" || rc=1; done
-[ $rc = 0 ] && echo ok
-exit $rc
+on_every_adapter run_adapter

@@ -1,6 +1,7 @@
 # Sourced by the tmux tests: a private tmux server with one session, torn
 # down on exit, and helpers to look at it and to wait for a text.
-# Sets: session, t (tmux on the private socket), fail, wait_for, click.
+# Sets: session, t (tmux on the private socket), fail, wait_for, click,
+# on_every_adapter.
 command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
 session=tazu-e2e-$$
 sock=tazu-e2e-$$
@@ -20,4 +21,17 @@ click() {
   t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'M'
   sleep 0.15
   t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'m'
+}
+# Runs FUNC ADAPTER for vga, ega, cga and mda side by side (each in its own
+# session), prints ok when all of them pass and exits with their status.
+on_every_adapter() {
+  local func=$1 adapter p rc=0 pids=()
+  t start-server \; set-option -g exit-empty off 2>/dev/null
+  for adapter in vga ega cga mda; do
+    "$func" "$adapter" &
+    pids+=($!)
+  done
+  for p in "${pids[@]}"; do wait "$p" || rc=1; done
+  [ $rc = 0 ] && echo ok
+  exit $rc
 }

@@ -45,13 +45,4 @@ run_adapter() {
   printf '%s: the show took %.1f s of real time\n' "$adapter" "$seconds"
 }
 
-t start-server \; set-option -g exit-empty off 2>/dev/null
-pids=()
-for adapter in vga ega cga mda; do
-  run_adapter "$adapter" &
-  pids+=($!)
-done
-rc=0
-for p in "${pids[@]}"; do wait "$p" || rc=1; done
-[ $rc = 0 ] && echo ok
-exit $rc
+on_every_adapter run_adapter
