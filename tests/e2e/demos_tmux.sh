@@ -21,12 +21,7 @@ main_text="To select from the pull-down menu:"
 # One adapter in its own session; the four run side by side.
 run_adapter() {
   local adapter=$1 d title item shows mrow back before
-  session=$session-$adapter
-  t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
-  sleep 0.3
-  t send-keys -t "$session" "$bin --adapter=$adapter; echo EXIT=\$?" Enter
-  wait_for "$main_text" || fail "$adapter: no main screen"
-  sleep 0.5
+  start_on_adapter "$adapter"
   before=$(t capture-pane -t "$session" -p)
   for d in "${demos[@]}"; do
     read -r title item shows mrow <<<"$d"

@@ -1,7 +1,7 @@
 # Sourced by the tmux tests: a private tmux server with one session, torn
 # down on exit, and helpers to look at it and to wait for a text.
 # Sets: session, t (tmux on the private socket), fail, wait_for, click,
-# on_every_adapter.
+# on_every_adapter, start_on_adapter.
 command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
 session=tazu-e2e-$$
 sock=tazu-e2e-$$
@@ -34,4 +34,16 @@ on_every_adapter() {
   for p in "${pids[@]}"; do wait "$p" || rc=1; done
   [ $rc = 0 ] && echo ok
   exit $rc
+}
+# Starts $bin with the given options in an 80x25 session of its own
+# ($session-ADAPTER, stored in session) and waits for the main screen.
+start_on_adapter() {
+  local adapter=$1
+  shift
+  session=$session-$adapter
+  t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
+  sleep 0.3
+  t send-keys -t "$session" "$bin --adapter=$adapter $*; echo EXIT=\$?" Enter
+  wait_for "To select from the pull-down menu:" || fail "$adapter: no main screen"
+  sleep 0.5
 }

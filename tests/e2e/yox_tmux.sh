@@ -11,12 +11,7 @@ main_text="To select from the pull-down menu:"
 
 run_adapter() {
   local adapter=$1 before start seconds back=0 i
-  session=$session-$adapter
-  t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
-  sleep 0.3
-  t send-keys -t "$session" "$bin --adapter=$adapter --sound=none; echo EXIT=\$?" Enter
-  wait_for "$main_text" || fail "$adapter: no main screen"
-  sleep 0.5
+  start_on_adapter "$adapter" --sound=none
   before=$(t capture-pane -t "$session" -p -e)
   t send-keys -t "$session" M-o
   wait_for "YOX Demo" || fail "$adapter: Alt+O did not open Others"
