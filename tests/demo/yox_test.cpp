@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "boxes/screen_fixture.h"
 #include "others/yox_data.h"
+#include "support/temp_dir.h"
 #include "tazu.h"
 #include "tazupc.h"
 
@@ -172,6 +175,19 @@ TEST(YoxColourChart, LabelsEachBoxWithItsAttribute) {
       EXPECT_TRUE(labels.insert(attr).second) << "two boxes";
     }
   EXPECT_EQ(labels.size(), 8u * 16 - 8);
+}
+
+// The menu listing is source code a program could use as it stands: it
+// compiles against the library's headers.
+TEST(YoxListings, TheMenuListingCompilesAgainstTheLibrarysHeaders) {
+  tazu::test::TempDir dir;
+  const std::string file = dir.path() + "/screen1.cpp";
+  {
+    std::ofstream out(file);
+    for (const char* line : yox::kMenuListing) out << line << '\n';
+  }
+  const std::string command = std::string(TAZU_CXX) + " -std=c++20 -fsyntax-only -I" + TAZU_INCLUDE_DIR + " " + file;
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 }  // namespace
