@@ -1,10 +1,7 @@
 #include "runner.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "machine.h"
@@ -45,6 +42,11 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
       cl->script = argv[++i];
     } else if (arg.rfind("--script=", 0) == 0) {
       cl->script = arg.substr(9);
+      if (cl->script.empty()) {
+        std::cerr << argv[0] << ": --script= needs a file name (- for standard input)\n";
+        *exit_code = kUsageError;
+        return false;
+      }
     } else {
       std::string error = pc::ParseMachineOption(arg, cl->machine);
       if (!error.empty()) {
@@ -73,19 +75,13 @@ int RunEntry(ProgramEntry entry) {
 int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   std::string source;
   std::string name = cl.script.empty() ? "(no script)" : cl.script;
-  if (cl.script == "-") {
-    source.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    name = "stdin";
-  } else if (!cl.script.empty()) {
-    std::ifstream in(cl.script, std::ios::binary);
-    if (!in) {
-      std::cerr << "tazudemo: cannot read the script " << cl.script << "\n";
-      return kUsageError;
-    }
-    source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string error;
+  if (cl.script == "-") name = "stdin";
+  if (!cl.script.empty() && !ReadScript(cl.script, &source, &error)) {
+    std::cerr << "tazudemo: " << error << "\n";
+    return kUsageError;
   }
   std::vector<ScriptCommand> commands;
-  std::string error;
   if (!ParseScript(source, &commands, &error)) {
     std::cerr << name << ":" << error << "\n";
     return kUsageError;
