@@ -215,6 +215,7 @@ bool TerminalHost::Setup(std::string* error) {
 }
 
 void TerminalHost::QueryKeyboardProtocol() {
+  decoder_.ExpectKittyFlags();
   WriteAll(STDOUT_FILENO, kQueryKeyboard, sizeof kQueryKeyboard - 1);
   uint64_t until = NowMs() + kQueryTimeoutMs;
   bool answered = false, kitty = false;
@@ -239,6 +240,7 @@ void TerminalHost::QueryKeyboardProtocol() {
     // The shift state is taken as true once the terminal says which of the
     // flags it took; the answer is handled with the input.
     SwitchOn(kKittyOn, kKittyOff);
+    decoder_.ExpectKittyFlags();
     WriteAll(STDOUT_FILENO, kKittyQuery, sizeof kKittyQuery - 1);
   }
 }

@@ -231,15 +231,41 @@ TEST(KeyDecoder, PasteEndSplitLongAfterItsEscStillEndsThePaste) {
   // after it are keys again, not pasted text.
   KeyDecoder d;
   d.Feed("\x1b[200~ab\x1b", 0);
-  EXPECT_FALSE(d.Deadline());  // nothing to time out: no waking up for it
-  d.Expire(1000);
-  d.Feed("[201~", 1000);
+  ASSERT_TRUE(d.Deadline());
+  EXPECT_EQ(*d.Deadline(), kPasteSilenceMs);  // only the paste's silence, not the Esc timeout
+  d.Expire(kPasteSilenceMs / 2);
+  d.Feed("[201~", kPasteSilenceMs / 2);
+  EXPECT_FALSE(d.Deadline());
   d.Feed("\x1b", 2000);
   d.Expire(2000 + kEscTimeoutMs);
   std::vector<uint16_t> keys;
   for (const InputEvent& e : d.Take())
     if (e.kind == InputEvent::kKey) keys.push_back(e.word);
   EXPECT_EQ(keys, (std::vector<uint16_t>{0x1E61, 0x3062, 0x011B}));
+}
+
+TEST(KeyDecoder, APasteWithoutItsEndEndsAfterASilence) {
+  // The end marker never comes (the whole of it, or its last bytes): after
+  // the silence Esc, cursor keys and the mouse work again.
+  for (std::string rest : {"bc", "bc\x1b[20"}) {
+    KeyDecoder d;
+    d.Feed("\x1b[200~a", 0);
+    d.Feed(rest, 300);  // still arriving: the silence runs from the last byte
+    d.Expire(300 + kPasteSilenceMs - 1);
+    EXPECT_TRUE(d.Deadline()) << rest;
+    d.Expire(300 + kPasteSilenceMs);
+    EXPECT_FALSE(d.Deadline()) << rest << ": nothing left to wake up for";
+    d.Feed("\x1b[A\x1b[<0;11;6M\x1b", 2000);
+    d.Expire(2000 + kEscTimeoutMs);
+    std::vector<uint16_t> keys;
+    int mouse = 0;
+    for (const InputEvent& e : d.Take()) {
+      if (e.kind == InputEvent::kKey) keys.push_back(e.word);
+      mouse += e.kind == InputEvent::kMouse;
+    }
+    EXPECT_EQ(keys, (std::vector<uint16_t>{0x1E61, 0x3062, 0x2E63, 0x4800, 0x011B})) << rest;
+    EXPECT_EQ(mouse, 1) << rest;
+  }
 }
 
 TEST(KeyDecoder, MouseReports) {
@@ -275,12 +301,40 @@ TEST(KeyDecoder, MouseReports) {
 
 TEST(KeyDecoder, AnswersToTheStartQuery) {
   KeyDecoder d;
+  d.ExpectKittyFlags();
   d.Feed("\x1b[?31u\x1b[?62;22c", 0);
   std::vector<InputEvent> e = d.Take();
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0].kind, InputEvent::kKittyFlags);
   EXPECT_EQ(e[0].flags, 31u);
+  EXPECT_TRUE(d.ExactModifiers());
   EXPECT_EQ(e[1].kind, InputEvent::kDeviceAttributes);
+}
+
+TEST(KeyDecoder, AFlagsReplyNobodyAskedForChangesNothing) {
+  // Not asked for, or after the device attributes ended the query: the
+  // reply is no key and no change of protocol, and Alt+Up after it is the
+  // guessed Alt of a plain terminal, let go a moment later.
+  for (bool asked_before : {false, true}) {
+    KeyDecoder d;
+    ShiftState s;
+    if (asked_before) {
+      d.ExpectKittyFlags();
+      d.Feed("\x1b[?62;22c", 0);
+    }
+    d.Feed("\x1b[?15u\x1b[1;3A", 10);
+    std::vector<InputEvent> e = d.Take();
+    if (asked_before) e.erase(e.begin());  // the device attributes
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].kind, InputEvent::kKey);
+    EXPECT_EQ(e[0].word, 0x9800);  // Alt+Up
+    EXPECT_FALSE(e[0].exact);
+    EXPECT_FALSE(d.ExactModifiers());
+    s.OnInput(e[0], 10);
+    EXPECT_EQ(s.Bytes().f17, 0x08);
+    s.Expire(10 + kGuessedModifierMs);
+    EXPECT_EQ(s.Bytes(), ShiftBytes{});
+  }
 }
 
 TEST(ShiftState, GuessedModifiersFallBackToReleased) {
@@ -314,6 +368,24 @@ TEST(ShiftState, KittyModifiersStayUntilReleased) {
   d.Feed("\x1b[98u", 0);
   for (const InputEvent& e : d.Take()) s.OnInput(e, 0);
   EXPECT_EQ(s.Bytes().f17, 0x00);
+}
+
+TEST(ShiftState, HeldModifiersFollowTheNextTypedKey) {
+  // Alt held as the protocol said, then keys that arrive as plain bytes or
+  // xterm sequences: each says what came with it, and Alt is not among it.
+  for (std::string next : {"x", "\x1b[B", "\x1b[1;2B"}) {
+    ShiftState s;
+    KeyDecoder d;
+    d.SetKittyFlags(15);
+    d.Feed("\x1b[57443;3u\x1b[1;3A", 0);  // left Alt down, Alt+Up
+    for (const InputEvent& e : d.Take()) s.OnInput(e, 0);
+    ASSERT_EQ(s.Bytes().f18, 0x02) << next;
+    d.SetKittyFlags(0);
+    d.Feed(next, 1);
+    for (const InputEvent& e : d.Take()) s.OnInput(e, 1);
+    s.Expire(1 + kGuessedModifierMs);
+    EXPECT_EQ(s.Bytes(), ShiftBytes{}) << next;
+  }
 }
 
 TEST(ShiftState, ScriptHoldsAndToggles) {

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"type \"a\\nb\"", "backslash"}, BadLine{"wait soon", "hundredths"},
                     BadLine{"until \"x\" later", "optional time"},
                     BadLine{"expect-at 1 \"x\"", "wrong number of arguments"},
-                    BadLine{"expect-at one 2 \"x\"", "ROW COL TEXT"}, BadLine{"expect-attr 1 2 1FF", "ROW COL HEX"},
+                    BadLine{"expect-at one 2 \"x\"", "ROW COL TEXT"}, BadLine{"expect-attr 1 2 1FF", "the attribute 1FF is out of range"},
+                    BadLine{"expect-attr 1 2 red", "ROW COL HEX"},
                     BadLine{"screen now", "wrong number"}, BadLine{"\"key\" Enter", "unknown command"}));
 
 // Numbers out of their range are refused with the line and the range,
