@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kInternalError = 70;
+constexpr int kRecordingFailed = 74;  // the WAV file could not be written
 
 struct CommandLine {
   pc::MachineOptions machine;
@@ -64,6 +65,15 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
   return true;
 }
 
+// A recording that could not be written fails a run that had succeeded;
+// *message says why, for the caller to show once the terminal is back.
+int FinishSound(SoundOutput& sound, int code, std::string* message) {
+  std::string error;
+  if (sound.Finish(&error)) return code;
+  *message = "tazudemo: " + error + "\n";
+  return code == 0 ? kRecordingFailed : code;
+}
+
 int RunEntry(ProgramEntry entry) {
   try {
     return entry();
@@ -100,16 +110,21 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   try {
     code = RunEntry(entry);
   } catch (const StopProgram& stop) {
-    pc::Shutdown();
     if (stop.exit_code == 3) std::cerr << "tazudemo: " << stop.what() << "\n";
-    return stop.exit_code;
+    error.clear();
+    code = FinishSound(*sound, stop.exit_code, &error);
+    pc::Shutdown();
+    std::cerr << error;
+    return code;
   } catch (const std::exception& e) {
     pc::Shutdown();
     std::cerr << "tazudemo: internal error: " << e.what() << "\n";
     return kInternalError;
   }
-  code = runner.Finish(code);
+  error.clear();
+  code = FinishSound(*sound, runner.Finish(code), &error);
   pc::Shutdown();
+  std::cerr << error;
   return code;
 }
 
@@ -141,9 +156,12 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
     return kInternalError;
   }
   host->Present();
+  error.clear();
+  code = FinishSound(*sound, code, &error);
   sound.reset();
   pc::Shutdown();
   host->Restore();
+  std::cerr << error;
   return code;
 }
 

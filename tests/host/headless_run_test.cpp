@@ -1,5 +1,6 @@
-// Reading the script named on the command line: each way it cannot be read
-// has its own one-line reason, and nothing is read without limit.
+// A headless run from the command line: each way the script cannot be read
+// has its own one-line reason, nothing is read without limit, and a run
+// whose output could not be written does not end as a success.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pc.h"
 #include "runner.h"
 #include "script.h"
 #include "support/temp_dir.h"
@@ -18,18 +20,25 @@ namespace {
 
 int NoProgram() { return 0; }
 
+// Waits for a key: the script's end stops it.
+int KeyReader() {
+  pc::Regs r;
+  pc::Interrupt(0x16, r);
+  return 0;
+}
+
 struct Outcome {
   int code;
   std::string err;
 };
 
-Outcome Headless(std::vector<std::string> args) {
+Outcome Headless(std::vector<std::string> args, ProgramEntry entry = NoProgram) {
   args.insert(args.begin(), {"tazudemo", "--headless"});
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   testing::internal::CaptureStderr();
-  int code = RunProgram(int(args.size()), argv.data(), NoProgram);
+  int code = RunProgram(int(args.size()), argv.data(), entry);
   return Outcome{code, testing::internal::GetCapturedStderr()};
 }
 
@@ -86,6 +95,19 @@ TEST(ScriptFile, AScriptBeyondItsSizeIsRefused) {
   Outcome r = Headless({"--script", tmp / "huge.tzs"});
   EXPECT_EQ(r.code, 2);
   EXPECT_EQ(r.err, "tazudemo: the script " + (tmp / "huge.tzs") + " is longer than 16 MB\n");
+}
+
+TEST(HeadlessRun, ARecordingThatCannotBeWrittenFailsTheRun) {
+  test::TempDir tmp;
+  tmp.File("ok.tzs", "wait 10\n");
+  tmp.Link("full.wav", "/dev/full");  // a disk that is full
+  Outcome r = Headless({"--sound=" + (tmp / "full.wav"), "--script", tmp / "ok.tzs"}, KeyReader);
+  EXPECT_EQ(r.code, 74);
+  EXPECT_EQ(r.err, "tazudemo: could not write " + (tmp / "full.wav") + ": No space left on device\n");
+  // The same run with a file that can be written succeeds.
+  r = Headless({"--sound=" + (tmp / "ok.wav"), "--script", tmp / "ok.tzs"}, KeyReader);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_GT(tmp.Read("ok.wav").size(), 44u);
 }
 
 }  // namespace
