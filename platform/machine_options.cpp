@@ -116,8 +116,9 @@ std::string Drive(std::string_view v, MachineOptions& opts) {
   }
   std::error_code ec;
   std::filesystem::path real = std::filesystem::canonical(dir, ec);
-  if (ec || !std::filesystem::is_directory(real, ec))
-    return "--drive=" + std::string(1, letter) + ":" + dir + ": no such directory";
+  if (ec) return "--drive=" + std::string(1, letter) + ":" + dir + ": no such directory";
+  if (!std::filesystem::is_directory(real, ec))
+    return "--drive=" + std::string(1, letter) + ":" + dir + ": not a directory";
   // A drive must be listed to be used: refuse one that cannot be now.
   if (access(real.c_str(), R_OK | X_OK) != 0)
     return "--drive=" + std::string(1, letter) + ":" + dir + ": cannot read the directory: " + std::strerror(errno);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "machine.h"
+#include "program_name.h"
 #include "script.h"
 #include "sound_output.h"
 #include "terminal.h"
@@ -17,14 +18,16 @@ constexpr int kUsageError = 2;
 constexpr int kInternalError = 70;
 constexpr int kRecordingFailed = 74;  // the WAV file could not be written
 
+std::ostream& Complain() { return std::cerr << ProgramName() << ": "; }
+
 struct CommandLine {
   pc::MachineOptions machine;
   bool headless = false;
   std::string script;  // a path, or "-" for standard input
 };
 
-void PrintHelp(const char* argv0) {
-  std::cout << "usage: " << argv0 << " [options]\n"
+void PrintHelp() {
+  std::cout << "usage: " << ProgramName() << " [options]\n"
             << "  --headless --script FILE   run in virtual time, driven by a script (- = standard input)\n";
   for (const std::string& line : pc::MachineOptionHelp()) std::cout << "  " << line << "\n";
 }
@@ -33,32 +36,42 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      PrintHelp(argv[0]);
+      PrintHelp();
       *exit_code = 0;
       return false;
     }
     if (arg == "--headless") {
       cl->headless = true;
-    } else if (arg == "--script" && i + 1 < argc) {
+    } else if (arg == "--script") {
+      if (i + 1 == argc) {
+        Complain() << "--script needs a value: a script file, or - for standard input\n";
+        *exit_code = kUsageError;
+        return false;
+      }
       cl->script = argv[++i];
     } else if (arg.rfind("--script=", 0) == 0) {
       cl->script = arg.substr(9);
       if (cl->script.empty()) {
-        std::cerr << argv[0] << ": --script= needs a file name (- for standard input)\n";
+        Complain() << "--script= needs a value: a script file, or - for standard input\n";
         *exit_code = kUsageError;
         return false;
       }
     } else {
       std::string error = pc::ParseMachineOption(arg, cl->machine);
       if (!error.empty()) {
-        std::cerr << argv[0] << ": " << error << "\n(--help lists the options)\n";
+        Complain() << error << "\n(--help lists the options)\n";
         *exit_code = kUsageError;
         return false;
       }
     }
   }
   if (!cl->script.empty() && !cl->headless) {
-    std::cerr << argv[0] << ": --script needs --headless\n";
+    Complain() << "--script needs --headless\n";
+    *exit_code = kUsageError;
+    return false;
+  }
+  if (cl->headless && cl->script.empty()) {
+    Complain() << "--headless needs --script FILE (or --script - for standard input)\n";
     *exit_code = kUsageError;
     return false;
   }
@@ -70,7 +83,7 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
 int FinishSound(SoundOutput& sound, int code, std::string* message) {
   std::string error;
   if (sound.Finish(&error)) return code;
-  *message = "tazudemo: " + error + "\n";
+  *message = ProgramName() + ": " + error + "\n";
   return code == 0 ? kRecordingFailed : code;
 }
 
@@ -84,11 +97,11 @@ int RunEntry(ProgramEntry entry) {
 
 int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   std::string source;
-  std::string name = cl.script.empty() ? "(no script)" : cl.script;
+  std::string name = cl.script;
   std::string error;
   if (cl.script == "-") name = "stdin";
   if (!cl.script.empty() && !ReadScript(cl.script, &source, &error)) {
-    std::cerr << "tazudemo: " << error << "\n";
+    Complain() << error << "\n";
     return kUsageError;
   }
   std::vector<ScriptCommand> commands;
@@ -103,14 +116,14 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   std::unique_ptr<SoundOutput> sound = SoundOutput::Start(cl.machine, host, false, &error);
   if (!sound) {
     pc::Shutdown();
-    std::cerr << "tazudemo: " << error << "\n";
+    Complain() << "" << error << "\n";
     return kUsageError;
   }
   int code;
   try {
     code = RunEntry(entry);
   } catch (const StopProgram& stop) {
-    if (stop.exit_code == 3) std::cerr << "tazudemo: " << stop.what() << "\n";
+    if (stop.exit_code == 3) Complain() << stop.what() << "\n";
     error.clear();
     code = FinishSound(*sound, stop.exit_code, &error);
     pc::Shutdown();
@@ -118,7 +131,7 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
     return code;
   } catch (const std::exception& e) {
     pc::Shutdown();
-    std::cerr << "tazudemo: internal error: " << e.what() << "\n";
+    Complain() << "internal error: " << e.what() << "\n";
     return kInternalError;
   }
   error.clear();
@@ -132,7 +145,7 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
   std::string error;
   std::unique_ptr<TerminalHost> host = TerminalHost::Open(&error);
   if (!host) {
-    std::cerr << "tazudemo: " << error << "\n";
+    Complain() << "" << error << "\n";
     return kUsageError;
   }
   pc::Boot(cl.machine, host.get());
@@ -142,7 +155,7 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
   if (!sound) {
     pc::Shutdown();
     host->Restore();
-    std::cerr << "tazudemo: " << error << "\n";
+    Complain() << "" << error << "\n";
     return kUsageError;
   }
   int code;
@@ -152,7 +165,7 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
     sound.reset();
     pc::Shutdown();
     host->Restore();
-    std::cerr << "tazudemo: internal error: " << e.what() << "\n";
+    Complain() << "internal error: " << e.what() << "\n";
     return kInternalError;
   }
   host->Present();
@@ -168,6 +181,7 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
 }  // namespace
 
 int RunProgram(int argc, char** argv, ProgramEntry entry) {
+  if (argc > 0) SetProgramName(argv[0]);
   CommandLine cl;
   int exit_code = 0;
   if (!Parse(argc, argv, &cl, &exit_code)) return exit_code;

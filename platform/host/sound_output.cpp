@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "audio_player.h"
+#include "program_name.h"
 #include "speaker.h"
 #include "wav_recorder.h"
 
@@ -26,7 +27,7 @@ std::unique_ptr<SoundOutput> SoundOutput::Start(const pc::MachineOptions& opts, 
       std::string why_not;
       out->player_ = AudioPlayer::Open(&why_not);
       if (!out->player_) {
-        std::fprintf(stderr, "tazudemo: no sound (%s)\n", why_not.c_str());
+        std::fprintf(stderr, "%s: no sound (%s)\n", ProgramName().c_str(), why_not.c_str());
         break;
       }
       AudioPlayer* player = out->player_.get();
@@ -46,7 +47,7 @@ bool SoundOutput::Finish(std::string* error) {
 
 SoundOutput::~SoundOutput() {
   std::string error;
-  if (!Finish(&error)) std::fprintf(stderr, "tazudemo: %s\n", error.c_str());
+  if (!Finish(&error)) std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), error.c_str());
 }
 
 }  // namespace tazu::host

@@ -53,7 +53,7 @@ TEST(ScriptFile, EachUnreadableScriptHasItsReason) {
       {"--script=" + (tmp / "dir"), "tazudemo: cannot read the script " + (tmp / "dir") + ": Is a directory\n"},
       {"--script=" + (tmp / "none.tzs"),
        "tazudemo: cannot read the script " + (tmp / "none.tzs") + ": No such file or directory\n"},
-      {"--script=", "tazudemo: --script= needs a file name (- for standard input)\n"},
+      {"--script=", "tazudemo: --script= needs a value: a script file, or - for standard input\n"},
   };
   for (const Case& c : cases) {
     Outcome r = Headless({c.arg});
