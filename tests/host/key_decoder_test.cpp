@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "key_decoder.h"
+#include "support/pc_keys.h"
 #include "shift_state.h"
 
 namespace tazu::host {
@@ -405,40 +406,6 @@ TEST(ShiftState, ScriptHoldsAndToggles) {
   EXPECT_EQ(s.Bytes().f96, 0x00);
 }
 
-// Words a PC keyboard can put in the BIOS buffer, from its tables.
-bool IsPcKey(uint16_t w) {
-  uint8_t scan = uint8_t(w >> 8), ch = uint8_t(w);
-  static const std::string kUs = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
-  static const uint8_t kUsScan[] = {
-      0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x08, 0x28, 0x0A, 0x0B, 0x09, 0x0D, 0x33, 0x0C, 0x34, 0x35,
-      0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x27, 0x27, 0x33, 0x0D, 0x34, 0x35,
-      0x03, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18,
-      0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x07, 0x0C,
-      0x29, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18,
-      0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x29};
-  if (ch >= 0x80 && ch != 0xE0 && ch != 0xF0) return scan == 0;  // typed with Alt and the keypad
-  if (ch == 0xF0) return std::string("\x01\x0E\x1A\x1B\x1C\x27\x28\x29\x2B\x33\x34\x35\x37\x4A\x4E").find(char(scan)) != std::string::npos;
-  if (scan == 0xE0) return ch == 0x0D || ch == 0x0A || ch == 0x2F;
-  if (ch == 0xE0) return scan == 0 || (scan >= 0x47 && scan <= 0x53 && scan != 0x4A && scan != 0x4C && scan != 0x4E) ||
-                         (scan >= 0x73 && scan <= 0x77) || scan == 0x84 || (scan >= 0x8D && scan <= 0x93);
-  if (ch == 0) {
-    return scan == 0x03 || scan == 0x0F || (scan >= 0x10 && scan <= 0x19) || (scan >= 0x1E && scan <= 0x26) ||
-           (scan >= 0x2C && scan <= 0x32) || (scan >= 0x3B && scan <= 0x44) || (scan >= 0x47 && scan <= 0x53) ||
-           (scan >= 0x54 && scan <= 0x71) || (scan >= 0x73 && scan <= 0xA6);
-  }
-  if (ch >= 0x20 && ch <= 0x7E) {
-    size_t i = kUs.find(char(ch));
-    if (scan == kUsScan[i]) return true;
-    // The keypad's characters.
-    return std::string("0123456789.*-+").find(char(ch)) != std::string::npos && scan >= 0x37 && scan <= 0x53;
-  }
-  if (ch == 0x7F) return w == 0x0E7F;
-  // Control characters: Ctrl with a letter or one of the keys that have one.
-  if (ch >= 0x01 && ch <= 0x1A && scan == kUsScan[kUs.find(char('a' + ch - 1))]) return true;
-  return w == 0x1C0D || w == 0x1C0A || w == 0x0E08 || w == 0x0F09 || w == 0x011B || w == 0x1A1B || w == 0x1B1D ||
-         w == 0x2B1C || w == 0x071E || w == 0x0C1F;
-}
-
 TEST(KeyDecoder, RandomInputGivesOnlyPcKeys) {
   std::mt19937 rng(1234);
   // Mostly the bytes sequences are made of, so that sequences start,
@@ -460,7 +427,7 @@ TEST(KeyDecoder, RandomInputGivesOnlyPcKeys) {
       for (const InputEvent& e : d.Take()) {
         ++events;
         if (e.kind == InputEvent::kKey) {
-          EXPECT_TRUE(IsPcKey(e.word)) << std::hex << e.word;
+          EXPECT_TRUE(test::IsPcKey(e.word)) << std::hex << e.word;
         }
         if (e.kind == InputEvent::kMouse) {
           EXPECT_GE(e.col, 0);
