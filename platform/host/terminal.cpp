@@ -222,6 +222,7 @@ bool TerminalHost::Setup(std::string* error) {
   }
   if (tcgetattr(STDIN_FILENO, &g_saved.original) != 0) {
     *error = std::string("cannot read the terminal settings: ") + std::strerror(errno);
+    sigaction(SIGCONT, &g_old_actions[SIGCONT], nullptr);
     return false;
   }
   timespec ts{};
