@@ -63,6 +63,8 @@ test: test-plain test-sanitize test-fuzz
 
 bench: build
 	./$(BUILD)/tools/bench_render
+	./$(BUILD)/tools/bench_list_window
+	./$(BUILD)/tools/bench_listing
 	bash tools/bench_idle.sh $(BUILD)/tazudemo
 
 clean:
