@@ -1,6 +1,7 @@
 // Dialog messages, ScrollWindow, ListWindow, LineEditor, Fields2, tag lists, Calendar.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ------------------------------------------------------ dialog messages
@@ -330,6 +331,53 @@ F2Info* Fields2(int16_t msg, F2Field* fields, F2Info* info, int16_t a = 0, int16
 void F2_SetUserFunc(F2UserFunc func);
 // The check of every field that has none of its own.
 int16_t F2_DefaultCheck(F2Info* info);
+
+// -------------------------------------------------- TagList2 and TagList
+
+// A double-framed box with a list to tag and OK and Cancel buttons under
+// it.  Only one is on the screen at a time: its elements are library-wide.
+struct TLData {
+  int16_t NormalColor;          // box, list lines, buttons
+  int16_t CursorColor;          // the list's current line
+  int16_t ReverseColor;         // tagged lines, the list's bars, the active button
+  int16_t UpperRow;             // the box, inclusive
+  int16_t LeftCol;
+  int16_t LowerRow;
+  int16_t RightCol;
+  const char* const* Items;     // the list, ended by a null pointer
+  uint8_t* Tags;                // one byte an item, 1 = tagged; changed as the user works
+};
+
+// TagList2's message that runs the dialog: 0 confirmed, -1 cancelled.
+inline constexpr int16_t TL_RUN = 2;
+
+// INIT, DRAW, RESET and TL_RUN.  DRAW makes a box that is too small for a
+// one-line list and the buttons larger, and moves a box that does not fit
+// onto the screen; the record tells where the box went.
+int16_t TagList2(int16_t msg, TLData* tl);
+// The OK and Cancel prompts and their columns from the box's LeftCol for
+// later DRAWs; the strings stay the caller's.  A null list puts back
+// "\xF0 OK \xF0" and "\xF0 CANCEL \xF0" at 5 and 15.
+void TL_SetUserLang(const char* const* prompts, uint8_t ok_col, uint8_t cancel_col);
+
+// One entry of TagList; the array ends with a null Text.
+struct TLEntry {
+  int16_t Tag;                  // low byte 1 = tagged
+  const char* Text;
+};
+
+// Runs a tag list over copies of the entries' tags: 0 confirmed (the
+// tags written back), -1 cancelled (entries unchanged), -2 no memory for
+// the copies.
+int16_t TagList(int16_t normal, int16_t reverse, TLEntry* entries);
+
+// Where TagList's copies come from (default: the C heap).  A program or a
+// test may put in its own, e.g. one that runs short; nullptr restores it.
+struct TagListHeap {
+  void* (*Alloc)(size_t);
+  void (*Free)(void*);
+};
+void SetTagListHeap(const TagListHeap* heap);
 
 // ------------------------------------------------- dates and the Calendar
 
