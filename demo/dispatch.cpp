@@ -3,6 +3,7 @@
 #include "dispatch.h"
 
 #include "main_menu.h"
+#include "tour.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ using DemoRoutine = void (*)();
 // [title - 1][item - 1]
 constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // TAZU: Guided Tour, Function Reference, Ordering Information, (Quit Demo)
-    {nullptr, nullptr, nullptr, nullptr},
+    {GuidedTour, nullptr, nullptr, nullptr},
     // Video: Boxes, Video Modes, Windows, Writing
     {nullptr, nullptr, nullptr, nullptr},
     // Keyboard: Fields, Key Status, Macros, Mouse
