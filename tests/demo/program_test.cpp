@@ -125,4 +125,43 @@ TEST(Program, AConfirmedBreakComesBackToTheMainScreenAnew) {
   EXPECT_TRUE(user.Done());
 }
 
+// The tour is offered on the first pass with YES highlighted; YES runs it
+// and the menu follows.
+TEST(Program, OffersTheTourWithYesHighlighted) {
+  tazu::HeadlessMachine pc;
+  std::vector<Answer> steps = ThroughTheWelcome();
+  steps.push_back({"a Guided Tour?", kEnter, [&] {
+                     // Two lines, centred on rows 8 and 10 of the box.
+                     EXPECT_NE(pc.Row(8).find("│   Would you like    │"), std::string::npos);
+                     EXPECT_NE(pc.Row(10).find("│   a Guided Tour?    │"), std::string::npos);
+                     EXPECT_EQ(pc.Attr(12, 32), 0x70) << "YES in WinColor";
+                     EXPECT_EQ(pc.Attr(12, 43), 0x17) << "NO in DeskColor";
+                   }});
+  steps.push_back({"To select from the pull-down menu:", kEsc, nullptr, 20});
+  steps.push_back({"Exit Demo?", kYes});
+  Answers user(pc, steps);
+  EXPECT_EQ(TazuMain(), 0);
+  EXPECT_TRUE(user.Done());
+}
+
+// Ctrl-Break in the boxes asks to skip the introduction; Yes goes to the
+// main screen as after any confirmed Ctrl-Break: without the tour question.
+TEST(Program, SkippingTheIntroductionLeavesOutTheTourQuestion) {
+  tazu::HeadlessMachine pc;
+  Answers user(pc, {{"Welcome to TAZU Library DEMO!", kSpace},
+                    {"Skip Music?", kYes},
+                    {"objectives in mind:", 0, [] { tazu::pc::QueueCtrlBreak(); }},
+                    {"Introduction?", kYes,
+                     [&] {
+                       EXPECT_NE(pc.Screen().find("Skip this"), std::string::npos);
+                       EXPECT_EQ(pc.Attr(12, 43), 0x30) << "NO is highlighted";
+                     }},
+                    {"To select from the pull-down menu:", 0,
+                     [&] { EXPECT_EQ(pc.Screen().find("Guided Tour?"), std::string::npos); }, 40},
+                    {"To select from the pull-down menu:", kEsc},
+                    {"Exit Demo?", kYes}});
+  EXPECT_EQ(TazuMain(), 0);
+  EXPECT_TRUE(user.Done());
+}
+
 }  // namespace

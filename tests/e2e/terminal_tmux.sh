@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real binary in a real terminal (tmux): the main screen in colour, the
+# The real binary in a real terminal (tmux): the welcome screen skipped as
+# a user who has seen it does, the main screen in colour, the
 # Video menu by Alt+V and by the mouse, the way out through "Exit Demo?", and the shell back
 # with a sane terminal.
 set -u
@@ -12,7 +13,7 @@ cleanup() { t kill-server 2>/dev/null; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; t capture-pane -t "$session" -p; exit 1; }
 wait_for() {
-  for _ in $(seq 50); do
+  for _ in $(seq "${2:-50}"); do
     t capture-pane -t "$session" -p | grep -qF "$1" && return 0
     sleep 0.1
   done
@@ -22,6 +23,22 @@ wait_for() {
 t new-session -d -s "$session" -x 100 -y 30 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
 sleep 0.3
 t send-keys -t "$session" "COLORTERM=truecolor $bin; echo EXIT=\$?" Enter
+# The title card for six seconds, then the music: a key asks to skip it.
+wait_for "Welcome to TAZU Library DEMO!" 150 || fail "no music screen"
+t send-keys -t "$session" Space
+wait_for "Skip Music?" || fail "a key did not ask Skip Music?"
+t send-keys -t "$session" y
+wait_for "objectives in mind:" || fail "YES did not go on to the boxes"
+# Enter on each box (and through the pauses between its lines) up to the
+# last box, then one more for its "< OK >".
+for _ in $(seq 40); do
+  t capture-pane -t "$session" -p | grep -qF "to speed-up your work!" && break
+  t send-keys -t "$session" Enter
+  sleep 0.3
+done
+t send-keys -t "$session" Enter
+wait_for "a Guided Tour?" || fail "no tour question"
+t send-keys -t "$session" n
 wait_for "To select from the pull-down menu:" || fail "no main screen"
 screen=$(t capture-pane -t "$session" -p)
 grep -q "You will now be able to see for yourself some of TAZU's capabilties." <<<"$screen" || fail "main text not shown"
@@ -73,7 +90,7 @@ t capture-pane -t "$session" -p | grep -q "sane-42" || fail "the shell does not 
 marker="--clock=2001-01-01T00:00:0$(( $$ % 10 ))"
 t send-keys -t "$session" "clear; $bin --adapter=mda $marker; echo TERM=\$?" Enter
 for _ in $(seq 50); do
-  t capture-pane -t "$session" -p | grep -q "capabilties" && break
+  t capture-pane -t "$session" -p | grep -q "Version 3.0" && break
   sleep 0.1
 done
 pkill -TERM -f -- "$marker" || fail "the program is not running"
