@@ -10,27 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "dialog_results.h"
 #include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
 
 namespace {
-
-const char* ResultName(int16_t code) {
-  switch (code) {
-    case OK: return "OK";
-    case EXIT_KEY: return "EXIT_KEY";
-    case MOUSE_EVENT: return "MOUSE_EVENT";
-    case BUFFER_END: return "BUFFER_END";
-    case BUFFER_BEGIN: return "BUFFER_BEGIN";
-    case ILLEGAL_KEY: return "ILLEGAL_KEY";
-    case NEW_POSITION: return "NEW_POSITION";
-    case MOUSE_SELECT: return "MOUSE_SELECT";
-    case NEW_MOUSEPOS: return "NEW_MOUSEPOS";
-    case BLOCK_MARK: return "BLOCK_MARK";
-    default: return "?";
-  }
-}
 
 int DialogDemo() {
   bool colour = Video() == 0xB800;
