@@ -48,6 +48,7 @@ test: test-plain test-sanitize
 
 bench: build
 	./$(BUILD)/tools/bench_render
+	./$(BUILD)/tools/bench_list_window
 	bash tools/bench_idle.sh $(BUILD)/tazudemo
 
 clean:
