@@ -166,8 +166,7 @@ TEST(Program, SkippingTheIntroductionLeavesOutTheTourQuestion) {
 
 TEST(Program, StartUpGivesBothListElementsTheSameBarCharacters) {
   tazu::HeadlessMachine pc;
-  pc.KeyAfter(300, 0x011B);
-  pc.KeyAfter(400, 0x1579);
+  Answers user(pc, ToTheMainScreen({{"To select from the pull-down menu:", kEsc}, {"Exit Demo?", kYes}}));
   ASSERT_EQ(LWThumbChar, 0xDB);
   EXPECT_EQ(TazuMain(), 0);
   EXPECT_EQ(SWBarChar, 0xB0);
