@@ -2,6 +2,7 @@
 // screen on every timer tick; a key or a Ctrl-Break asks whether to skip it.
 #include <initializer_list>
 
+#include "screen_colours.h"
 #include "stages.h"
 #include "tazu.h"
 #include "tune.h"
@@ -86,7 +87,7 @@ void BackgroundUpdater() {
 }  // namespace
 
 void Music() {
-  if (Monochrome()) {
+  if (!ColourScreen()) {
     for (int n : {1, 3, 5, 6, 8, 10, 12}) C(n) = 0x07;
     for (int n : {2, 4, 7, 9, 11, 13}) C(n) = 0x0F;
   } else {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "pacing.h"
+#include "screen_colours.h"
 #include "stages.h"
 #include "tazu.h"
 
@@ -58,7 +59,7 @@ void ShowList(int16_t attr, int16_t col, std::span<const ListLine> lines) {
 }  // namespace
 
 void LibraryOffers() {
-  if (Monochrome()) {
+  if (!ColourScreen()) {
     C(1) = 0x0F;
     C(2) = C(4) = 0x70;
     C(3) = C(5) = 0x07;

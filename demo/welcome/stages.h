@@ -9,8 +9,6 @@ namespace welcome {
 // monochrome screen before it draws.
 int16_t& C(int n);
 
-bool Monochrome();
-
 void TitleCard();
 void Music();
 void LibraryOffers();

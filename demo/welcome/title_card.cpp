@@ -1,4 +1,5 @@
 // The title card, moved up to make room for the vendor's notice.
+#include "screen_colours.h"
 #include "stages.h"
 #include "tazu.h"
 
@@ -23,7 +24,7 @@ constexpr int16_t kShade = 0xB0;
 }  // namespace
 
 void TitleCard() {
-  if (Monochrome()) {
+  if (!ColourScreen()) {
     C(1) = 0x0F;
     C(2) = 0x70;
     C(3) = 0x07;

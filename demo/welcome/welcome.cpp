@@ -12,8 +12,6 @@ int16_t g_colours[13] = {0x1F, 0x5E, 0x30, 0x4F, 0x30, 0x1E, 0x74, 0x71, 0x70, 0
 
 int16_t& C(int n) { return g_colours[n - 1]; }
 
-bool Monochrome() { return Video() == 0xB000; }
-
 }  // namespace welcome
 
 void WelcomeScreen() {

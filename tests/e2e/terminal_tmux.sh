@@ -5,40 +5,12 @@
 # with a sane terminal.
 set -u
 bin=$1
-command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
-session=tazu-e2e-$$
-sock=tazu-e2e-$$
-t() { tmux -L "$sock" "$@"; }
-cleanup() { t kill-server 2>/dev/null; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; t capture-pane -t "$session" -p; exit 1; }
-wait_for() {
-  for _ in $(seq "${2:-50}"); do
-    t capture-pane -t "$session" -p | grep -qF "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/tmux_session.bash"
 
 t new-session -d -s "$session" -x 100 -y 30 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
 sleep 0.3
 t send-keys -t "$session" "COLORTERM=truecolor $bin; echo EXIT=\$?" Enter
-# The title card for six seconds, then the music: a key asks to skip it.
-wait_for "Welcome to TAZU Library DEMO!" 150 || fail "no music screen"
-t send-keys -t "$session" Space
-wait_for "Skip Music?" || fail "a key did not ask Skip Music?"
-t send-keys -t "$session" y
-wait_for "objectives in mind:" || fail "YES did not go on to the boxes"
-# Enter on each box (and through the pauses between its lines) up to the
-# last box, then one more for its "< OK >".
-for _ in $(seq 40); do
-  t capture-pane -t "$session" -p | grep -qF "to speed-up your work!" && break
-  t send-keys -t "$session" Enter
-  sleep 0.3
-done
-t send-keys -t "$session" Enter
-wait_for "a Guided Tour?" || fail "no tour question"
-t send-keys -t "$session" n
+through_welcome
 wait_for "To select from the pull-down menu:" || fail "no main screen"
 screen=$(t capture-pane -t "$session" -p)
 grep -q "You will now be able to see for yourself some of TAZU's capabilties." <<<"$screen" || fail "main text not shown"
@@ -55,13 +27,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 t capture-pane -t "$session" -p | grep -q "Video Modes" && fail "Esc did not close the Video menu"
-# A click on the title opens it too (SGR mouse reports, 1-based), a click
-# on the desktop closes it.
-click() {
-  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'M'
-  sleep 0.15
-  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'m'
-}
+# A click on the title opens it too, a click on the desktop closes it.
 click 10 1
 wait_for "Video Modes" || fail "a click on Video did not open its menu"
 click 80 22
