@@ -56,6 +56,7 @@ t capture-pane -t "$session" -p | grep -q "sane-42" || fail "the shell does not 
 pidfile=$(mktemp)
 trap 'cleanup; rm -f "$pidfile"' EXIT
 t send-keys -t "$session" "clear; $bin --adapter=mda & echo \$! > $pidfile; fg" Enter
+through_welcome
 wait_for "capabilties" || fail "no main screen after fg"
 kill -TSTP "$(cat "$pidfile")" || fail "the program is not running"
 wait_for "Stopped" || fail "the shell saw no stopped job"
