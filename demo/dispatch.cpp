@@ -3,7 +3,10 @@
 #include "dispatch.h"
 
 #include "main_menu.h"
+#include "dialog/calendar.h"
+#include "keyboard/key_status.h"
 #include "others/ems_xms.h"
+#include "others/error_messages.h"
 
 namespace {
 
@@ -16,13 +19,13 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Video: Boxes, Video Modes, Windows, Writing
     {nullptr, nullptr, nullptr, nullptr},
     // Keyboard: Fields, Key Status, Macros, Mouse
-    {nullptr, nullptr, nullptr, nullptr},
+    {nullptr, KeyStatusDemo, nullptr, nullptr},
     // Menu: Menu, Menu System
     {nullptr, nullptr},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
-    {nullptr, nullptr, nullptr, nullptr},
+    {nullptr, CalendarDemo, nullptr, nullptr},
     // Others: EMS/XMS, Error Messages, YOX Demo
-    {EmsXmsDemo, nullptr, nullptr},
+    {EmsXmsDemo, ErrorMessagesDemo, nullptr},
 };
 
 constexpr int16_t kTazu = 1;
