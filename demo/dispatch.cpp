@@ -5,6 +5,7 @@
 #include "main_menu.h"
 #include "dialog/calendar.h"
 #include "keyboard/key_status.h"
+#include "keyboard/macros.h"
 #include "keyboard/mouse.h"
 #include "others/ems_xms.h"
 #include "others/error_messages.h"
@@ -20,7 +21,7 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Video: Boxes, Video Modes, Windows, Writing
     {nullptr, nullptr, nullptr, nullptr},
     // Keyboard: Fields, Key Status, Macros, Mouse
-    {nullptr, KeyStatusDemo, nullptr, MouseDemo},
+    {nullptr, KeyStatusDemo, MacrosDemo, MouseDemo},
     // Menu: Menu, Menu System
     {nullptr, nullptr},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
