@@ -39,6 +39,12 @@ TEST(MacrosDemo, LeavesNoTrapIdleFunctionOrMacroBehind) {
     pc.Key(key);
     EXPECT_EQ(GetKey(), key);
   }
+  // With macros on again, as the next visit has them, no trap is left.
+  MCR_MacroEnable();
+  for (uint16_t key : {K_F1, K_CTRL_F1}) {
+    pc.Key(key);
+    EXPECT_EQ(GetKey(), key);
+  }
   pc.Wait(100);
   EXPECT_EQ(KeyReady(), 0);
   EXPECT_EQ(Cells(pc, 23, 21, 9), "untouched");
