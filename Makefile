@@ -48,6 +48,8 @@ test: test-plain test-sanitize
 
 bench: build
 	./$(BUILD)/tools/bench_render
+	./$(BUILD)/tools/bench_list_window
+	./$(BUILD)/tools/bench_listing
 	bash tools/bench_idle.sh $(BUILD)/tazudemo
 
 clean:

@@ -7,8 +7,10 @@
 #include "keyboard/key_status.h"
 #include "keyboard/macros.h"
 #include "keyboard/mouse.h"
+#include "menu/menu_demos.h"
 #include "others/ems_xms.h"
 #include "others/error_messages.h"
+#include "video/video_demos.h"
 
 namespace {
 
@@ -19,11 +21,11 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // TAZU: Guided Tour, Function Reference, Ordering Information, (Quit Demo)
     {nullptr, nullptr, nullptr, nullptr},
     // Video: Boxes, Video Modes, Windows, Writing
-    {nullptr, nullptr, nullptr, nullptr},
+    {BoxesDemo, VideoModesDemo, WindowsDemo, WritingDemo},
     // Keyboard: Fields, Key Status, Macros, Mouse
     {nullptr, KeyStatusDemo, MacrosDemo, MouseDemo},
     // Menu: Menu, Menu System
-    {nullptr, nullptr},
+    {MenuDemo, MenuSystemDemo},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
     {nullptr, CalendarDemo, nullptr, nullptr},
     // Others: EMS/XMS, Error Messages, YOX Demo

@@ -9,6 +9,13 @@
 
 int16_t EnhancedFlag = 0;
 
+void RestartMouse() {
+  if (!MousePresent) return;
+  ResetMouse();
+  SetMouseIsr();
+  ShowMouse();
+}
+
 namespace {
 
 // Brings the library into the state every demonstration expects.
@@ -24,6 +31,7 @@ void StartUp() {
   MessageShadowOn();
   ErrorShadowOn();
   ScrollWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);
+  ListWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);
   EnhancedFlag = EnhancedKeyboard();
   InitMouse(0);
   MenuSystem(MS_ALT_ON, &MainMenu);
@@ -36,11 +44,7 @@ void StartUp() {
 // behind, the cursor is hidden and the mouse is in a known state.
 void AfterBreak() {
   CursorOff();
-  if (MousePresent) {
-    ResetMouse();
-    SetMouseIsr();
-    ShowMouse();
-  }
+  RestartMouse();
 }
 
 // Everything from the return point on; returns when the user quits.

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "dialog_results.h"
+#include "dialog_program.h"
 #include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_results.h"
+#include "dialog_program.h"
 #include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
@@ -18,16 +18,7 @@
 namespace {
 
 int DialogDemo() {
-  bool colour = Video() == 0xB800;
-  int16_t desk = colour ? 0x17 : 0x07;
-  int16_t normal = colour ? 0x1F : 0x07;
-  int16_t reverse = colour ? 0x4F : 0x70;
-  int16_t tagged = colour ? 0x1E : 0x0F;
-  CursorOff();
-  InitMouse(1);
-  YesNoShadowOn();
-  FillBlock(desk, 0, 0, int16_t(VideoInfo.Rows - 1), int16_t(VideoInfo.Columns - 1), 0xB1);
-  WriteScreenLen(reverse, 0, 0, VideoInfo.Columns, " ScrollWindow  -  Space tags, F2 asks, Esc leaves");
+  auto [desk, normal, reverse, tagged] = OpenDesk(" ScrollWindow  -  Space tags, F2 asks, Esc leaves");
 
   std::vector<std::string> texts;
   for (int i = 0; i < 50; ++i) {

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dialog_results.h"
+#include "dialog_program.h"
 #include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"

@@ -120,6 +120,52 @@ int16_t ScrollWindow(int16_t msg, SWData* sw, int16_t arg1 = 0, int16_t arg2 = 0
 // none matched.
 int16_t SW_MoveTo(SWData* sw);
 
+// ------------------------------------------------------------ ListWindow
+
+// A framed list in newspaper columns: the items run down the first column
+// and on at the top of the next; the window scrolls a column at a time.
+struct LWData {
+  int16_t NormalColor;          // ordinary items and the frame
+  int16_t ReverseColor;         // the current item
+  int16_t UpperRow;             // the frame, inclusive
+  int16_t LeftCol;
+  int16_t LowerRow;
+  int16_t RightCol;
+  int16_t BoxType;              // frame type; negative: no frame
+  int16_t ScrollBars;           // draw the bar when not all columns fit
+  int16_t BarColor;             // the bar, its arrows and thumb
+  const char* const* Items;     // the items, ended by a null pointer
+  uint8_t* Tags;                // optional: one byte an item, 1 = tagged
+  int16_t TagColor;             // tagged items
+  const char* Title;            // optional, centred on the top frame row
+  int16_t TitleColor;
+  const uint16_t* ExitKeys;     // keys ending ACTIVE, ended by 0
+  int16_t FixedWidth;           // nonzero: keep the caller's ColWidth
+  uint16_t ItemCount;           // computed: items before the null pointer
+  uint16_t ColWidth;            // cells a column, separator included
+  uint16_t Top;                 // first item of the first visible column
+  uint16_t Position;            // the current item
+  uint16_t Rows;                // computed: items a column
+  uint16_t VisibleCols;         // computed: columns that fit
+  uint16_t TotalCols;           // computed: columns the list needs
+  uint16_t PageSize;            // computed: Rows x VisibleCols
+  int16_t HThumb;               // computed: column of the thumb, -1 none
+  uint16_t Key;                 // the key that last ended ACTIVE
+};
+
+// ListWindow's bar characters, shared by all its windows (SET_BAR_CHARS).
+extern uint8_t LWBarChar;
+extern uint8_t LWThumbChar;
+// ListWindow's default exit keys, the same five as DialogExitKeys.
+extern const uint16_t ListWindowExitKeys[6];
+
+// arg1: the target of POSITION_SET, the background character of
+// SET_BAR_CHARS; arg2: the thumb character of SET_BAR_CHARS.
+int16_t ListWindow(int16_t msg, LWData* lw, int16_t arg1 = 0, int16_t arg2 = 0);
+// Moves to the next item starting with the character of Key: 0, or -1 when
+// none matched.
+int16_t LW_MoveTo(LWData* lw);
+
 // What every dialog function shares: the exit-key test and the hit test of
 // a pending left press.
 namespace tazu::dialog {

@@ -339,15 +339,19 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         queue_.push_back(Pending(Pending::kBreak));
         break;
       case InputEvent::kMouse: {
+        // A 40-column screen is drawn centred: its cells start further in.
+        int term_cols, term_rows;
+        TerminalSize(term_cols, term_rows);
+        const int col = e.col - LeftColumn(pc::CurrentDisplay().columns, term_cols);
         // Motion piles up faster than a program looks: only the latest
         // position of a run with the same buttons counts.
         if (!queue_.empty() && queue_.back().kind == Pending::kMouse && queue_.back().buttons == e.buttons) {
-          queue_.back().col = e.col;
+          queue_.back().col = col;
           queue_.back().row = e.row;
           break;
         }
         Pending p(Pending::kMouse);
-        p.col = e.col;
+        p.col = col;
         p.row = e.row;
         p.buttons = e.buttons;
         queue_.push_back(p);

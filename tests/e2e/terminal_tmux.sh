@@ -4,20 +4,7 @@
 # with a sane terminal.
 set -u
 bin=$1
-command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
-session=tazu-e2e-$$
-sock=tazu-e2e-$$
-t() { tmux -L "$sock" "$@"; }
-cleanup() { t kill-server 2>/dev/null; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; t capture-pane -t "$session" -p; exit 1; }
-wait_for() {
-  for _ in $(seq 50); do
-    t capture-pane -t "$session" -p | grep -qF "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/tmux_session.bash"
 
 t new-session -d -s "$session" -x 100 -y 30 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
 sleep 0.3
@@ -38,13 +25,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 t capture-pane -t "$session" -p | grep -q "Video Modes" && fail "Esc did not close the Video menu"
-# A click on the title opens it too (SGR mouse reports, 1-based), a click
-# on the desktop closes it.
-click() {
-  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'M'
-  sleep 0.15
-  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'m'
-}
+# A click on the title opens it too, a click on the desktop closes it.
 click 10 1
 wait_for "Video Modes" || fail "a click on Video did not open its menu"
 click 80 22
