@@ -63,7 +63,8 @@ if [ "$cursors" != "$expected" ]; then
 fi
 
 # Every way out: Enter, Tab, Shift-Tab, a click outside both calendars.
-"$1" --headless --script - --adapter=mda <<'SCRIPT' >/dev/null || { echo "FAIL: the ways out"; exit 1; }
+ways_out() {
+  cat <<'SCRIPT'
 until "To select from the pull-down menu:" 300
 key Alt+D
 until "Calendar" 50
@@ -73,31 +74,10 @@ expect-attr 10 14 0F
 key Enter
 until "In spanish:" 100
 expect-attr 1 12 07
-key Enter
-until "To select from the pull-down menu:" 100
-key Alt+D
-until "Calendar" 50
-key c
-until "< OK >" 300
-key Enter
-until "In spanish:" 100
-key Tab
-until "To select from the pull-down menu:" 100
-key Alt+D
-until "Calendar" 50
-key c
-until "< OK >" 300
-key Enter
-until "In spanish:" 100
-key Shift+Tab
-until "To select from the pull-down menu:" 100
-key Alt+D
-until "Calendar" 50
-key c
-until "< OK >" 300
-key Enter
-until "In spanish:" 100
-click 2 20
-until "To select from the pull-down menu:" 100
 SCRIPT
+}
+for way in "key Enter" "key Tab" "key Shift+Tab" "click 2 20"; do
+  { ways_out; echo "$way"; echo 'until "To select from the pull-down menu:" 100'; } |
+    "$1" --headless --script - --adapter=mda >/dev/null || { echo "FAIL: $way did not end it"; exit 1; }
+done
 echo "ok"
