@@ -6,6 +6,20 @@
 # $1: the demonstration binary.
 set -u
 out=$("$1" --headless --script - --adapter=vga --clock=2026-12-23T10:00 <<'SCRIPT'
+until "Welcome to TAZU Library DEMO!" 1500
+key Space
+until "Skip Music?" 100
+key y
+until "objectives in mind:" 500
+key Enter
+until "50 lines video modes" 1000
+key Enter
+until "Keyboard macros and many more" 1000
+key Enter
+until "to speed-up your work!" 500
+key Enter
+until "a Guided Tour?" 300
+key n
 until "To select from the pull-down menu:" 300
 key Alt+D
 until "Calendar" 50
@@ -65,6 +79,20 @@ fi
 # Every way out: Enter, Tab, Shift-Tab, a click outside both calendars.
 ways_out() {
   cat <<'SCRIPT'
+until "Welcome to TAZU Library DEMO!" 1500
+key Space
+until "Skip Music?" 100
+key y
+until "objectives in mind:" 500
+key Enter
+until "50 lines video modes" 1000
+key Enter
+until "Keyboard macros and many more" 1000
+key Enter
+until "to speed-up your work!" 500
+key Enter
+until "a Guided Tour?" 300
+key n
 until "To select from the pull-down menu:" 300
 key Alt+D
 until "Calendar" 50
