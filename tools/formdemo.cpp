@@ -231,7 +231,7 @@ int16_t RunMenu(bool mouse) {
 }
 
 void ShowAccepted() {
-  char line1[100], line2[100], extras[60] = "";
+  char line1[160], line2[160], extras[80] = "";
   for (const TLEntry* e = f.extra_list; e->Text != nullptr; ++e)
     if ((e->Tag & 0xFF) != 0) std::snprintf(extras + std::strlen(extras), sizeof extras - std::strlen(extras), "%s%s",
                                             extras[0] ? ", " : "", e->Text);
