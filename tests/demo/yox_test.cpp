@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "answers.h"
 #include "boxes/screen_fixture.h"
 #include "others/yox_data.h"
 #include "support/temp_dir.h"
@@ -24,17 +25,19 @@ using boxes_test::Cell;
 using boxes_test::Snapshot;
 using boxes_test::Text;
 
-constexpr uint16_t kAltO = 0x1800, kY = 0x1579, kEnter = 0x1C0D, kEsc = 0x011B;
+constexpr uint16_t kAltO = 0x1800;
 const char* const kMainText = "To select from the pull-down menu:";
 
 bool Shows(const tazu::HeadlessMachine& pc, const char* text) { return pc.Screen().find(text) != std::string::npos; }
 
 // Drives the program from its idle function, which runs whenever it polls
-// the keyboard: on the main screen it chooses Others / YOX Demo, during the
+// the keyboard: once the welcome is answered and the main screen is there
+// it chooses Others / YOX Demo, during the
 // show it presses Enter whenever no key is waiting, and once the main
 // screen is back it leaves through "Exit Demo?".
 struct ShowRun {
   tazu::HeadlessMachine* pc;
+  const Answers* welcome;
   enum { kBefore, kMenuOpen, kRunning, kBack, kLeaving } phase = kBefore;
   bool show_seen = false;
   std::vector<Cell> before, after;
@@ -47,7 +50,7 @@ struct ShowRun {
     const bool idle = pc->Bda16(0x1A) == pc->Bda16(0x1C);
     switch (phase) {
       case kBefore:
-        if (!idle || !Shows(*pc, kMainText)) return;
+        if (!idle || !welcome->Done() || Shows(*pc, "Guided Tour?") || !Shows(*pc, kMainText)) return;
         before = Snapshot(*pc);
         started = pc->Hundredths();
         pc->Key(kAltO);
@@ -55,7 +58,7 @@ struct ShowRun {
         return;
       case kMenuOpen:
         if (!idle || !Shows(*pc, "YOX Demo")) return;
-        pc->Key(kY);
+        pc->Key(kYes);
         phase = kRunning;
         return;
       case kRunning:
@@ -80,7 +83,7 @@ struct ShowRun {
         return;
       case kBack:
         if (!idle || !Shows(*pc, "Exit Demo?")) return;
-        pc->Key(kY);
+        pc->Key(kYes);
         phase = kLeaving;
         return;
       case kLeaving:
@@ -92,8 +95,10 @@ struct ShowRun {
 ShowRun* g_run = nullptr;
 
 ShowRun RunTheShow(tazu::HeadlessMachine& pc) {
+  Answers welcome(pc, ToTheMainScreen());
   ShowRun run;
   run.pc = &pc;
+  run.welcome = &welcome;
   g_run = &run;
   MCR_RegisterBackF([] { g_run->Idle(); });
   try {
