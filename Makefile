@@ -66,6 +66,7 @@ bench: build
 	./$(BUILD)/tools/bench_list_window
 	./$(BUILD)/tools/bench_listing
 	bash tools/bench_idle.sh $(BUILD)/tazudemo
+	bash tools/bench_tour.sh $(BUILD)/tazudemo
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD)
