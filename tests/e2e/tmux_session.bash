@@ -26,7 +26,7 @@ click() {
 # From the program's start to the main screen as a user who has seen the
 # welcome screen: the title card for six seconds, a key during the music,
 # YES to "Skip Music?", Enter through each box and on its "< OK >", No to
-# the tour.
+# the tour (or the key given: y takes the tour).
 through_welcome() {
   wait_for "Welcome to TAZU Library DEMO!" 150 || fail "no music screen"
   t send-keys -t "$session" Space
@@ -40,7 +40,7 @@ through_welcome() {
   done
   t send-keys -t "$session" Enter
   wait_for "a Guided Tour?" || fail "no tour question"
-  t send-keys -t "$session" n
+  t send-keys -t "$session" "${1:-n}"
 }
 # Runs FUNC ADAPTER for vga, ega, cga and mda side by side (each in its own
 # session), prints ok when all of them pass and exits with their status.

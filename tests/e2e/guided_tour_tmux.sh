@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The guided tour in a real terminal (tmux) on vga, ega, cga and mda, from
+# YES to the start-up question, with keys pressed as a user in a hurry
+# would (Enter, Space to leave Key Status, a click on the Mouse
+# demonstration's QUIT): it runs through to "This ends our Guided Tour!"
+# and leaves the main screen exactly as it is drawn anew after a
+# Ctrl-Break; its item gets its mark; afterwards Ctrl-Break in a
+# demonstration asks "Return to the main screen?"; the menu item starts the
+# tour again and Ctrl-Break + YES ends it at the main screen.  Prints how
+# long each tour took.
+set -u
+bin=$1
+source "$(dirname "$0")/tmux_session.bash"
+main_text="To select from the pull-down menu:"
+
+# KEY every 0.15 s until TEXT is on the screen; fails after LIMIT presses.
+press_until() {
+  local key=$1 text=$2 i
+  for i in $(seq "${3:-300}"); do
+    t capture-pane -t "$session" -p | grep -qF "$text" && return 0
+    t send-keys -t "$session" "$key"
+    sleep 0.15
+  done
+  return 1
+}
+
+# Ctrl-Break and YES to the question whose last line is QUESTION; waits
+# for the main screen and lets the keys still on their way go by.
+break_yes() {
+  t send-keys -t "$session" C-c
+  wait_for "$1" 100 || fail "$adapter: Ctrl-Break did not ask \"$1\""
+  sleep 0.3
+  t send-keys -t "$session" y
+  wait_for "$main_text" 100 || fail "$adapter: YES did not give the main screen"
+  sleep 1.5
+}
+
+run_adapter() {
+  local adapter=$1 start seconds after_tour
+  session=$session-$adapter
+  t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
+  sleep 0.3
+  t send-keys -t "$session" "$bin --adapter=$adapter --sound=none; echo EXIT=\$?" Enter
+  through_welcome y
+  wait_for "  Boxes       " || fail "$adapter: the tour did not open the Video menu"
+  start=$(date +%s.%N)
+  press_until Enter "KEYSTATUS DEMO" || fail "$adapter: the tour did not reach Key Status"
+  press_until Space "macros of up to 32,000 keystrokes." || fail "$adapter: the tour did not reach Macros"
+  press_until Enter "MSE_LPress NO" || fail "$adapter: the tour did not reach the mouse play screen"
+  sleep 0.3
+  click 41 17
+  wait_for "TAZU has very flexible MENU" 100 || fail "$adapter: QUIT did not end the Mouse demonstration"
+  press_until Enter "  Function Reference   " 600 || fail "$adapter: the tour did not reach the TAZU menu"
+  # No more keys: the closing message waits for one.
+  wait_for "This ends our Guided Tour!" 100 || fail "$adapter: the tour did not come to its end"
+  seconds=$(echo "$(date +%s.%N) - $start" | bc)
+  t send-keys -t "$session" Enter
+  wait_for "$main_text" || fail "$adapter: no main screen after the tour"
+  # The mouse where a restarted driver puts it, in the middle of the screen.
+  click 41 13
+  sleep 1.5
+  after_tour=$(t capture-pane -t "$session" -p -e)
+
+  t send-keys -t "$session" M-t
+  wait_for "Quit Demo" || fail "$adapter: Alt+T did not open the TAZU menu"
+  t capture-pane -t "$session" -p | sed -n 3p | grep -qF "│√ TAZU Guided Tour" || fail "$adapter: the tour has no mark"
+  t send-keys -t "$session" Right
+  sleep 0.3
+  t send-keys -t "$session" b
+  wait_for "B O X  D E M O" 100 || fail "$adapter: Boxes did not start"
+  break_yes "main screen?"
+  [ "$(t capture-pane -t "$session" -p -e)" = "$after_tour" ] || { diff <(echo "$after_tour") <(t capture-pane -t "$session" -p -e) | cat -v; fail "$adapter: the main screen after the tour is not as it is drawn"; }
+
+  t send-keys -t "$session" M-t
+  wait_for "Quit Demo" || fail "$adapter: Alt+T did not open the TAZU menu"
+  t send-keys -t "$session" t
+  wait_for "√ Boxes       " || fail "$adapter: the menu item did not start the tour"
+  wait_for "B O X  D E M O" 100 || fail "$adapter: the tour from the menu did not run Boxes"
+  break_yes "TAZU Guided Tour?"
+  [ "$(t capture-pane -t "$session" -p -e)" = "$after_tour" ] || fail "$adapter: the main screen after the abandoned tour is not as it is drawn"
+
+  t send-keys -t "$session" M-t
+  wait_for "Quit Demo" || fail "$adapter: Alt+T did not open the TAZU menu"
+  t send-keys -t "$session" q
+  wait_for "EXIT=0" 100 || fail "$adapter: the program did not end with 0"
+  printf '%s: the tour took %.1f s of real time\n' "$adapter" "$seconds"
+}
+
+on_every_adapter run_adapter
