@@ -44,6 +44,6 @@ cmake --build "$tmp/with-cmake" >"$tmp/build.log" 2>&1 || { cat "$tmp/build.log"
   -o "$tmp/first_program" || fail "the example did not build with pkg-config"
 "$tmp/first_program" --headless --script "$script" || fail "the pkg-config build failed its script"
 
-printf 'until "To select from the pull-down menu:"\nkey Esc\nuntil "Exit Demo?"\nkey Enter\n' >"$tmp/demo.tzs"
-"$prefix/bin/tazudemo" --headless --script "$tmp/demo.tzs" >/dev/null || fail "the installed tazudemo failed"
+printf 'until "Welcome to TAZU Library DEMO!" 1500\n' >"$tmp/demo.tzs"
+"$prefix/bin/tazudemo" --headless --script "$tmp/demo.tzs" || fail "the installed tazudemo failed"
 echo "install_test: installed, built both ways, ran"

@@ -2,6 +2,8 @@
 // output in a terminal emulator gives the screen the program left.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -174,6 +176,18 @@ TEST(CastRecording, AFileThatCannotBeWrittenIsAUsageError) {
   EXPECT_EQ(tazu::host::RunProgram(4, argv, TwoScreens), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write the recording /nonexistent-dir/x.cast"),
             std::string::npos);
+}
+
+TEST(CastRecording, AFailedWriteFailsARunThatHadSucceeded) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  tazu::test::TempDir dir;
+  dir.File("s.tzs", "key a\nkey b\n");
+  std::string script = "--script=" + (dir / "s.tzs");
+  char arg0[] = "tazu", arg1[] = "--headless", arg3[] = "--record=/dev/full";
+  char* argv[] = {arg0, arg1, script.data(), arg3, nullptr};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(tazu::host::RunProgram(4, argv, TwoScreens), 74);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("could not write the recording /dev/full"), std::string::npos);
 }
 
 #ifdef TAZU_HAVE_VTERM

@@ -114,10 +114,16 @@ bool CastRecorder::Close(std::string* error) {
   return ok;
 }
 
-RecordingHost::~RecordingHost() {
+bool RecordingHost::Close(std::string* error) {
+  if (closed_) return true;
+  closed_ = true;
   Capture(inner_.Now());
+  return cast_->Close(error);
+}
+
+RecordingHost::~RecordingHost() {
   std::string error;
-  if (!cast_->Close(&error)) std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), error.c_str());
+  if (!Close(&error)) std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), error.c_str());
 }
 
 void RecordingHost::Capture(uint64_t now) {

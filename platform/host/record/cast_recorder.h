@@ -53,7 +53,9 @@ class CastRecorder {
 class RecordingHost : public pc::Host {
  public:
   RecordingHost(pc::Host& inner, std::unique_ptr<CastRecorder> cast) : inner_(inner), cast_(std::move(cast)) {}
-  // The last frame goes into the file before it is closed.
+  // Writes the last frame and closes the file; false, with a message, when
+  // writing failed.  The destructor does it if it was not done.
+  bool Close(std::string* error);
   ~RecordingHost() override;
 
   uint64_t Now() override { return inner_.Now(); }
@@ -66,6 +68,7 @@ class RecordingHost : public pc::Host {
   pc::Host& inner_;
   std::unique_ptr<CastRecorder> cast_;
   uint64_t last_frame_ = 0;
+  bool closed_ = false;
 };
 
 }  // namespace tazu::host
