@@ -27,6 +27,7 @@ class TerminalHost : public pc::Host {
   uint64_t Now() override;
   void Poll() override;
   void Wait(uint64_t deadline) override;
+  bool Tickless() const override { return true; }
 
   // Puts the terminal back as it was and shows what went to standard error
   // meanwhile.  Safe to call more than once.
@@ -51,11 +52,13 @@ class TerminalHost : public pc::Host {
   TerminalHost() = default;
   bool Setup(std::string* error);
   void QueryKeyboardProtocol();
+  void OnKittyAnswer();
   void EnableInputModes();
   void ReadInput(short revents);
   void Handle(const std::vector<InputEvent>& events);
   void NoteShiftState();
-  void Deliver();
+  // Hands the machine what it can take now; true when something went.
+  bool Deliver();
   void CheckSignals();
   uint64_t NowMs();
 
@@ -73,6 +76,10 @@ class TerminalHost : public pc::Host {
   size_t queued_mouse_ = 0;  // mouse events in queue_: they do not wait behind keys
   uint64_t start_ns_ = 0;
   uint64_t last_present_ms_ = 0;
+  // Where the start-up query stands: asked, the kitty protocol pushed and
+  // asked again, or answered without it.
+  enum class Query : uint8_t { kAsked, kPushed, kDone } query_ = Query::kAsked;
+  int cols_ = 80, rows_ = 25;  // the terminal's size, read on SIGWINCH
   bool active_ = false;
   bool kitty_ = false;
   bool modes_set_ = false;
