@@ -19,6 +19,8 @@ uint16_t g_in_service = 0;        // 8259 in-service bits, one per IRQ line
 std::vector<IrqSource> g_sources; // sorted by line
 // The longest an idle machine sleeps without a tick routine to call.
 constexpr uint64_t kLongestSleep = 60 * kPitHz;
+constexpr int kQuietIdlesBeforeSleep = 3;
+int g_quiet_idles = 0;
 
 bool CanDeliver(uint8_t line) {
   if (!g_if) return false;
@@ -68,6 +70,7 @@ uint64_t Now() { return CurrentHost().Now(); }
 void BootInterruptController() {
   g_if = true;
   g_in_service = 0;
+  g_quiet_idles = 0;
   g_sources.clear();
 }
 
@@ -139,7 +142,10 @@ void Idle() {
   // (interrupts off, the timer's interrupt in service) is waited for.
   bool observed = TimerObserved();
   observed = DisplayChanged() || observed || !g_host->Tickless();
-  if (observed || !CanDeliver(0)) {
+  // Only a wait that stays quiet for a few ticks sleeps: a loop may read the
+  // time or draw only after a poll or two that idled.
+  g_quiet_idles = observed ? 0 : g_quiet_idles + 1;
+  if (g_quiet_idles <= kQuietIdlesBeforeSleep || !CanDeliver(0)) {
     g_host->Wait(NextTickAt());
   } else {
     g_host->Wait(std::max(NextTickAt(), g_host->Now() + kLongestSleep));
