@@ -237,9 +237,7 @@ TEST(RendererOnATerminal, EveryFrameIsShownExactly) {
         Renderer r(depth);
         for (int frame = 0; frame < 60; ++frame) {
           Display d = screen.display(kind.mode, kind.mono, kind.mda, kind.blink);
-          std::string bytes = r.Frame(d, kind.cols + extra, 25 + extra);
-          term.Feed(bytes);
-          if (getenv("DUMP")) { std::string e; for (char c : bytes) e += c == 27 ? std::string("\\e") : c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c); fprintf(stderr, "FRAME %d: %s\n", frame, e.c_str()); }
+          term.Feed(r.Frame(d, kind.cols + extra, 25 + extra));
           ExpectShows(term, d, depth, "frame " + std::to_string(frame));
           if (HasFailure()) return;
           EXPECT_EQ(r.Frame(d, kind.cols + extra, 25 + extra), "") << "an unchanged frame writes nothing";
