@@ -32,9 +32,15 @@ test-sanitize: $(SANBUILD)/build.ninja
 
 test: test-plain test-sanitize
 
-bench: build
+# The benches' own set-up installs ncurses, which the renderer's figures are
+# compared with; CMake is run again so that it finds it.
+bench: $(BUILD)/build.ninja
+	bash tools/bench_setup.sh
+	cmake -S . -B $(BUILD) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	./$(BUILD)/tools/bench_render
 	bash tools/bench_idle.sh $(BUILD)/tazudemo
+	./$(BUILD)/tools/bench_first_frame $(BUILD)/tazudemo
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)

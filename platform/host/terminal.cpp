@@ -274,6 +274,7 @@ void TerminalHost::Present() {
   std::string bytes = renderer_.Frame(pc::CurrentDisplay(), cols_, rows_);
   if (!bytes.empty()) WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
   last_present_ms_ = NowMs();
+  presented_ = true;
 }
 
 void TerminalHost::ReadInput(short revents) {
@@ -426,7 +427,7 @@ void TerminalHost::Poll() {
   } else if (!queue_.empty()) {
     Deliver();  // keys waiting for room in the BIOS buffer
   }
-  if (now - last_present_ms_ >= 16) Present();
+  if (!presented_ || now - last_present_ms_ >= 16) Present();
 }
 
 void TerminalHost::Wait(uint64_t deadline) {

@@ -76,6 +76,7 @@ class TerminalHost : public pc::Host {
   size_t queued_mouse_ = 0;  // mouse events in queue_: they do not wait behind keys
   uint64_t start_ns_ = 0;
   uint64_t last_present_ms_ = 0;
+  bool presented_ = false;  // the first frame goes out at the first chance
   // Where the start-up query stands: asked, the kitty protocol pushed and
   // asked again, or answered without it.
   enum class Query : uint8_t { kAsked, kPushed, kDone } query_ = Query::kAsked;
