@@ -6,39 +6,55 @@ SANBUILD   ?= build-sanitize
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: all build run test test-plain test-sanitize bench clean
+# ctest's status survives the pipe into tee.
+SHELL      := bash
+.SHELLFLAGS := -o pipefail -c
+
+.PHONY: all build configure run test test-plain test-sanitize bench clean setup-run setup-test
 
 all: build
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+setup-run:
+	@bash tools/setup.sh run
 
-$(SANBUILD)/build.ninja:
-	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAZU_SANITIZE=ON $(CMAKE_ARGS)
+setup-test:
+	@bash tools/setup.sh test
 
-build: $(BUILD)/build.ninja
+# Configured on every call: cheap when nothing changed, and a package
+# installed since (GoogleTest, SDL2) is found.
+configure:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program: no tests, no GoogleTest needed.
+run: setup-run configure
+	cmake --build $(BUILD) -j $(JOBS) --target tazudemo
 	./$(BUILD)/tazudemo $(ARGS)
 
-test-plain: build
-	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+test-plain: setup-test build
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure | tee $(BUILD)/ctest.out
+	@bash tools/skip_reasons.sh $(BUILD) $(BUILD)/ctest.out
 
-test-sanitize: $(SANBUILD)/build.ninja
+test-sanitize: setup-test
+	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAZU_SANITIZE=ON $(CMAKE_ARGS) >/dev/null
 	cmake --build $(SANBUILD) -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(SANBUILD) -j $(JOBS) --output-on-failure
+	  ctest --test-dir $(SANBUILD) -j $(JOBS) --output-on-failure | tee $(SANBUILD)/ctest.out
+	@bash tools/skip_reasons.sh $(SANBUILD) $(SANBUILD)/ctest.out
 
 test: test-plain test-sanitize
 
 # The benches' own set-up installs ncurses, which the renderer's figures are
 # compared with; CMake is run again so that it finds it.
-bench: $(BUILD)/build.ninja
+bench: configure
 	bash tools/bench_setup.sh
 	cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	./$(BUILD)/tools/bench_render
+	./$(BUILD)/tools/bench_list_window
+	./$(BUILD)/tools/bench_listing
 	bash tools/bench_idle.sh $(BUILD)/tazudemo
 	./$(BUILD)/tools/bench_first_frame $(BUILD)/tazudemo
 

@@ -3,6 +3,7 @@
 #include "dispatch.h"
 
 #include "main_menu.h"
+#include "others/ems_xms.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
     {nullptr, nullptr, nullptr, nullptr},
     // Others: EMS/XMS, Error Messages, YOX Demo
-    {nullptr, nullptr, nullptr},
+    {EmsXmsDemo, nullptr, nullptr},
 };
 
 constexpr int16_t kTazu = 1;

@@ -24,6 +24,7 @@ void StartUp() {
   MessageShadowOn();
   ErrorShadowOn();
   ScrollWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);
+  ListWindow(SET_BAR_CHARS, nullptr, 0xB0, 0xFE);
   EnhancedFlag = EnhancedKeyboard();
   InitMouse(0);
   MenuSystem(MS_ALT_ON, &MainMenu);

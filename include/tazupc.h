@@ -37,8 +37,14 @@ class HeadlessMachine {
   // A keystroke (BIOS key word) now, or after some hundredths of a second.
   void Key(uint16_t word);
   void KeyAfter(uint32_t hundredths, uint16_t word);
-  // A keystroke by the script's key names ("Enter", "Alt+X", "a").
+  // A keystroke by the script's key names ("Enter", "Alt+X", "a").  With a
+  // modifier held (Hold) it is the combination's word, as the BIOS stores
+  // it; a combination without one stores nothing.
   void Key(const std::string& name);
+  // A modifier key held down or let go, by the script's names: "lshift",
+  // "rshift", "lctrl", "rctrl", "lalt", "ralt".  The shift flags follow.
+  void Hold(const std::string& name);
+  void Free(const std::string& name);
   void Type(const std::string& utf8);
   void CtrlBreak();
 

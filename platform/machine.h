@@ -49,6 +49,7 @@ struct MachineOptions {
   uint16_t ems_frame = 0xE000;  // page-frame segment
   // Extended memory in KB behind an XMS manager; empty = no manager.
   std::optional<uint32_t> xms_kb = 15360;
+  uint16_t xms_version = 0x0300;  // 0200h or 0300h, as function 00h reports it
   Hma hma = Hma::kDos;
   uint32_t umb_kb = 96;         // upper memory the XMS manager offers, 0 = none
 };

@@ -112,8 +112,9 @@ std::string Drive(std::string_view v, MachineOptions& opts) {
   }
   std::error_code ec;
   std::filesystem::path real = std::filesystem::canonical(dir, ec);
-  if (ec || !std::filesystem::is_directory(real, ec))
-    return "--drive=" + std::string(1, letter) + ":" + dir + ": no such directory";
+  if (ec) return "--drive=" + std::string(1, letter) + ":" + dir + ": no such directory";
+  if (!std::filesystem::is_directory(real, ec))
+    return "--drive=" + std::string(1, letter) + ":" + dir + ": not a directory";
   opts.drives[letter] = real.string();
   return {};
 }
@@ -170,6 +171,12 @@ std::string EmsVersion(std::string_view v, MachineOptions& opts) {
   return "unknown EMS version " + Quoted(v) + " (3.2, 4.0)";
 }
 
+std::string XmsVersion(std::string_view v, MachineOptions& opts) {
+  static constexpr std::pair<std::string_view, uint16_t> kVersions[] = {{"3.0", 0x0300}, {"2.0", 0x0200}};
+  if (Choose(v, kVersions, opts.xms_version)) return {};
+  return "unknown XMS version " + Quoted(v) + " (2.0, 3.0)";
+}
+
 std::string EmsFrame(std::string_view v, MachineOptions& opts) {
   auto seg = ParseNumber(v, 16);
   if (!seg || *seg < kUpperMemorySeg || *seg + 0x1000 > kUpperMemoryTop || *seg % 0x400)
@@ -212,6 +219,7 @@ constexpr OptionSpec kOptions[] = {
     {"--ems-version", "3.2|4.0", "LIM EMS version of the manager (default 4.0)", EmsVersion},
     {"--ems-frame", "SEG", "EMS page-frame segment, hex (default E000)", EmsFrame},
     {"--xms", "KB|none", "extended memory (default 15360)", Xms},
+    {"--xms-version", "2.0|3.0", "XMS version of the manager (default 3.0)", XmsVersion},
     {"--hma", "free|dos|none", "high memory area: free, taken by DOS, absent (default dos)", HmaOption},
     {"--umb", "KB|none", "upper memory blocks of the XMS manager (default 96)", Umb},
 };

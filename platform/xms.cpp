@@ -43,8 +43,10 @@ enum Error : uint8_t {
   kBadUmb = 0xB2,
 };
 
-constexpr uint16_t kVersion = 0x0300;
-constexpr uint16_t kRevision = 0x0350;
+// The driver's own revision, reported beside the version it follows.  A
+// 2.0 manager has only the functions below: the 3.0 additions (88h, 89h,
+// 8Eh, 8Fh, 12h) are refused by either as not implemented.
+constexpr uint16_t kRevision3 = 0x0350, kRevision2 = 0x0206;
 constexpr uint16_t kEntryOffset = 0x0040;
 constexpr uint16_t kMultiplexOffset = 0x0050;
 constexpr int kHandles = 32;
@@ -145,8 +147,8 @@ int FreeHandles() {
 void UpdateA20() { SetA20(g_xms->global_a20 || g_xms->local_a20 > 0); }
 
 void GetVersion(Regs& r) {
-  r.ax = kVersion;
-  r.bx = kRevision;
+  r.ax = Options().xms_version;
+  r.bx = Options().xms_version == 0x0200 ? kRevision2 : kRevision3;
   r.dx = g_xms->hma != HmaOwner::kAbsent;
 }
 

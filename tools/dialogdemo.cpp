@@ -10,39 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "dialog_program.h"
 #include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
 
 namespace {
 
-const char* ResultName(int16_t code) {
-  switch (code) {
-    case OK: return "OK";
-    case EXIT_KEY: return "EXIT_KEY";
-    case MOUSE_EVENT: return "MOUSE_EVENT";
-    case BUFFER_END: return "BUFFER_END";
-    case BUFFER_BEGIN: return "BUFFER_BEGIN";
-    case ILLEGAL_KEY: return "ILLEGAL_KEY";
-    case NEW_POSITION: return "NEW_POSITION";
-    case MOUSE_SELECT: return "MOUSE_SELECT";
-    case NEW_MOUSEPOS: return "NEW_MOUSEPOS";
-    case BLOCK_MARK: return "BLOCK_MARK";
-    default: return "?";
-  }
-}
-
 int DialogDemo() {
-  bool colour = Video() == 0xB800;
-  int16_t desk = colour ? 0x17 : 0x07;
-  int16_t normal = colour ? 0x1F : 0x07;
-  int16_t reverse = colour ? 0x4F : 0x70;
-  int16_t tagged = colour ? 0x1E : 0x0F;
-  CursorOff();
-  InitMouse(1);
-  YesNoShadowOn();
-  FillBlock(desk, 0, 0, int16_t(VideoInfo.Rows - 1), int16_t(VideoInfo.Columns - 1), 0xB1);
-  WriteScreenLen(reverse, 0, 0, VideoInfo.Columns, " ScrollWindow  -  Space tags, F2 asks, Esc leaves");
+  auto [desk, normal, reverse, tagged] = OpenDesk(" ScrollWindow  -  Space tags, F2 asks, Esc leaves");
 
   std::vector<std::string> texts;
   for (int i = 0; i < 50; ++i) {

@@ -74,7 +74,7 @@ int KeyEcho() {
     tazu::pc::Interrupt(0x33, r);
     Mouse(0x01);
   }
-  WriteScreen(0x07, 0, 0, "keyecho: q ends, Ctrl+C breaks");
+  WriteScreen(0x07, 0, 0, "keyecho: q or Ctrl+C ends");
   Seen shown;
   Show(shown, mouse);
   for (;;) {

@@ -120,6 +120,52 @@ int16_t ScrollWindow(int16_t msg, SWData* sw, int16_t arg1 = 0, int16_t arg2 = 0
 // none matched.
 int16_t SW_MoveTo(SWData* sw);
 
+// ------------------------------------------------------------ ListWindow
+
+// A framed list in newspaper columns: the items run down the first column
+// and on at the top of the next; the window scrolls a column at a time.
+struct LWData {
+  int16_t NormalColor;          // ordinary items and the frame
+  int16_t ReverseColor;         // the current item
+  int16_t UpperRow;             // the frame, inclusive
+  int16_t LeftCol;
+  int16_t LowerRow;
+  int16_t RightCol;
+  int16_t BoxType;              // frame type; negative: no frame
+  int16_t ScrollBars;           // draw the bar when not all columns fit
+  int16_t BarColor;             // the bar, its arrows and thumb
+  const char* const* Items;     // the items, ended by a null pointer
+  uint8_t* Tags;                // optional: one byte an item, 1 = tagged
+  int16_t TagColor;             // tagged items
+  const char* Title;            // optional, centred on the top frame row
+  int16_t TitleColor;
+  const uint16_t* ExitKeys;     // keys ending ACTIVE, ended by 0
+  int16_t FixedWidth;           // nonzero: keep the caller's ColWidth
+  uint16_t ItemCount;           // computed: items before the null pointer
+  uint16_t ColWidth;            // cells a column, separator included
+  uint16_t Top;                 // first item of the first visible column
+  uint16_t Position;            // the current item
+  uint16_t Rows;                // computed: items a column
+  uint16_t VisibleCols;         // computed: columns that fit
+  uint16_t TotalCols;           // computed: columns the list needs
+  uint16_t PageSize;            // computed: Rows x VisibleCols
+  int16_t HThumb;               // computed: column of the thumb, -1 none
+  uint16_t Key;                 // the key that last ended ACTIVE
+};
+
+// ListWindow's bar characters, shared by all its windows (SET_BAR_CHARS).
+extern uint8_t LWBarChar;
+extern uint8_t LWThumbChar;
+// ListWindow's default exit keys, the same five as DialogExitKeys.
+extern const uint16_t ListWindowExitKeys[6];
+
+// arg1: the target of POSITION_SET, the background character of
+// SET_BAR_CHARS; arg2: the thumb character of SET_BAR_CHARS.
+int16_t ListWindow(int16_t msg, LWData* lw, int16_t arg1 = 0, int16_t arg2 = 0);
+// Moves to the next item starting with the character of Key: 0, or -1 when
+// none matched.
+int16_t LW_MoveTo(LWData* lw);
+
 // What every dialog function shares: the exit-key test and the hit test of
 // a pending left press.
 namespace tazu::dialog {
@@ -139,3 +185,138 @@ int16_t PressCheck(int16_t row1, int16_t col1, int16_t row2, int16_t col2);
 int16_t LeftPress(bool first_look);
 
 }  // namespace tazu::dialog
+
+// ------------------------------------------------------------ LineEditor
+
+struct LEData {
+  int16_t PromptColor;          // the prompt
+  int16_t PromptRow;
+  int16_t PromptCol;
+  const char* Prompt;           // optional
+  int16_t TextColor;            // the input area
+  int16_t Row;                  // the input area: one row from Col, Width cells
+  int16_t Col;
+  uint16_t Width;
+  uint16_t MaxLen;              // capacity; the buffer holds MaxLen + 1 bytes
+  uint16_t CharClass;           // accepted characters, CC_ bits
+  int16_t SpecialMode;          // 1: SpecialChars end the edit; else accepted as they are
+  const char* SpecialChars;     // optional, 7-bit characters
+  char* Buffer;                 // the text, 0-terminated, zeros after it up to MaxLen
+  const char* Literals;         // optional: the fixed characters of a formatted field
+  const uint16_t* ExitKeys;     // keys ending ACTIVE, ended by 0
+  int16_t InsertMode;           // 1 insert, 0 overwrite
+  int16_t InsertShape;          // cursor shape: 0 hidden, 1 underline, 2 block
+  int16_t OverwriteShape;
+  int16_t BlockColor;           // 0: no block; else the colour of the marked stretch
+  uint16_t BlockStart;          // first marked index
+  uint16_t BlockEnd;            // last marked index, inclusive
+  uint16_t Key;                 // the key that ended ACTIVE; after MOUSE_EVENT 1 if dragged
+  uint16_t Cursor;              // index of the character under the cursor
+  uint16_t ColOffset;           // index of the first character shown
+  int16_t Changed;              // 1 once the text was edited since INIT or RESET
+};
+
+// LineEditor's exit keys: Shift-Tab, Tab, Esc, keypad Enter, Enter, 0.
+extern const uint16_t LEExitKeys[6];
+// The buffer of every LEData that keeps its INIT value: 40 characters.
+extern char LEDefaultBuffer[41];
+
+// arg: the key of PUT_KEY and PUT_CHAR, the 1-based column of POSITION_SET.
+int16_t LineEditor(int16_t msg, LEData* le, int16_t arg = 0);
+
+// Character classes of CharClass and CheckChar.
+inline constexpr uint16_t CC_ANY = 0x001;       // every character
+inline constexpr uint16_t CC_LETTER = 0x002;    // A-Z, a-z
+inline constexpr uint16_t CC_DIGIT = 0x004;     // 0-9
+inline constexpr uint16_t CC_CAPITAL = 0x008;   // a-z turned into capitals first
+inline constexpr uint16_t CC_NUMERIC = 0x010;   // with CC_DIGIT: also + - .
+inline constexpr uint16_t CC_FILENAME = 0x020;  // printable but for space and ^+=/[]":;,?*\<>|
+inline constexpr uint16_t CC_SPANISH = 0x040;   // with CC_LETTER: also the Spanish letters and signs
+inline constexpr uint16_t CC_PUNCT = 0x080;     // space and punctuation
+inline constexpr uint16_t CC_PATH = 0x100;      // like CC_FILENAME, but : and \ allowed
+inline constexpr uint16_t CC_WILDPATH = 0x200;  // like CC_PATH, and ? and * too
+inline constexpr uint16_t CC_EXPONENT = 0x400;  // with CC_DIGIT: also + - . E e
+
+// The character of key (capitalised under CC_CAPITAL) when the classes
+// accept it, else 0.
+int16_t CheckChar(uint16_t key, uint16_t classes);
+
+// ------------------------------------------------------ TagItem and Select
+
+// A check box: "( )" at (Row, Col), the check mark inside when tagged, the
+// text from Col + 4.
+struct TIData {
+  int16_t Color;                // the whole item
+  int16_t Row;
+  int16_t Col;                  // the opening bracket
+  int16_t Tagged;               // 1 = tagged; space and clicks flip the low byte
+  const char* Text;
+  const uint16_t* ExitKeys;     // keys ending ACTIVE, ended by 0
+  uint16_t Key;                 // the key that last ended ACTIVE
+};
+
+// A group of radio buttons of which one is chosen.
+struct SLData {
+  int16_t Color;                // title and options
+  int16_t TitleRow;
+  int16_t TitleCol;
+  const char* Title;            // optional, null = none
+  const uint16_t* ExitKeys;     // keys ending ACTIVE, ended by 0
+  uint16_t Count;               // computed by DRAW: the number of options
+  uint16_t Selected;            // the chosen option
+  uint16_t Key;                 // the key that last ended ACTIVE
+};
+
+// One option of a Select group; the array ends with a null Text.
+struct SLOption {
+  int16_t Row;
+  int16_t Col;                  // the opening bracket of the mark
+  const char* Text;
+};
+
+int16_t TagItem(int16_t msg, TIData* ti);
+// DRAW returns the number of options.
+int16_t Select(int16_t msg, SLOption* options, SLData* sl);
+
+// ------------------------------------------------- dates and the Calendar
+
+// A day serial: January 1, 1900 is 1, December 31, 2077 is 65014; serial n
+// falls on week day n mod 7 (0 = Sunday).
+inline constexpr uint16_t LAST_DAY_SERIAL = 65014;
+
+int16_t LeapYear(int16_t year);
+// 28-31; a month outside 1-12 gives month - 1.
+int16_t DaysPerMonth(int16_t year, int16_t month);
+// 0 for a date outside January 1, 1900 .. December 31, 2077 or not a date.
+uint16_t Date2Num(int16_t month, int16_t day, int16_t year);
+// 0, or -1 for a serial outside 1..65014 (the four words are left alone).
+int16_t Num2Date(uint16_t serial, int16_t* month, int16_t* day, int16_t* year, int16_t* week_day);
+
+struct CalData {
+  int16_t NormalColor;          // box, texts and days
+  int16_t ReverseColor;         // the selected day
+  int16_t UpperRow;             // the 12 x 32 box
+  int16_t LeftCol;
+  int16_t BoxType;              // frame type of the box and its divider
+  const uint16_t* ExitKeys;     // keys ending ACTIVE, ended by 0
+  int16_t Language;             // 0 English, 1 Spanish, other: C_SetUserLang's names
+  int16_t Month;                // 1-12
+  int16_t Day;                  // 1-31
+  int16_t Year;                 // 1900-2077
+  uint16_t Key;                 // the last exit or illegal key
+};
+
+// The names C_SetUserLang installs: twelve month names from January, and
+// a 30-character day header starting on the Sunday column.
+struct CalNames {
+  const char* Months[12];
+  const char* DayHeader;
+};
+
+extern int16_t CalShadow;       // 1: DRAW casts a shadow (SHADOW_ON / SHADOW_OFF)
+
+int16_t Calendar(int16_t msg, CalData* cal);
+// Copies the pointers into the slots shared by every calendar whose
+// Language is 2 or more and sets cal's Language to 3; the strings must
+// stay in place.
+void C_SetUserLang(CalData* cal, const CalNames* names);

@@ -1,6 +1,7 @@
 // DOS files and directories, listings, file selection boxes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ------------------------------------------------------------ DOS services
@@ -61,3 +62,120 @@ DateRec* GetDate();
 // Makes drive (1 = A:) the active letter of a floppy drive that answers to
 // two; 0, or -1 before DOS 3.2 or when DOS refuses.
 int16_t SelectLogicalDrive(int16_t drive);
+
+// ------------------------------------------------------- GetFiles's list
+//
+// One static list, overwritten by every GetFiles call.  A file is stored
+// as DOS names it ("A.DOC"), a directory as '<' and its name ("<X"), the
+// parent directory as "<..".  Files come first, in name order (A-Z read
+// case-blind), then the directories.
+
+inline constexpr int kFileListEntries = 512;
+inline constexpr int kFileNamesSize = 512 * 13;
+
+extern char FileNames[kFileNamesSize];         // the entry texts, one after another
+extern char* FileList[kFileListEntries + 1];   // one pointer an entry, then null
+extern int16_t FileCount;                      // entries in FileList
+// Set when the directory held more than the list takes.  The list then
+// stops at its limit; the directories still get their places, taken from
+// the last files read, so that a box can always go up or down.
+extern bool FileListCut;
+
+// Lists the files matching path (wildcards allowed) with the attributes
+// attr AND 27h (hidden and system files when asked for); with FA_DIREC in
+// attr also every subdirectory of path's directory.  0 when the list holds
+// an entry, else the last search result (2, 3, 18, or -1 after a critical
+// error); after a result other than 0 the list is not sorted.
+int16_t GetFiles(const char* path, int16_t attr);
+
+// --------------------------------------------------- FileBox3's listing
+//
+// FileBox3 shows one line per entry: name, size, date, time, attributes.
+// Its record says what to list and how; the lines live in a store that the
+// box allocates (DirListingAlloc) and frees (DirListingFree).  In use:
+//     DirListingAlloc(&store);                  // INIT: -1 when no memory
+//     store.Sort = rec.Sort;                    // DRAW: sort and date order
+//     store.DateOrder = rec.Display & (FB3_DMY | FB3_YMD);
+//     DirListingRead(&store, &rec);             // each directory read
+//     ... store.Table is the list's items ...
+//     DirListingFree(&store);                   // the end of the run
+
+// The record's display flags: which columns a line has, and the date order.
+enum : int16_t {
+  FB3_SIZE = 0x04,
+  FB3_DATE = 0x08,
+  FB3_TIME = 0x10,
+  FB3_ATTR = 0x20,
+  FB3_DMY = 0x100,  // dates as day-month-year
+  FB3_YMD = 0x200,  // dates as year-month-day (neither: month-day-year)
+};
+// The record's sort flags: the first key bit set chooses the key.
+enum : int16_t {
+  FB3_BY_NAME = 0x01,
+  FB3_BY_EXT = 0x02,
+  FB3_BY_SIZE = 0x04,
+  FB3_BY_DATE = 0x08,  // then the time, when the time column is shown
+  FB3_BY_ATTR = 0x20,
+  FB3_REVERSE = 0x40,
+  FB3_DIRS_FIRST = 0x80,
+};
+
+// FileBox3's record, owned by the caller.
+struct FB3Data {
+  int16_t Color;     // box, frame, texts
+  int16_t SelColor;  // current line, scroll bars, path input, active button
+  int16_t UpperRow;
+  int16_t LeftCol;
+  int16_t LowerRow;
+  int16_t RightCol;   // 0: computed from the columns shown
+  char* Path;         // in: search path (C:\DOC\*.TXT); out: the chosen file
+  int16_t Attr;       // DOS attributes to list; FA_DIREC adds the directories
+  int16_t Display;    // FB3_SIZE ... FB3_YMD
+  int16_t Sort;       // FB3_BY_NAME ... FB3_DIRS_FIRST
+  int16_t FileCount;  // set by every listing
+  int16_t DirCount;
+};
+
+// The longest line: 21 name and size, 10 date, 10 time, 7 attributes, 0.
+inline constexpr int kDirLineSize = 49;
+
+// The detailed listing's store and what the last reading found.
+//
+// A line is laid out from column 0: the name padded to 13, a blank and the
+// size in 7 digits (without FB3_SIZE the name padded to 21; a directory
+// "NAME            <DIR>", the parent "PARENT-DIR      <DIR>", '<' at 16);
+// then, each when shown, "  MM-DD-YY" (two-digit year), "  HH:MM:SS",
+// "  ARSHD" with '-' for a clear bit.
+struct DirListing {
+  char* Lines;      // Limit lines of kDirLineSize bytes; null when absent
+  char** Table;     // Limit + 1 pointers: the files' lines, the directories', null
+  uint16_t Limit;   // the most lines a listing holds (101 to 1024)
+  int16_t Sort;     // sort flags, taken from the record at DRAW
+  int16_t DateOrder;  // 0, FB3_DMY or FB3_YMD, taken from the record at DRAW
+  bool Cut;         // the last reading left entries out at the limit
+  bool DriveRead;   // the last reading refreshed Label and FreeBytes
+  char Label[13];   // the volume label, "" when the drive has none
+  char FreeBytes[15];  // free bytes with separators ("1,234,567")
+  char Count[15];      // entries listed, "" when none
+};
+
+// Allocates the store: as many lines as the heap gives, 1024 down to 101.
+// 0, or -1 (the store stays absent).
+int16_t DirListingAlloc(DirListing* listing);
+void DirListingFree(DirListing* listing);
+// Reads the directory of rec->Path into the store: the files matching the
+// path with rec->Attr AND 27h, with FA_DIREC the subdirectories too; sets
+// rec->FileCount and DirCount; sorts by listing->Sort (the parent first
+// among the directories); refreshes the drive fields when the reading ended
+// normally.  0 when a line was listed, else the last search result (2 when
+// there was none), -1 after a critical error; -2 when the store is absent.
+int16_t DirListingRead(DirListing* listing, FB3Data* rec);
+
+// Where the store's memory comes from (default: the C heap).  A program or
+// a test may put in its own, e.g. one that runs short; nullptr restores it.
+struct DirStoreHeap {
+  void* (*Alloc)(size_t);
+  void* (*Resize)(void*, size_t);
+  void (*Free)(void*);
+};
+void SetDirStoreHeap(const DirStoreHeap* heap);

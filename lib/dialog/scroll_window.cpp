@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dialog/list_parts.h"
 #include "tazu.h"
 #include "tazukeys.h"
 
@@ -14,13 +15,12 @@ uint8_t SWThumbChar = BAR_THUMB;
 namespace {
 
 using tazu::dialog::InKeyList;
+using tazu::dialog::Quotient;
 
 void Measure(SWData& sw) {
-  uint16_t count = 0, longest = 0;
-  for (const char* const* item = sw.Items; item != nullptr && *item != nullptr; ++item, ++count)
-    longest = std::max(longest, uint16_t(std::strlen(*item)));
-  sw.ItemCount = count;
-  sw.MaxItemLen = longest;
+  tazu::dialog::ListSize size = tazu::dialog::CountItems(sw.Items);
+  sw.ItemCount = size.count;
+  sw.MaxItemLen = size.longest;
   sw.Rows = uint16_t(sw.LowerRow - sw.UpperRow - 1);
   sw.Cols = uint16_t(sw.RightCol - sw.LeftCol - 1);
   if (sw.Position >= sw.ItemCount) sw.Top = sw.Position = 0;
@@ -95,17 +95,11 @@ int16_t DrawBorder(SWData& sw) {
     }
     if (sw.Cols < sw.MaxItemLen) {
       sw.HBarOn = 1;
-      BarChar(sw, sw.LowerRow, int16_t(sw.LeftCol + 1), BAR_ARROW_LEFT);
-      BarChar(sw, sw.LowerRow, int16_t(sw.RightCol - 1), BAR_ARROW_RIGHT);
-      WriteChar(sw.BarColor, sw.LowerRow, int16_t(sw.LeftCol + 2), int16_t(sw.RightCol - sw.LeftCol - 3), SWBarChar);
+      tazu::dialog::DrawHBar(sw.BarColor, sw.LowerRow, sw.LeftCol, sw.RightCol, SWBarChar);
     }
     PlaceThumbs(sw);
   }
-  if (sw.Title != nullptr) {
-    // A title wider than the frame starts left of it and is not clipped.
-    int col = sw.LeftCol + 1 + (sw.RightCol - sw.LeftCol - 1 - int(std::strlen(sw.Title))) / 2;
-    WriteScreen(sw.TitleColor, sw.UpperRow, int16_t(col), sw.Title);
-  }
+  tazu::dialog::DrawTitle(sw.TitleColor, sw.UpperRow, sw.LeftCol, sw.RightCol, sw.Title);
   return OK;
 }
 
@@ -206,11 +200,7 @@ int16_t PageRight(SWData& sw) {
 // ---------------------------------------------------------------- ACTIVE
 
 using Move = int16_t (*)(SWData&);
-
-struct KeyMove {
-  uint16_t key;
-  Move move;
-};
+using KeyMove = tazu::dialog::KeyMove<SWData>;
 
 // The navigation keys, plain and grey; they leave Key unchanged.
 constexpr KeyMove kKeyMoves[] = {
@@ -228,41 +218,12 @@ constexpr KeyMove kKeyMoves[] = {
 
 constexpr uint16_t kBarDelay = 15;  // hundredths between two auto-repeat steps
 
-// Flips the current item's tag; an empty list has none.
-void FlipTag(SWData& sw) {
-  if (sw.Tags != nullptr && sw.Position < sw.ItemCount) sw.Tags[sw.Position] ^= 1;
-}
-
-int16_t HandleKey(SWData& sw, uint16_t key) {
-  if (InKeyList(sw.ExitKeys, key)) {
-    sw.Key = key;
-    return EXIT_KEY;
-  }
-  for (const KeyMove& km : kKeyMoves)
-    if (km.key == key) return km.move(sw);
-  if (key == K_SPACE && sw.Tags != nullptr) {
-    FlipTag(sw);
-    RepaintWithCursor(sw);
-  }
-  sw.Key = key;
-  return ILLEGAL_KEY;
-}
-
-// Auto-repeat on a bar: one step a round, paced, while the button is held
-// and the press still lies on the same side of the thumb.
+// The bars' auto-repeat at ScrollWindow's pace.
 template <typename Step, typename Still>
 int16_t Repeat(Step step, Still still) {
-  int16_t result;
-  do {
-    result = step();
-    WaitTime(kBarDelay);
-  } while (MSE_LPress != 0 && still());
-  return result;
+  return tazu::dialog::Repeat(kBarDelay, step, still);
 }
 
-// A window only two lines (columns) wide has a bar with no room between its
-// arrows; its drag step must not divide by zero.
-uint16_t Quotient(uint16_t a, uint16_t b) { return b == 0 ? a : uint16_t(a / b); }
 
 // Dragging the vertical thumb: the list follows the pointer in steps of
 // ItemCount / (Rows - 2) lines.
@@ -281,60 +242,35 @@ int16_t DragVThumb(SWData& sw) {
   return result;
 }
 
-// Dragging the horizontal thumb: n columns a step, and the pointer is put
-// back on the thumb after each so that it follows it.
+// Dragging the horizontal thumb: n columns a step.
 int16_t DragHThumb(SWData& sw) {
   int16_t result = OK;
   uint16_t n = std::max<uint16_t>(1, Quotient(uint16_t(sw.MaxItemLen - sw.Cols), uint16_t(sw.Cols - 2)));
   auto scroll = [&](Move move) {
     for (uint16_t i = 0; i < n; ++i) result = move(sw);
-    MSE_MoveX = sw.HThumb;
-    SetMousePos(sw.HThumb, sw.LowerRow);
   };
-  while (MSE_LPress != 0) {
-    if (MSE_MoveX > sw.HThumb) scroll(ColumnRight);
-    if (MSE_MoveX < sw.HThumb) scroll(ColumnLeft);
-  }
+  tazu::dialog::DragHThumb(
+      sw.HThumb, sw.LowerRow, [&] { scroll(ColumnRight); }, [&] { scroll(ColumnLeft); });
   return result;
 }
 
-// Block marking: while the button is held, every line the pointer leaves
-// has its tag flipped.  Reading MSE_LPress paces the rounds, and with them
-// the scrolling while the pointer is outside the window.
-int16_t MarkBlock(SWData& sw) {
-  int remembered = sw.Position;
-  do {
-    int row = sw.Top + MSE_MoveY - sw.UpperRow - 1;
-    if (row != remembered) {
-      FlipTag(sw);
-      SetPosition(sw, uint16_t(row));  // a row beyond the list is refused
-      RepaintWithCursor(sw);
-      remembered = row;
-    }
-  } while (MSE_LPress != 0);
-  return BLOCK_MARK;
-}
+// The window as the press rules see it; the item under the pointer is the
+// one on its row.
+struct PressedLines {
+  SWData& sw;
+  bool HasTags() const { return sw.Tags != nullptr; }
+  void FlipTag() { tazu::dialog::FlipTag(sw); }
+  void Repaint() { RepaintWithCursor(sw); }
+  uint16_t Position() const { return sw.Position; }
+  int UnderPointer() const { return sw.Top + MSE_MoveY - sw.UpperRow - 1; }
+  void Go(int row) { SetPosition(sw, uint16_t(row)); }
+};
 
 int16_t SelectLine(SWData& sw, int16_t y) {
   if (SetPosition(sw, uint16_t(sw.Top + y - sw.UpperRow - 1)) == ILLEGAL_POSITION) LastLine(sw);
   RepaintWithCursor(sw);
-  int16_t result = NEW_MOUSEPOS;
-  if (MSE_DoubleClick != 0) {
-    if (sw.Tags != nullptr) {
-      FlipTag(sw);
-      RepaintWithCursor(sw);
-      MSE_LPress = 0;
-    } else {
-      result = MOUSE_SELECT;
-    }
-  }
-  if (sw.Tags != nullptr) {
-    // Held still: wait (each look is a poll, so the machine sleeps).
-    while (MSE_LPress == 1 && MSE_Move == 0) {
-    }
-    if (MSE_Move != 0) result = MarkBlock(sw);
-  }
-  return result;
+  PressedLines lines{sw};
+  return tazu::dialog::AfterItemPress(lines);
 }
 
 int16_t HandlePress(SWData& sw) {
@@ -377,15 +313,8 @@ int16_t HandlePress(SWData& sw) {
 int16_t Active(SWData& sw) {
   if (sw.Items == nullptr) return NO_ITEMS;
   PlaceCursor(sw);
-  for (bool first = true;; first = false) {
-    if (KeyReady() != 0) {
-      uint16_t key = GetKey();
-      if (key != 0) return HandleKey(sw, key);  // 0: the chain consumed it
-    } else if (tazu::dialog::LeftPress(first) == 1) {
-      int16_t result = HandlePress(sw);
-      if (result != -1) return result;
-    }
-  }
+  auto on_key = [&](uint16_t key) { return tazu::dialog::HandleKey(sw, key, kKeyMoves, RepaintWithCursor); };
+  return tazu::dialog::Turn(on_key, [&] { return HandlePress(sw); });
 }
 
 }  // namespace
@@ -457,21 +386,12 @@ int16_t ScrollWindow(int16_t msg, SWData* sw, int16_t arg1, int16_t arg2) {
 }
 
 int16_t SW_MoveTo(SWData* sw) {
-  auto fold = [](uint8_t c) { return c >= 'a' && c <= 'z' ? uint8_t(c - 'a' + 'A') : c; };
-  auto first = [&](uint16_t index) { return fold(uint8_t(sw->Items[index][0])); };
-  uint8_t wanted = fold(uint8_t(sw->Key & 0xFF));
-  if (sw->Position < sw->ItemCount && first(sw->Position) == wanted) {
-    if (sw->Position + 1 < sw->ItemCount && first(uint16_t(sw->Position + 1)) == wanted) {
-      ScrollWindow(POSITION_DOWN, sw);
-      return 0;
-    }
-    return -1;  // no wrap-around search
-  }
-  for (uint16_t i = 0; i < sw->ItemCount; ++i) {
-    if (first(i) == wanted) {
-      ScrollWindow(POSITION_SET, sw, int16_t(i));
-      return 0;
-    }
-  }
-  return -1;
+  using tazu::dialog::LetterMove;
+  LetterMove move = tazu::dialog::FindByFirstLetter(sw->Key, sw->Items, sw->ItemCount, sw->Position);
+  if (move.kind == LetterMove::kNone) return -1;
+  if (move.kind == LetterMove::kNext)
+    ScrollWindow(POSITION_DOWN, sw);
+  else
+    ScrollWindow(POSITION_SET, sw, int16_t(move.index));
+  return 0;
 }

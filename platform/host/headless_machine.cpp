@@ -5,6 +5,7 @@
 #include "key_names.h"
 #include "machine.h"
 #include "screen_text.h"
+#include "shift_state.h"
 #include "sound_output.h"
 #include "tazupc.h"
 #include "video_bios.h"
@@ -15,6 +16,7 @@ namespace tazu {
 struct HeadlessMachine::Impl {
   host::VirtualHost host;
   std::unique_ptr<host::SoundOutput> sound;  // after the host: it reads the host's time at the end
+  host::ShiftState shift;                     // the modifiers Hold keeps down
 };
 
 namespace {
@@ -55,9 +57,32 @@ void HeadlessMachine::KeyAfter(uint32_t hundredths, uint16_t word) {
 }
 
 void HeadlessMachine::Key(const std::string& name) {
-  auto word = host::KeyWordForName(name);
-  if (!word) throw std::invalid_argument("unknown key '" + name + "'");
-  Key(*word);
+  if (!host::KeyWordForName(name)) throw std::invalid_argument("unknown key '" + name + "'");
+  if (auto word = host::KeyWordForNameHeld(name, impl_->shift.DecidingMod())) Key(*word);
+}
+
+namespace {
+host::StateKey ModifierKey(const std::string& name) {
+  auto key = host::ModifierKeyForName(name);
+  if (!key) throw std::invalid_argument("unknown modifier key '" + name + "' (lshift, rshift, lctrl, rctrl, lalt, ralt)");
+  return *key;
+}
+
+void SendShiftState(const host::ShiftState& shift) {
+  host::ShiftBytes b = shift.Bytes();
+  pc::QueueShiftState(b.f17, b.f18, b.f96);
+  pc::SafePoint();
+}
+}  // namespace
+
+void HeadlessMachine::Hold(const std::string& name) {
+  impl_->shift.Hold(ModifierKey(name));
+  SendShiftState(impl_->shift);
+}
+
+void HeadlessMachine::Free(const std::string& name) {
+  impl_->shift.Free(ModifierKey(name));
+  SendShiftState(impl_->shift);
 }
 
 void HeadlessMachine::Type(const std::string& utf8) {

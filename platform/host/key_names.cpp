@@ -151,7 +151,9 @@ std::optional<uint16_t> CharKeyWord(uint8_t ch, KeyMod mod) {
   return std::nullopt;
 }
 
-std::optional<uint16_t> KeyWordForName(std::string_view name) {
+namespace {
+
+std::optional<uint16_t> Lookup(std::string_view name, KeyMod held) {
   if (name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
     unsigned value = 0;
     auto [p, ec] = std::from_chars(name.data() + 2, name.data() + name.size(), value, 16);
@@ -175,9 +177,16 @@ std::optional<uint16_t> KeyWordForName(std::string_view name) {
     bool named = mod == KeyMod::kNone || std::isalpha(ch) ||
                  (mod == KeyMod::kAlt && (std::isdigit(ch) || ch == '-' || ch == '='));
     if (!named) return std::nullopt;
-    return CharKeyWord(ch, mod);
+    // A key held down with it: the first of Alt, Ctrl, Shift decides.
+    return CharKeyWord(ch, std::max(mod, held));
   }
-  return NamedKeyWord(name, mod);
+  return NamedKeyWord(name, std::max(mod, held));
 }
+
+}  // namespace
+
+std::optional<uint16_t> KeyWordForName(std::string_view name) { return Lookup(name, KeyMod::kNone); }
+
+std::optional<uint16_t> KeyWordForNameHeld(std::string_view name, KeyMod held) { return Lookup(name, held); }
 
 }  // namespace tazu::host

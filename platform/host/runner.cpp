@@ -8,6 +8,7 @@
 #include <string>
 
 #include "machine.h"
+#include "program_name.h"
 #include "script.h"
 #include "sound_output.h"
 #include "terminal.h"
@@ -19,14 +20,16 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kInternalError = 70;
 
+std::ostream& Complain() { return std::cerr << ProgramName() << ": "; }
+
 struct CommandLine {
   pc::MachineOptions machine;
   bool headless = false;
   std::string script;  // a path, or "-" for standard input
 };
 
-void PrintHelp(const char* argv0) {
-  std::cout << "usage: " << argv0 << " [options]\n"
+void PrintHelp() {
+  std::cout << "usage: " << ProgramName() << " [options]\n"
             << "  --headless --script FILE   run in virtual time, driven by a script (- = standard input)\n";
   for (const std::string& line : pc::MachineOptionHelp()) std::cout << "  " << line << "\n";
 }
@@ -35,27 +38,37 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      PrintHelp(argv[0]);
+      PrintHelp();
       *exit_code = 0;
       return false;
     }
     if (arg == "--headless") {
       cl->headless = true;
-    } else if (arg == "--script" && i + 1 < argc) {
+    } else if (arg == "--script") {
+      if (i + 1 == argc) {
+        Complain() << "--script needs a value: a script file, or - for standard input\n";
+        *exit_code = kUsageError;
+        return false;
+      }
       cl->script = argv[++i];
     } else if (arg.rfind("--script=", 0) == 0) {
       cl->script = arg.substr(9);
     } else {
       std::string error = pc::ParseMachineOption(arg, cl->machine);
       if (!error.empty()) {
-        std::cerr << argv[0] << ": " << error << "\n(--help lists the options)\n";
+        Complain() << error << "\n(--help lists the options)\n";
         *exit_code = kUsageError;
         return false;
       }
     }
   }
   if (!cl->script.empty() && !cl->headless) {
-    std::cerr << argv[0] << ": --script needs --headless\n";
+    Complain() << "--script needs --headless\n";
+    *exit_code = kUsageError;
+    return false;
+  }
+  if (cl->headless && cl->script.empty()) {
+    Complain() << "--headless needs --script FILE (or --script - for standard input)\n";
     *exit_code = kUsageError;
     return false;
   }
@@ -72,14 +85,14 @@ int RunEntry(ProgramEntry entry) {
 
 int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   std::string source;
-  std::string name = cl.script.empty() ? "(no script)" : cl.script;
+  std::string name = cl.script;
   if (cl.script == "-") {
     source.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     name = "stdin";
   } else if (!cl.script.empty()) {
     std::ifstream in(cl.script, std::ios::binary);
     if (!in) {
-      std::cerr << "tazudemo: cannot read the script " << cl.script << "\n";
+      Complain() << "cannot read the script " << cl.script << "\n";
       return kUsageError;
     }
     source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -97,7 +110,7 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   std::unique_ptr<SoundOutput> sound = SoundOutput::Start(cl.machine, host, false, &error);
   if (!sound) {
     pc::Shutdown();
-    std::cerr << "tazudemo: " << error << "\n";
+    Complain() << "" << error << "\n";
     return kUsageError;
   }
   int code;
@@ -105,11 +118,11 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
     code = RunEntry(entry);
   } catch (const StopProgram& stop) {
     pc::Shutdown();
-    if (stop.exit_code == 3) std::cerr << "tazudemo: " << stop.what() << "\n";
+    if (stop.exit_code == 3) Complain() << "" << stop.what() << "\n";
     return stop.exit_code;
   } catch (const std::exception& e) {
     pc::Shutdown();
-    std::cerr << "tazudemo: internal error: " << e.what() << "\n";
+    Complain() << "internal error: " << e.what() << "\n";
     return kInternalError;
   }
   code = runner.Finish(code);
@@ -121,7 +134,7 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
   std::string error;
   std::unique_ptr<TerminalHost> host = TerminalHost::Open(&error);
   if (!host) {
-    std::cerr << "tazudemo: " << error << "\n";
+    Complain() << "" << error << "\n";
     return kUsageError;
   }
   pc::Boot(cl.machine, host.get());
@@ -131,7 +144,7 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
   if (!sound) {
     pc::Shutdown();
     host->Restore();
-    std::cerr << "tazudemo: " << error << "\n";
+    Complain() << "" << error << "\n";
     return kUsageError;
   }
   int code;
@@ -141,7 +154,7 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
     sound.reset();
     pc::Shutdown();
     host->Restore();
-    std::cerr << "tazudemo: internal error: " << e.what() << "\n";
+    Complain() << "internal error: " << e.what() << "\n";
     return kInternalError;
   }
   host->Present();
@@ -154,6 +167,7 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
 }  // namespace
 
 int RunProgram(int argc, char** argv, ProgramEntry entry) {
+  if (argc > 0) SetProgramName(argv[0]);
   CommandLine cl;
   int exit_code = 0;
   if (!Parse(argc, argv, &cl, &exit_code)) return exit_code;

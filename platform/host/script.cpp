@@ -169,7 +169,11 @@ void SendShiftState(ShiftState& s) {
 
 Step RunKey(Context& cx) {
   if (!cx.host) cx.runner.Fail(cx.command, "the program has ended");
-  uint16_t word = *KeyWordForName(cx.command.args[0].text);
+  // With a modifier held the BIOS stores the combination's word, or
+  // nothing where the combination has none.
+  std::optional<uint16_t> held_word = KeyWordForNameHeld(cx.command.args[0].text, cx.runner.shift().DecidingMod());
+  if (!held_word) return Step::kYield;
+  uint16_t word = *held_word;
   ShiftBytes before = cx.runner.shift().Bytes();
   cx.runner.shift().OnKeyWord(word, false);  // Ins toggles Insert, as the BIOS did
   if (!(cx.runner.shift().Bytes() == before)) SendShiftState(cx.runner.shift());
@@ -179,35 +183,19 @@ Step RunKey(Context& cx) {
 
 // ------------------------------------------------ mouse and shift keys
 
-struct ShiftKeyName {
-  std::string_view name;
-  StateKey key;
-};
-constexpr ShiftKeyName kHoldKeys[] = {
-    {"lshift", StateKey::kLShift}, {"rshift", StateKey::kRShift}, {"lctrl", StateKey::kLCtrl},
-    {"rctrl", StateKey::kRCtrl},   {"lalt", StateKey::kLAlt},     {"ralt", StateKey::kRAlt},
-};
-constexpr ShiftKeyName kToggleKeys[] = {
-    {"capslock", StateKey::kCapsLock}, {"numlock", StateKey::kNumLock},
-    {"scrolllock", StateKey::kScrollLock}, {"insert", StateKey::kInsert},
-};
-
-template <size_t N>
-const ShiftKeyName* FindShiftKey(const ShiftKeyName (&table)[N], const ScriptArg& a) {
-  if (a.quoted) return nullptr;
-  for (const ShiftKeyName& k : table)
-    if (k.name == a.text) return &k;
-  return nullptr;
+std::optional<StateKey> ShiftKeyArg(const ScriptArg& a, bool toggle) {
+  if (a.quoted) return std::nullopt;
+  return toggle ? ToggleKeyForName(a.text) : ModifierKeyForName(a.text);
 }
 
 bool CheckHold(const ScriptCommand& c, std::string* error) {
-  if (FindShiftKey(kHoldKeys, c.args[0])) return true;
+  if (ShiftKeyArg(c.args[0], false)) return true;
   *error = c.name + " takes lshift, rshift, lctrl, rctrl, lalt or ralt";
   return false;
 }
 
 bool CheckToggle(const ScriptCommand& c, std::string* error) {
-  if (FindShiftKey(kToggleKeys, c.args[0])) return true;
+  if (ShiftKeyArg(c.args[0], true)) return true;
   *error = "toggle takes capslock, numlock, scrolllock or insert";
   return false;
 }
@@ -216,9 +204,9 @@ Step RunShiftKey(Context& cx) {
   if (!cx.host) cx.runner.Fail(cx.command, "the program has ended");
   const ScriptArg& a = cx.command.args[0];
   ShiftState& s = cx.runner.shift();
-  if (cx.command.name == "toggle") s.Toggle(FindShiftKey(kToggleKeys, a)->key);
-  else if (cx.command.name == "hold") s.Hold(FindShiftKey(kHoldKeys, a)->key);
-  else s.Free(FindShiftKey(kHoldKeys, a)->key);
+  if (cx.command.name == "toggle") s.Toggle(*ShiftKeyArg(a, true));
+  else if (cx.command.name == "hold") s.Hold(*ShiftKeyArg(a, false));
+  else s.Free(*ShiftKeyArg(a, false));
   SendShiftState(s);
   return Step::kYield;
 }

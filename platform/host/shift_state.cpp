@@ -103,4 +103,36 @@ ShiftBytes ShiftState::Bytes() const {
   return b;
 }
 
+namespace {
+
+struct StateKeyName {
+  std::string_view name;
+  StateKey key;
+};
+constexpr StateKeyName kModifierKeys[] = {
+    {"lshift", StateKey::kLShift}, {"rshift", StateKey::kRShift}, {"lctrl", StateKey::kLCtrl},
+    {"rctrl", StateKey::kRCtrl},   {"lalt", StateKey::kLAlt},     {"ralt", StateKey::kRAlt},
+};
+constexpr StateKeyName kToggleKeys[] = {
+    {"capslock", StateKey::kCapsLock}, {"numlock", StateKey::kNumLock},
+    {"scrolllock", StateKey::kScrollLock}, {"insert", StateKey::kInsert},
+};
+
+template <size_t N>
+std::optional<StateKey> Find(const StateKeyName (&table)[N], std::string_view name) {
+  for (const StateKeyName& k : table)
+    if (k.name == name) return k.key;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StateKey> ModifierKeyForName(std::string_view name) { return Find(kModifierKeys, name); }
+std::optional<StateKey> ToggleKeyForName(std::string_view name) { return Find(kToggleKeys, name); }
+
+KeyMod ShiftState::DecidingMod() const {
+  uint8_t f17 = Bytes().f17;
+  return f17 & 0x08 ? KeyMod::kAlt : f17 & 0x04 ? KeyMod::kCtrl : f17 & 0x03 ? KeyMod::kShift : KeyMod::kNone;
+}
+
 }  // namespace tazu::host

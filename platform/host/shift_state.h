@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "key_decoder.h"
+#include "key_names.h"
 
 namespace tazu::host {
 
@@ -22,6 +24,11 @@ struct ShiftBytes {
 
 // How long guessed modifiers count as held after their key.
 inline constexpr uint64_t kGuessedModifierMs = 500;
+
+// The script's names of the modifier keys ("lshift" ... "ralt") and of the
+// lock keys ("capslock", "numlock", "scrolllock", "insert").
+std::optional<StateKey> ModifierKeyForName(std::string_view name);
+std::optional<StateKey> ToggleKeyForName(std::string_view name);
 
 class ShiftState {
  public:
@@ -40,6 +47,8 @@ class ShiftState {
   void Expire(uint64_t now_ms);
 
   ShiftBytes Bytes() const;
+  // The modifier held now that decides a key's word (Alt, Ctrl, Shift).
+  KeyMod DecidingMod() const;
 
  private:
   uint16_t held_ = 0;       // ModBits of the modifier keys down

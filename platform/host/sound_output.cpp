@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "audio_player.h"
+#include "program_name.h"
 #include "speaker.h"
 #include "wav_recorder.h"
 
@@ -26,7 +27,7 @@ std::unique_ptr<SoundOutput> SoundOutput::Start(const pc::MachineOptions& opts, 
       std::string why_not;
       out->player_ = AudioPlayer::Open(&why_not);
       if (!out->player_) {
-        std::fprintf(stderr, "tazudemo: no sound (%s)\n", why_not.c_str());
+        std::fprintf(stderr, "%s: no sound (%s)\n", ProgramName().c_str(), why_not.c_str());
         break;
       }
       AudioPlayer* player = out->player_.get();
@@ -43,7 +44,7 @@ SoundOutput::~SoundOutput() {
   pc::SetSpeakerListener(nullptr);
   if (recorder_) {
     std::string error;
-    if (!recorder_->Finish(host_.Now(), &error)) std::fprintf(stderr, "tazudemo: %s\n", error.c_str());
+    if (!recorder_->Finish(host_.Now(), &error)) std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), error.c_str());
   }
 }
 

@@ -163,7 +163,7 @@ std::unique_ptr<TerminalHost> TerminalHost::Open(std::string* error) {
 
 bool TerminalHost::Setup(std::string* error) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    *error = "tazudemo needs a terminal; without one, run it with --headless --script FILE";
+    *error = "needs a terminal; without one, run it with --headless --script FILE";
     return false;
   }
   if (tcgetattr(STDIN_FILENO, &g_saved.original) != 0) {

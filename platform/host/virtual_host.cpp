@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "program_name.h"
+
 namespace tazu::host {
 
 namespace {
@@ -27,7 +29,7 @@ void VirtualHost::RunDue() {
 
 void VirtualHost::Poll() {
   if (++polls_since_wait_ > kBusyLimit) {
-    std::fprintf(stderr, "tazudemo: the program runs without ever waiting for input or time\n");
+    std::fprintf(stderr, "%s: the program runs without ever waiting for input or time\n", ProgramName().c_str());
     std::exit(3);
   }
   if (!schedule_.empty() && schedule_.begin()->first <= now_) RunDue();
@@ -59,7 +61,7 @@ void VirtualHost::Wait(uint64_t deadline) {
   // or a tick routine that never ends its interrupt) never ends either.
   stuck_waits_ = now_ == before && deadline <= now_ ? stuck_waits_ + 1 : 0;
   if (stuck_waits_ > kStuckLimit) {
-    std::fprintf(stderr, "tazudemo: the program waits for a timer tick that cannot arrive\n");
+    std::fprintf(stderr, "%s: the program waits for a timer tick that cannot arrive\n", ProgramName().c_str());
     std::exit(3);
   }
 }

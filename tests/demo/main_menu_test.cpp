@@ -41,18 +41,16 @@ TEST(MainMenu, EveryItemFillsItsBoxAndTheBufferHoldsEveryBox) {
 
 TEST(Dispatch, AnItemThatHasRunGetsItsCheckMark) {
   tazu::HeadlessMachine pc;
-  EXPECT_FALSE(Visited(2, 1));
-  EXPECT_FALSE(Dispatch(2, 1));
-  EXPECT_TRUE(Visited(2, 1));
-  EXPECT_EQ(uint8_t(MainMenu.PullDowns[1].Items[0].Text[0]), kVisitedMark);
-  EXPECT_STREQ(MainMenu.PullDowns[1].Items[0].Text + 1, " Boxes       ");
-  EXPECT_FALSE(Visited(2, 2));
-  for (int16_t t = 2; t <= 6; ++t) {
-    for (int16_t i = 1; i <= MainMenu.PullDowns[t - 1].Count; ++i) {
-      EXPECT_FALSE(Dispatch(t, i));
-      EXPECT_TRUE(Visited(t, i)) << t << "," << i;
-    }
-  }
+  EXPECT_FALSE(Visited(6, 1));
+  pc.KeyAfter(200, 0x1C0D);  // EMS/XMS ends with its "< OK >"
+  EXPECT_FALSE(Dispatch(6, 1));
+  EXPECT_TRUE(Visited(6, 1));
+  EXPECT_EQ(uint8_t(MainMenu.PullDowns[5].Items[0].Text[0]), kVisitedMark);
+  EXPECT_STREQ(MainMenu.PullDowns[5].Items[0].Text + 1, " EMS/XMS        ");
+  EXPECT_FALSE(Visited(6, 2));
+  EXPECT_FALSE(Dispatch(7, 1)) << "no such title: nothing runs";
+  EXPECT_FALSE(Dispatch(6, 4)) << "no such item";
+  EXPECT_FALSE(Visited(6, 2));
 }
 
 TEST(Dispatch, TheTourMarksItselfAndQuitLeaves) {

@@ -115,4 +115,16 @@ TEST(Program, AConfirmedBreakComesBackToTheMainScreenAnew) {
   EXPECT_EQ(step, 2);
 }
 
+TEST(Program, StartUpGivesBothListElementsTheSameBarCharacters) {
+  tazu::HeadlessMachine pc;
+  pc.KeyAfter(300, 0x011B);
+  pc.KeyAfter(400, 0x1579);
+  ASSERT_EQ(LWThumbChar, 0xDB);
+  EXPECT_EQ(TazuMain(), 0);
+  EXPECT_EQ(SWBarChar, 0xB0);
+  EXPECT_EQ(SWThumbChar, 0xFE);
+  EXPECT_EQ(LWBarChar, 0xB0);
+  EXPECT_EQ(LWThumbChar, 0xFE);
+}
+
 }  // namespace

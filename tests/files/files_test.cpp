@@ -9,24 +9,15 @@
 
 #include "dos_drives.h"
 #include "pc.h"
-#include "support/temp_dir.h"
+#include "files/drive_fixture.h"
 #include "tazu.h"
 #include "tazupc.h"
 
 using tazu::pc::Regs;
-using tazu::test::TempDir;
 
 namespace {
 
-struct FilesTest : ::testing::Test {
-  TempDir tmp;
-  std::unique_ptr<tazu::HeadlessMachine> pc;
-  void Boot(std::vector<std::string> more = {}) {
-    tmp.Dir("c");
-    more.insert(more.begin(), "--drive=C:" + (tmp / "c"));
-    pc = std::make_unique<tazu::HeadlessMachine>(more);
-  }
-};
+using FilesTest = tazu::test::DriveTest;
 
 // A critical-error routine that answers like the library's trap would,
 // without its box: it records the flag outcome and tells DOS `answer`.

@@ -1,6 +1,7 @@
 // Key names and characters, and code page 437.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "cp437.h"
@@ -32,6 +33,26 @@ TEST(KeyNames, TableOfNamedKeys) {
   }
   for (const char* bad : {"F13", "Shift+Up", "0x12345", "0x", "Meta+A", "ab", ""})
     EXPECT_FALSE(KeyWordForName(bad).has_value()) << bad;
+}
+
+// A key pressed while a script holds a modifier: the BIOS's word for the
+// combination, Alt before Ctrl before Shift, nothing where there is none.
+TEST(KeyNames, KeysWithAHeldModifier) {
+  using tazu::host::KeyMod;
+  struct Case {
+    const char* name;
+    KeyMod held;
+    std::optional<uint16_t> word;
+  } cases[] = {
+      {"v", KeyMod::kAlt, 0x2F00},        {"a", KeyMod::kShift, 0x1E41},  {"a", KeyMod::kCtrl, 0x1E01},
+      {"A", KeyMod::kAlt, 0x1E00},        {"1", KeyMod::kShift, 0x0221},  {"1", KeyMod::kAlt, 0x7800},
+      {"Tab", KeyMod::kShift, 0x0F00},    {"F1", KeyMod::kAlt, 0x6800},   {"Left", KeyMod::kCtrl, 0x7300},
+      {"Shift+Tab", KeyMod::kAlt, 0xA500}, {"0x2F00", KeyMod::kShift, 0x2F00}, {"a", KeyMod::kNone, 0x1E61},
+      {"1", KeyMod::kCtrl, std::nullopt}, {"Up", KeyMod::kShift, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tazu::host::KeyWordForNameHeld(c.name, c.held), c.word) << c.name << " with " << int(c.held);
+  }
 }
 
 TEST(KeyNames, CharactersTypeWithTheirKeys) {

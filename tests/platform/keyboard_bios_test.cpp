@@ -103,6 +103,29 @@ TEST(KeyboardBios, ShiftStatusFromTheDataArea) {
   EXPECT_EQ(s.ah, e.ah);
 }
 
+// A modifier held through the machine's interface: the shift flags show
+// it, and a key pressed meanwhile gets the combination's word.
+TEST(KeyboardBios, HeldModifiersMakeTheCombinationsWord) {
+  tazu::HeadlessMachine pc;
+  struct Case {
+    const char* modifier;
+    uint8_t flag;  // 0040:0017
+    uint16_t word;
+  } cases[] = {{"lalt", 0x08, 0x2F00}, {"rshift", 0x01, 0x2F56}, {"lctrl", 0x04, 0x2F16}};
+  for (const Case& c : cases) {
+    pc.Hold(c.modifier);
+    EXPECT_EQ(Call(0x02).al, c.flag) << c.modifier;
+    pc.Key("v");
+    EXPECT_EQ(Call(0x10).ax, c.word) << c.modifier;
+    pc.Free(c.modifier);
+    EXPECT_EQ(Call(0x02).al, 0) << c.modifier;
+  }
+  pc.Hold("lctrl");
+  pc.Key("1");  // Ctrl+1 has no word: nothing is stored
+  EXPECT_TRUE(Call(0x11).zero());
+  EXPECT_THROW(pc.Hold("shift"), std::invalid_argument);
+}
+
 TEST(KeyboardBios, AStandardKeyboardsBiosLacksTheEnhancedFunctions) {
   tazu::HeadlessMachine pc({"--keyboard=standard"});
   EXPECT_EQ(pc.Bda8(0x96) & 0x10, 0);

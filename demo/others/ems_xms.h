@@ -1,0 +1,5 @@
+#pragma once
+
+// Others / EMS/XMS: the conventional, expanded and extended memory as the
+// library's functions report it.
+void EmsXmsDemo();

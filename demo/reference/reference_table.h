@@ -1,0 +1,21 @@
+// The function reference's catalogue of the library, as static data: the
+// topics, and for each the names of its functions, their descriptions and
+// the format of the topic's help text.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int kReferenceTopics = 9;
+
+struct ReferenceTopic {
+  const char* HelpFormat;                 // "%s" takes ReferenceHelpText
+  const char* const* Names;               // ended by a null pointer
+  const char* const* Descriptions;        // one for each name, '\n' between lines
+  int16_t Count;
+};
+
+// The TOPICS window's items, ended by a null pointer.
+extern const char* const ReferenceTopicNames[kReferenceTopics + 1];
+extern const ReferenceTopic ReferenceTopics[kReferenceTopics];
+// What every topic's help text says after its own first words.
+extern const char* const ReferenceHelpText;

@@ -1,0 +1,61 @@
+// One line of the detailed listing: name and size, date, time, attributes.
+#include <cstdio>
+#include <cstring>
+
+#include "files/dir_lines.h"
+
+namespace tazu::files {
+namespace {
+
+// The attribute letters in the order they are shown.
+struct AttrLetter {
+  uint8_t bit;
+  char letter;
+};
+constexpr AttrLetter kAttrLetters[] = {
+    {FA_ARCH, 'A'}, {FA_RDONLY, 'R'}, {FA_SYSTEM, 'S'}, {FA_HIDDEN, 'H'}, {FA_DIREC, 'D'},
+};
+constexpr size_t kAttrPartAndEnd = 8;
+
+}  // namespace
+
+size_t FormatDirLine(char* out, const FindData& f, bool dir, int16_t display, int16_t date_order) {
+  constexpr size_t kRoom = 64;
+  char name[13];
+  std::snprintf(name, sizeof name, "%.12s", f.Name);
+  int n;
+  if (dir)
+    n = std::snprintf(out, kRoom, "%-13s   <DIR>", std::strcmp(name, "..") == 0 ? kParentDir : name);
+  else if (display & FB3_SIZE)
+    n = std::snprintf(out, kRoom, "%-13s %7lu", name, static_cast<unsigned long>(f.Size));
+  else
+    n = std::snprintf(out, kRoom, "%-21s", name);
+
+  if (display & FB3_DATE) {
+    int year = ((f.Date >> 9) + 1980) % 100;  // two digits: DOS years run 1980-2107
+    int month = (f.Date >> 5) & 0x0F, day = f.Date & 0x1F;
+    int a = month, b = day, c = year;
+    if (date_order & FB3_DMY) {
+      a = day, b = month;
+    } else if (date_order & FB3_YMD) {
+      a = year, b = month, c = day;
+    }
+    n += std::snprintf(out + n, kRoom - size_t(n), "  %.2i-%.2i-%.2i", a, b, c);
+  }
+  if (display & FB3_TIME) {
+    // DOS keeps the seconds halved.
+    n += std::snprintf(out + n, kRoom - size_t(n), "  %.2i:%.2i:%.2i", f.Time >> 11, (f.Time >> 5) & 0x3F,
+                       (f.Time & 0x1F) * 2);
+  }
+  size_t used = size_t(n) + kAttrPartAndEnd;
+  if (display & FB3_ATTR) {
+    char* p = out + n;
+    *p++ = ' ';
+    *p++ = ' ';
+    for (const AttrLetter& a : kAttrLetters) *p++ = (f.Attrib & a.bit) ? a.letter : '-';
+    *p = 0;
+  }
+  return used;
+}
+
+}  // namespace tazu::files

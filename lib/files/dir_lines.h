@@ -1,0 +1,25 @@
+// The parts of FileBox3's detailed listing: one line an entry, and the
+// order of the lines.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "tazu.h"
+
+namespace tazu::files {
+
+// Writes the line of a found entry into out (room for 64 characters) with
+// the columns of display and the date order; returns the bytes it takes in
+// the line area: the text before the attribute column and 8 (the attribute
+// text and the terminator, counted whether they are shown or not).
+size_t FormatDirLine(char* out, const FindData& found, bool dir, int16_t display, int16_t date_order);
+
+// Sorts lines[0 .. count) by the key of sort (reverse with FB3_REVERSE);
+// time_shown lets equal dates go on to the time column.
+void SortDirLines(char** lines, uint16_t count, int16_t sort, int16_t date_order, bool time_shown);
+
+// The parent directory's name in a line.
+inline constexpr char kParentDir[] = "PARENT-DIR";
+
+}  // namespace tazu::files

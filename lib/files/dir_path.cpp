@@ -1,0 +1,16 @@
+// The directory part of a search path.
+#include "files/dir_path.h"
+
+#include <cstring>
+
+namespace tazu::files {
+
+size_t DirPartLength(const char* path) {
+  size_t n = std::strlen(path);
+  while (n > 0 && path[n - 1] != '\\' && path[n - 1] != ':') --n;
+  return n;
+}
+
+std::string DirectoryPattern(const char* path) { return std::string(path, DirPartLength(path)) + "*.*"; }
+
+}  // namespace tazu::files
