@@ -1,6 +1,7 @@
 // How soon the program draws on a terminal that never answers its start-up
-// query: the time from starting it to its first frame, and to the main
-// screen's text, over a few runs on a pseudo-terminal of 80x25.
+// query: the time from starting it to taking the terminal over, to its first
+// frame, and to the main screen's text, over a few runs on a pseudo-terminal
+// of 80x25, with the default sound and without.
 //
 //   bench_first_frame [BINARY [RUNS]]
 #include <poll.h>
@@ -23,10 +24,10 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Run {
-  double first_frame = -1, main_screen = -1;
+  double first_byte = -1, first_frame = -1, main_screen = -1;
 };
 
-Run Once(const char* binary) {
+Run Once(const char* binary, const char* option) {
   winsize ws{};
   ws.ws_row = 25;
   ws.ws_col = 80;
@@ -39,7 +40,7 @@ Run Once(const char* binary) {
   }
   if (child == 0) {
     setenv("TERM", "xterm-256color", 1);
-    execl(binary, binary, "--sound=none", static_cast<char*>(nullptr));
+    execl(binary, binary, option, static_cast<char*>(nullptr));
     _exit(127);
   }
   Run run;
@@ -54,6 +55,7 @@ Run Once(const char* binary) {
     out.append(buf, size_t(n));
     size_t asked = out.find(query);
     double now = Ms(Clock::now() - start);
+    if (run.first_byte < 0) run.first_byte = now;  // the terminal taken over
     // The first frame clears the screen after the query (never answered).
     if (run.first_frame < 0 && asked != std::string::npos && out.find("\x1b[2J", asked) != std::string::npos)
       run.first_frame = now;
@@ -81,20 +83,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_first_frame: no program %s (make build first)\n", binary);
     return 1;
   }
-  std::vector<double> first, main_screen;
-  for (int i = 0; i < runs; ++i) {
-    Run r = Once(binary);
-    if (r.first_frame < 0 || r.main_screen < 0) {
-      std::fprintf(stderr, "bench_first_frame: no frame within 3 s\n");
-      return 1;
+  // With the default sound (the audio device is opened before the program
+  // starts) and without.
+  for (const char* option : {static_cast<const char*>(nullptr), "--sound=none"}) {
+    std::vector<double> taken, first, main_screen;
+    for (int i = 0; i < runs; ++i) {
+      Run r = Once(binary, option);
+      if (r.first_frame < 0 || r.main_screen < 0) {
+        std::fprintf(stderr, "bench_first_frame: no frame within 3 s\n");
+        return 1;
+      }
+      taken.push_back(r.first_byte);
+      first.push_back(r.first_frame);
+      main_screen.push_back(r.main_screen);
     }
-    first.push_back(r.first_frame);
-    main_screen.push_back(r.main_screen);
+    std::sort(taken.begin(), taken.end());
+    std::sort(first.begin(), first.end());
+    std::sort(main_screen.begin(), main_screen.end());
+    std::printf("terminal that never answers, %s, %d runs (median, worst): terminal taken over after %.1f ms (%.1f), "
+                "first frame after %.1f ms (%.1f), main screen after %.1f ms (%.1f)\n",
+                option ? option : "default sound", runs, taken[taken.size() / 2], taken.back(),
+                first[first.size() / 2], first.back(), main_screen[main_screen.size() / 2], main_screen.back());
   }
-  std::sort(first.begin(), first.end());
-  std::sort(main_screen.begin(), main_screen.end());
-  std::printf("terminal that never answers, %d runs: first frame after %.1f ms (worst %.1f), "
-              "main screen after %.1f ms (worst %.1f)\n",
-              runs, first[first.size() / 2], first.back(), main_screen[main_screen.size() / 2], main_screen.back());
   return 0;
 }
