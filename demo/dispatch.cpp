@@ -3,7 +3,9 @@
 #include "dispatch.h"
 
 #include "main_menu.h"
+#include "menu/menu_demos.h"
 #include "others/ems_xms.h"
+#include "video/video_demos.h"
 
 namespace {
 
@@ -14,11 +16,11 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // TAZU: Guided Tour, Function Reference, Ordering Information, (Quit Demo)
     {nullptr, nullptr, nullptr, nullptr},
     // Video: Boxes, Video Modes, Windows, Writing
-    {nullptr, nullptr, nullptr, nullptr},
+    {BoxesDemo, VideoModesDemo, WindowsDemo, WritingDemo},
     // Keyboard: Fields, Key Status, Macros, Mouse
     {nullptr, nullptr, nullptr, nullptr},
     // Menu: Menu, Menu System
-    {nullptr, nullptr},
+    {MenuDemo, MenuSystemDemo},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
     {nullptr, nullptr, nullptr, nullptr},
     // Others: EMS/XMS, Error Messages, YOX Demo

@@ -9,6 +9,13 @@
 
 int16_t EnhancedFlag = 0;
 
+void RestartMouse() {
+  if (!MousePresent) return;
+  ResetMouse();
+  SetMouseIsr();
+  ShowMouse();
+}
+
 namespace {
 
 // Brings the library into the state every demonstration expects.
@@ -37,11 +44,7 @@ void StartUp() {
 // behind, the cursor is hidden and the mouse is in a known state.
 void AfterBreak() {
   CursorOff();
-  if (MousePresent) {
-    ResetMouse();
-    SetMouseIsr();
-    ShowMouse();
-  }
+  RestartMouse();
 }
 
 // Everything from the return point on; returns when the user quits.

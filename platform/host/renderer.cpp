@@ -87,6 +87,11 @@ CellStyle StyleOf(uint8_t attr, const pc::Display& d) {
   return s;
 }
 
+int LeftColumn(int display_cols, int term_cols) {
+  int area = std::min(term_cols, 80);
+  return display_cols < area ? (area - display_cols) / 2 : 0;
+}
+
 namespace {
 
 constexpr uint32_t kDefault = 0xFFFFFFFF;  // the terminal's own colour, after a reset
@@ -184,6 +189,8 @@ void Renderer::SetPen(std::string& out, const Pen& want, bool blank) {
 // an absolute move, moves relative to the row and column it is at, or the
 // cells in between written again when the pen fits them all.
 std::string Renderer::MoveTo(int row, int col, const Shown* line) const {
+  // Columns of the terminal from here on; `line` is indexed by the screen's.
+  col += left_;
   char buf[24];
   int n = col == 0 ? (row == 0 ? std::snprintf(buf, sizeof buf, "\x1b[H") : std::snprintf(buf, sizeof buf, "\x1b[%dH", row + 1))
                    : std::snprintf(buf, sizeof buf, "\x1b[%d;%dH", row + 1, col + 1);
@@ -208,8 +215,8 @@ std::string Renderer::MoveTo(int row, int col, const Shown* line) const {
       std::string over;
       bool fits = true;
       for (int c = at_col_; c < col && fits && over.size() < best.size(); ++c) {
-        fits = Fits(line[c]);
-        over += Cp437ToUtf8(line[c].ch);
+        fits = c >= left_ && Fits(line[c - left_]);
+        if (fits) over += Cp437ToUtf8(line[c - left_].ch);
       }
       if (fits) Shortest(best, over);
     }
@@ -224,7 +231,7 @@ void Renderer::Glyph(std::string& out, const Shown& cell, int row, int col) {
   at_row_ = row;
   // At the terminal's last column the cursor stays put or waits to wrap,
   // depending on the terminal: where it is, is not known.
-  at_col_ = col + 1 < term_cols_ ? col + 1 : -1;
+  at_col_ = left_ + col + 1 < term_cols_ ? left_ + col + 1 : -1;
 }
 
 void Renderer::Draw(std::string& out, const std::vector<Shown>& want, int row) {
@@ -237,7 +244,7 @@ void Renderer::Draw(std::string& out, const std::vector<Shown>& want, int row) {
     }
     out += MoveTo(row, col, line);
     at_row_ = row;
-    at_col_ = col;
+    at_col_ = left_ + col;
     if (!Blank(line[col])) {
       SetPen(out, line[col].pen, false);
       Glyph(out, line[col], row, col);
@@ -256,7 +263,7 @@ void Renderer::Draw(std::string& out, const std::vector<Shown>& want, int row) {
     int count = last - col + 1;
     SetPen(out, line[col].pen, true);
     std::string erase = Csi(count, 'X');
-    bool to_end = end == cols_ - 1 && term_cols_ == cols_;
+    bool to_end = end == cols_ - 1 && term_cols_ == left_ + cols_;
     if (to_end && erase.size() > 3) erase = "\x1b[K", last = end;
     if (size_t(count) <= erase.size()) {
       for (int c = col; c <= last; ++c) Glyph(out, Shown{' ', pen_}, row, c);
@@ -283,6 +290,7 @@ std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) 
     blink_ = d.blink;
     term_cols_ = term_cols;
     term_rows_ = term_rows;
+    left_ = LeftColumn(cols_, term_cols);
     pen_known_ = false;
     at_row_ = at_col_ = -1;
     cursor_visible_ = -1;
@@ -292,8 +300,10 @@ std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) 
 
   if (term_cols < d.columns || term_rows < d.rows) {
     if (!too_small_shown_ || first) {
-      char msg[128];
-      std::snprintf(msg, sizeof msg, "The screen is %dx%d; this terminal is %dx%d. Please enlarge it.",
+      char msg[256];
+      std::snprintf(msg, sizeof msg,
+                    "The screen is %dx%d; this terminal is %dx%d. Please enlarge it: the program goes on, "
+                    "and the whole screen comes back once it fits.",
                     int(d.columns), int(d.rows), term_cols, term_rows);
       out += "\x1b[0m\x1b[2J\x1b[?25l\x1b[H";
       out += msg;
@@ -317,7 +327,7 @@ std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) 
     // The screen is cleared in the background most blanks have, where the
     // terminal is the screen's size (outside it stays the terminal's own).
     uint32_t bg = kDefault;
-    if (term_cols == cols_ && term_rows == rows_) {
+    if (term_cols == cols_ && term_rows == rows_ && left_ == 0) {
       std::vector<std::pair<uint32_t, int>> counts;
       for (const Shown& s : want) {
         if (!Blank(s)) continue;
@@ -345,10 +355,10 @@ std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) 
 
   bool visible = d.cursor != pc::CursorKind::kHidden;
   if (visible) {
-    if (at_row_ != d.cursor_row || at_col_ != d.cursor_col) {
+    if (at_row_ != d.cursor_row || at_col_ != left_ + d.cursor_col) {
       out += MoveTo(d.cursor_row, d.cursor_col, nullptr);
       at_row_ = d.cursor_row;
-      at_col_ = d.cursor_col;
+      at_col_ = left_ + d.cursor_col;
     }
     if (d.cursor != cursor_shape_ || cursor_visible_ < 0)
       out += d.cursor == pc::CursorKind::kBlock ? "\x1b[1 q" : "\x1b[3 q";

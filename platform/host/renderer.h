@@ -28,6 +28,11 @@ struct CellStyle {
 };
 CellStyle StyleOf(uint8_t attr, const pc::Display& d);
 
+// The terminal column (0-based) where the display's first column goes: a
+// 40-column mode is centred in the 80 columns the other modes take, so
+// both use the same part of the terminal.
+int LeftColumn(int display_cols, int term_cols);
+
 class Renderer {
  public:
   explicit Renderer(ColorDepth depth) : depth_(depth) {}
@@ -68,7 +73,9 @@ class Renderer {
   uint8_t mode_ = 0xFF;
   bool mono_ = false, blink_ = true;
   int term_cols_ = 0, term_rows_ = 0;
-  // Where our writes left the terminal's cursor (-1: not known) and its pen.
+  int left_ = 0;  // the terminal column of the screen's first (LeftColumn)
+  // Where our writes left the terminal's cursor, in terminal columns (-1:
+  // not known), and its pen.
   int at_row_ = -1, at_col_ = -1;
   Pen pen_{};
   bool pen_known_ = false;

@@ -48,12 +48,14 @@ void SoundOutput::Play(const pc::SpeakerState& state) {
   if (player_) player_->Speaker(state);
 }
 
-SoundOutput::~SoundOutput() {
+bool SoundOutput::Finish(std::string* error) {
   pc::SetSpeakerListener(nullptr);
-  if (recorder_) {
-    std::string error;
-    if (!recorder_->Finish(host_.Now(), &error)) std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), error.c_str());
-  }
+  return !recorder_ || recorder_->Finish(host_.Now(), error);  // a second call finds it closed
+}
+
+SoundOutput::~SoundOutput() {
+  std::string error;
+  if (!Finish(&error)) std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), error.c_str());
 }
 
 }  // namespace tazu::host

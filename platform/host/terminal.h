@@ -52,7 +52,9 @@ class TerminalHost : public pc::Host {
   TerminalHost() = default;
   bool Setup(std::string* error);
   void QueryKeyboardProtocol();
-  void OnKittyAnswer();
+  // An answer to the start-up query: the kitty flags, or the device
+  // attributes that every terminal sends last.
+  void OnQueryAnswer(bool device_attributes);
   void EnableInputModes();
   void ReadInput(short revents);
   void Handle(const std::vector<InputEvent>& events);
@@ -60,6 +62,9 @@ class TerminalHost : public pc::Host {
   // Hands the machine what it can take now; true when something went.
   bool Deliver();
   void CheckSignals();
+  // SIGTSTP and SIGCONT: the terminal given back for the stop, and taken
+  // again, with the whole screen drawn anew, once the program goes on.
+  void CheckJobControl();
   uint64_t NowMs();
 
   Renderer renderer_{ColorDepth::k16};
@@ -77,13 +82,14 @@ class TerminalHost : public pc::Host {
   uint64_t start_ns_ = 0;
   uint64_t last_present_ms_ = 0;
   bool presented_ = false;  // the first frame goes out at the first chance
-  // Where the start-up query stands: asked, the kitty protocol pushed and
-  // asked again, or answered without it.
-  enum class Query : uint8_t { kAsked, kPushed, kDone } query_ = Query::kAsked;
+  // Where the start-up query stands: asked; the kitty flags answered; the
+  // protocol pushed and its flags asked again; or answered without it.
+  enum class Query : uint8_t { kAsked, kKitty, kPushed, kDone } query_ = Query::kAsked;
   int cols_ = 80, rows_ = 25;  // the terminal's size, read on SIGWINCH
   bool active_ = false;
   bool kitty_ = false;
   bool modes_set_ = false;
+  bool suspendable_ = false;  // SIGTSTP was not ignored when the program started
 };
 
 }  // namespace tazu::host

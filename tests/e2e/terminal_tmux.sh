@@ -4,20 +4,7 @@
 # with a sane terminal.
 set -u
 bin=$1
-command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
-session=tazu-e2e-$$
-sock=tazu-e2e-$$
-t() { tmux -L "$sock" "$@"; }
-cleanup() { t kill-server 2>/dev/null; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; t capture-pane -t "$session" -p; exit 1; }
-wait_for() {
-  for _ in $(seq 50); do
-    t capture-pane -t "$session" -p | grep -qF "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/tmux_session.bash"
 
 t new-session -d -s "$session" -x 100 -y 30 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
 sleep 0.3
@@ -38,13 +25,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 t capture-pane -t "$session" -p | grep -q "Video Modes" && fail "Esc did not close the Video menu"
-# A click on the title opens it too (SGR mouse reports, 1-based), a click
-# on the desktop closes it.
-click() {
-  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'M'
-  sleep 0.15
-  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'m'
-}
+# A click on the title opens it too, a click on the desktop closes it.
 click 10 1
 wait_for "Video Modes" || fail "a click on Video did not open its menu"
 click 80 22
@@ -68,6 +49,27 @@ grep -qw "echo" <<<"$settings" || fail "echo left off"
 t send-keys -t "$session" "echo sane-\$((6*7))" Enter
 sleep 0.3
 t capture-pane -t "$session" -p | grep -q "sane-42" || fail "the shell does not answer"
+# Started in the background it waits for fg.  SIGTSTP gives the shell its
+# terminal back; fg takes it again, drawn anew, and keys work.
+pidfile=$(mktemp)
+trap 'cleanup; rm -f "$pidfile"' EXIT
+t send-keys -t "$session" "clear; $bin --adapter=mda & echo \$! > $pidfile; fg" Enter
+wait_for "capabilties" || fail "no main screen after fg"
+kill -TSTP "$(cat "$pidfile")" || fail "the program is not running"
+wait_for "Stopped" || fail "the shell saw no stopped job"
+t capture-pane -t "$session" -p | grep -q "capabilties" && fail "the program's screen is left while it is stopped"
+settings=$(stty -a -F "$tty")
+grep -qw "icanon" <<<"$settings" || fail "terminal left in raw mode while stopped"
+t send-keys -t "$session" "clear; fg; echo JOB=\$?" Enter
+wait_for "capabilties" || fail "the screen was not drawn again after fg"
+t send-keys -t "$session" M-v
+wait_for "Video Modes" || fail "Alt+V did nothing after fg"
+t send-keys -t "$session" Escape
+sleep 0.3
+t send-keys -t "$session" Escape
+wait_for "Exit Demo?" || fail "Esc did not ask Exit Demo? after fg"
+t send-keys -t "$session" y
+wait_for "JOB=0" || fail "the continued program did not end with 0"
 # SIGTERM from outside: the program ends through its exit path and the
 # terminal is restored all the same.
 marker="--clock=2001-01-01T00:00:0$(( $$ % 10 ))"

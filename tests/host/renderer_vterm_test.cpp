@@ -111,14 +111,15 @@ std::string Expected(uint32_t rgb, uint8_t pc_index, ColorDepth depth) {
 
 // Every cell as the terminal shows it against the display: the glyph, the
 // background, and for what is not blank the foreground, blink, underline.
-void ExpectShows(const VTerminal& t, const Display& d, ColorDepth depth, const std::string& when) {
+void ExpectShows(const VTerminal& t, const Display& d, ColorDepth depth, int term_cols, const std::string& when) {
+  const int left = tazu::host::LeftColumn(d.columns, term_cols);  // a 40-column screen is centred
   int wrong = 0;
   for (int row = 0; row < d.rows && wrong < 5; ++row) {
     for (int col = 0; col < d.columns && wrong < 5; ++col) {
       uint8_t ch = d.cells[(row * d.columns + col) * 2], attr = d.cells[(row * d.columns + col) * 2 + 1];
       tazu::host::CellStyle style = tazu::host::StyleOf(attr, d);
       std::string glyph(tazu::host::Cp437ToUtf8(ch));
-      VTermScreenCell cell = t.Cell(row, col);
+      VTermScreenCell cell = t.Cell(row, left + col);
       std::string shown = Utf8(cell.chars[0] ? cell.chars[0] : ' ');
       bool blank = glyph == " " && !style.underline;
       std::string want = (blank ? "blank" : "glyph " + glyph) + " on " + Expected(style.bg, style.bg_index, depth);
@@ -139,7 +140,7 @@ void ExpectShows(const VTerminal& t, const Display& d, ColorDepth depth, const s
   EXPECT_EQ(t.visible(), d.cursor != CursorKind::kHidden) << when;
   if (d.cursor != CursorKind::kHidden) {
     EXPECT_EQ(t.Cursor().row, d.cursor_row) << when;
-    EXPECT_EQ(t.Cursor().col, d.cursor_col) << when;
+    EXPECT_EQ(t.Cursor().col, left + d.cursor_col) << when;
     EXPECT_EQ(t.shape(), d.cursor == CursorKind::kBlock ? VTERM_PROP_CURSORSHAPE_BLOCK : VTERM_PROP_CURSORSHAPE_UNDERLINE)
         << when;
   }
@@ -214,16 +215,17 @@ class ChangingScreen {
 struct Kind {
   const char* name;
   uint8_t mode;
-  int cols;
+  int cols, rows;
   bool mono, mda, blink;
 };
 constexpr Kind kKinds[] = {
-    {"colour, blinking", 3, 80, false, false, true},
-    {"colour, bright backgrounds", 3, 80, false, false, false},
-    {"monochrome in a colour mode", 3, 80, true, false, true},
-    {"mode 7 attributes", 7, 80, true, true, true},
-    {"mode 7, bright backgrounds", 7, 80, true, true, false},
-    {"forty columns", 1, 40, false, false, true},
+    {"colour, blinking", 3, 80, 25, false, false, true},
+    {"colour, bright backgrounds", 3, 80, 25, false, false, false},
+    {"monochrome in a colour mode", 3, 80, 25, true, false, true},
+    {"mode 7 attributes", 7, 80, 25, true, true, true},
+    {"mode 7, bright backgrounds", 7, 80, 25, true, true, false},
+    {"forty columns", 1, 40, 25, false, false, true},
+    {"fifty rows", 3, 80, 50, false, false, true},
 };
 
 TEST(RendererOnATerminal, EveryFrameIsShownExactly) {
@@ -232,24 +234,44 @@ TEST(RendererOnATerminal, EveryFrameIsShownExactly) {
       for (int extra : {0, 7}) {  // the screen's size, and a larger terminal
         SCOPED_TRACE(std::string(kind.name) + ", depth " + std::to_string(int(depth)) + ", terminal larger by " +
                      std::to_string(extra));
-        ChangingScreen screen(kind.cols, 25);
-        VTerminal term(25 + extra, kind.cols + extra);
+        ChangingScreen screen(kind.cols, kind.rows);
+        const int term_cols = kind.cols + extra, term_rows = kind.rows + extra;
+        VTerminal term(term_rows, term_cols);
         Renderer r(depth);
         for (int frame = 0; frame < 60; ++frame) {
           Display d = screen.display(kind.mode, kind.mono, kind.mda, kind.blink);
-          term.Feed(r.Frame(d, kind.cols + extra, 25 + extra));
-          ExpectShows(term, d, depth, "frame " + std::to_string(frame));
+          term.Feed(r.Frame(d, term_cols, term_rows));
+          ExpectShows(term, d, depth, term_cols, "frame " + std::to_string(frame));
           if (HasFailure()) return;
-          EXPECT_EQ(r.Frame(d, kind.cols + extra, 25 + extra), "") << "an unchanged frame writes nothing";
+          EXPECT_EQ(r.Frame(d, term_cols, term_rows), "") << "an unchanged frame writes nothing";
           screen.Step();
         }
         // A resize redraws it all.
         r.Invalidate();
         Display d = screen.display(kind.mode, kind.mono, kind.mda, kind.blink);
-        term.Feed(r.Frame(d, kind.cols + extra, 25 + extra));
-        ExpectShows(term, d, depth, "after a redraw");
+        term.Feed(r.Frame(d, term_cols, term_rows));
+        ExpectShows(term, d, depth, term_cols, "after a redraw");
       }
     }
+  }
+}
+
+// A 40-column screen on an 80-column terminal sits in its middle, and the
+// terminal's columns either side stay blank.
+TEST(RendererOnATerminal, FortyColumnsAreCentred) {
+  ChangingScreen screen(40, 25);
+  VTerminal term(25, 80);
+  Renderer r(ColorDepth::k16);
+  for (int frame = 0; frame < 30; ++frame) {
+    Display d = screen.display(1, false, false, true);
+    term.Feed(r.Frame(d, 80, 25));
+    ExpectShows(term, d, ColorDepth::k16, 80, "frame " + std::to_string(frame));
+    for (int row = 0; row < 25; ++row)
+      for (int col : {0, 19, 60, 79}) {
+        VTermScreenCell cell = term.Cell(row, col);
+        ASSERT_TRUE(cell.chars[0] == 0 && VTERM_COLOR_IS_DEFAULT_BG(&cell.bg)) << row << "," << col;
+      }
+    screen.Step();
   }
 }
 
