@@ -3,7 +3,9 @@
 #include "dispatch.h"
 
 #include "main_menu.h"
+#include "dialog/about_dialog.h"
 #include "dialog/calendar.h"
+#include "keyboard/fields.h"
 #include "keyboard/key_status.h"
 #include "keyboard/macros.h"
 #include "keyboard/mouse.h"
@@ -25,11 +27,11 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Video: Boxes, Video Modes, Windows, Writing
     {BoxesDemo, VideoModesDemo, WindowsDemo, WritingDemo},
     // Keyboard: Fields, Key Status, Macros, Mouse
-    {nullptr, KeyStatusDemo, MacrosDemo, MouseDemo},
+    {FieldsDemo, KeyStatusDemo, MacrosDemo, MouseDemo},
     // Menu: Menu, Menu System
     {MenuDemo, MenuSystemDemo},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
-    {nullptr, CalendarDemo, nullptr, nullptr},
+    {AboutDialogDemo, CalendarDemo, nullptr, nullptr},
     // Others: EMS/XMS, Error Messages, YOX Demo
     {EmsXmsDemo, ErrorMessagesDemo, YoxDemo},
 };
