@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The guided tour in a real terminal (tmux) on vga, ega, cga and mda, from
 # YES to the start-up question, with keys pressed as a user in a hurry
-# would (Enter, Space to leave Key Status, a click on the Mouse
-# demonstration's QUIT): it runs through to "This ends our Guided Tour!"
+# would (Enter, Esc to leave the Fields form, Space to leave Key Status, a
+# click on the Mouse demonstration's QUIT, EXIT in About Dialog Functions): it runs through to "This ends our Guided Tour!"
 # and leaves the main screen exactly as it is drawn anew after a
 # Ctrl-Break; its item gets its mark; afterwards Ctrl-Break in a
 # demonstration asks "Return to the main screen?"; the menu item starts the
@@ -13,11 +13,12 @@ bin=$1
 source "$(dirname "$0")/tmux_session.bash"
 main_text="To select from the pull-down menu:"
 
-# KEY every 0.15 s until TEXT is on the screen; fails after LIMIT presses.
+# KEY every 0.15 s until TEXT (an extended regular expression) is on the
+# screen; fails after LIMIT presses.
 press_until() {
   local key=$1 text=$2 i
   for i in $(seq "${3:-300}"); do
-    t capture-pane -t "$session" -p | grep -qF "$text" && return 0
+    t capture-pane -t "$session" -p | grep -qE "$text" && return 0
     t send-keys -t "$session" "$key"
     sleep 0.15
   done
@@ -44,12 +45,23 @@ run_adapter() {
   through_welcome y
   wait_for "  Boxes       " || fail "$adapter: the tour did not open the Video menu"
   start=$(date +%s.%N)
+  press_until Enter "EMPLOYEE DATA" || fail "$adapter: the tour did not reach the Fields form"
+  # The closing box may be gone with the next Esc before it is seen.
+  press_until Escape "To see other examples of the|KEYSTATUS DEMO" 20 || fail "$adapter: Esc did not leave the Fields form"
   press_until Enter "KEYSTATUS DEMO" || fail "$adapter: the tour did not reach Key Status"
   press_until Space "macros of up to 32,000 keystrokes." || fail "$adapter: the tour did not reach Macros"
   press_until Enter "MSE_LPress NO" || fail "$adapter: the tour did not reach the mouse play screen"
   sleep 0.3
   click 41 17
   wait_for "TAZU has very flexible MENU" 100 || fail "$adapter: QUIT did not end the Mouse demonstration"
+  press_until Enter "OPTIONS" || fail "$adapter: the tour did not reach the last menu of the Menu demonstration"
+  sleep 0.3
+  t send-keys -t "$session" Enter
+  # Then Space, which the menus ignore: through Menu System to About Dialog
+  # Functions, and its EXIT.
+  press_until Space "Dialog functions receive and return messages." || fail "$adapter: the tour did not reach About Dialog Functions"
+  t send-keys -t "$session" e
+  wait_for "shows what Fields2 can do." || fail "$adapter: EXIT did not end About Dialog Functions"
   press_until Enter "  Function Reference   " 600 || fail "$adapter: the tour did not reach the TAZU menu"
   # No more keys: the closing message waits for one.
   wait_for "This ends our Guided Tour!" 100 || fail "$adapter: the tour did not come to its end"
@@ -59,7 +71,7 @@ run_adapter() {
   # The mouse where a restarted driver puts it, in the middle of the screen.
   click 41 13
   sleep 1.5
-  after_tour=$(t capture-pane -t "$session" -p -e)
+  after_tour=$(cells)
 
   t send-keys -t "$session" M-t
   wait_for "Quit Demo" || fail "$adapter: Alt+T did not open the TAZU menu"
@@ -69,7 +81,7 @@ run_adapter() {
   t send-keys -t "$session" b
   wait_for "B O X  D E M O" 100 || fail "$adapter: Boxes did not start"
   break_yes "main screen?"
-  [ "$(t capture-pane -t "$session" -p -e)" = "$after_tour" ] || { diff <(echo "$after_tour") <(t capture-pane -t "$session" -p -e) | cat -v; fail "$adapter: the main screen after the tour is not as it is drawn"; }
+  [ "$(cells)" = "$after_tour" ] || fail "$adapter: the main screen after the tour is not as it is drawn"
 
   t send-keys -t "$session" M-t
   wait_for "Quit Demo" || fail "$adapter: Alt+T did not open the TAZU menu"
@@ -77,7 +89,7 @@ run_adapter() {
   wait_for "√ Boxes       " || fail "$adapter: the menu item did not start the tour"
   wait_for "B O X  D E M O" 100 || fail "$adapter: the tour from the menu did not run Boxes"
   break_yes "TAZU Guided Tour?"
-  [ "$(t capture-pane -t "$session" -p -e)" = "$after_tour" ] || fail "$adapter: the main screen after the abandoned tour is not as it is drawn"
+  [ "$(cells)" = "$after_tour" ] || fail "$adapter: the main screen after the abandoned tour is not as it is drawn"
 
   t send-keys -t "$session" M-t
   wait_for "Quit Demo" || fail "$adapter: Alt+T did not open the TAZU menu"

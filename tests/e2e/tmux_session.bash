@@ -2,7 +2,7 @@
 # down on exit, and helpers to look at it and to wait for a text.
 # Sets: session, t (tmux on the private socket), fail, wait_for (a text,
 # and how many tenths of a second to wait, 50 unless told), click,
-# through_welcome, on_every_adapter, start_on_adapter.
+# through_welcome, on_every_adapter, start_on_adapter, cells.
 command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
 session=tazu-e2e-$$
 sock=tazu-e2e-$$
@@ -75,4 +75,35 @@ start_on_adapter() {
   through_welcome
   wait_for "To select from the pull-down menu:" || fail "$adapter: no main screen"
   sleep 0.5
+}
+# The pane cell by cell with its colours, a blank by its background alone
+# (its foreground is invisible, and erasing leaves it to the terminal).
+# Black blanks at the end of a row are left out: tmux keeps them or not
+# depending on whether they were erased or written.
+cells() {
+  t capture-pane -t "$session" -p -e | perl -CS -ne '
+    BEGIN { ($fg, $bg, $ul) = ("d", "d", 0) }
+    my @black = ();
+    while (/\G(?:\e\[([0-9;:]*)m|([^\n]))/gc) {
+      if (defined $1) {
+        my @p = split /;/, $1; @p = (0) unless @p;
+        for (my $i = 0; $i < @p; $i++) {
+          my $v = $p[$i];
+          if ($v eq "" || $v == 0) { ($fg, $bg, $ul) = ("d", "d", 0) }
+          elsif ($v == 38 || $v == 48) { my $n = $p[$i + 1] == 5 ? 2 : 4; my $c = join ";", @p[$i + 1 .. $i + $n];
+                                         if ($v == 38) { $fg = $c } else { $bg = $c } $i += $n }
+          elsif ($v == 39) { $fg = "d" } elsif ($v == 49) { $bg = "d" }
+          elsif ($v == 4) { $ul = 1 } elsif ($v == 24) { $ul = 0 }
+          elsif (($v >= 30 && $v <= 37) || ($v >= 90 && $v <= 97)) { $fg = $v }
+          elsif (($v >= 40 && $v <= 47) || ($v >= 100 && $v <= 107)) { $bg = $v }
+          else { $fg .= "+$v" }
+        }
+      } elsif ($2 eq " " && !$ul && $bg =~ /^(d|40|5;16|2;0;0;0)$/) {
+        push @black, " /$bg\n";
+      } else {
+        print @black, $2 eq " " && !$ul ? " /$bg\n" : "$2/$fg/$bg/$ul\n";
+        @black = ();
+      }
+    }
+    print "\n";'
 }
