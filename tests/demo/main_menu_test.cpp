@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "break_question.h"
 #include "dispatch.h"
 #include "main_loop.h"
 #include "main_menu.h"
@@ -55,7 +56,11 @@ TEST(Dispatch, AnItemThatHasRunGetsItsCheckMark) {
 
 TEST(Dispatch, TheTourMarksItselfAndQuitLeaves) {
   tazu::HeadlessMachine pc;
-  EXPECT_FALSE(Dispatch(1, 1));
+  // The tour abandoned in its first demonstration: Ctrl-Break, then YES.
+  TrapInt23();
+  pc.CtrlBreak();
+  pc.KeyAfter(1000, 0x1579);
+  EXPECT_THROW(Dispatch(1, 1), BreakReturn);
   EXPECT_FALSE(Visited(1, 1));
   EXPECT_FALSE(Dispatch(1, 3));
   EXPECT_TRUE(Visited(1, 3));

@@ -126,7 +126,7 @@ TEST(Program, AConfirmedBreakComesBackToTheMainScreenAnew) {
 }
 
 // The tour is offered on the first pass with YES highlighted; YES runs it
-// and the menu follows.
+// (here ended at once by Ctrl-Break and YES) and the menu follows.
 TEST(Program, OffersTheTourWithYesHighlighted) {
   tazu::HeadlessMachine pc;
   std::vector<Answer> steps = ThroughTheWelcome();
@@ -137,6 +137,8 @@ TEST(Program, OffersTheTourWithYesHighlighted) {
                      EXPECT_EQ(pc.Attr(12, 32), 0x70) << "YES in WinColor";
                      EXPECT_EQ(pc.Attr(12, 43), 0x17) << "NO in DeskColor";
                    }});
+  steps.push_back({"  Boxes       ", 0, [&] { pc.CtrlBreak(); }});
+  steps.push_back({"TAZU Guided Tour?", kYes, nullptr, 5});
   steps.push_back({"To select from the pull-down menu:", kEsc, nullptr, 20});
   steps.push_back({"Exit Demo?", kYes});
   Answers user(pc, steps);
