@@ -10,6 +10,7 @@
 #include "menu/menu_demos.h"
 #include "others/ems_xms.h"
 #include "others/error_messages.h"
+#include "tazu/ordering.h"
 #include "tour.h"
 #include "video/video_demos.h"
 
@@ -20,7 +21,7 @@ using DemoRoutine = void (*)();
 // [title - 1][item - 1]
 constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // TAZU: Guided Tour, Function Reference, Ordering Information, (Quit Demo)
-    {GuidedTour, nullptr, nullptr, nullptr},
+    {GuidedTour, nullptr, OrderingInfo, nullptr},
     // Video: Boxes, Video Modes, Windows, Writing
     {BoxesDemo, VideoModesDemo, WindowsDemo, WritingDemo},
     // Keyboard: Fields, Key Status, Macros, Mouse
