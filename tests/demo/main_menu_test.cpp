@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "answers.h"
 #include "dispatch.h"
 #include "main_loop.h"
 #include "main_menu.h"
@@ -53,19 +54,25 @@ TEST(Dispatch, AnItemThatHasRunGetsItsCheckMark) {
   EXPECT_FALSE(Visited(6, 2));
 }
 
+// Once the ordering information has been seen, Quit leaves at once: had
+// it shown the ordering screen again, nobody would answer it.
 TEST(Dispatch, TheTourMarksItselfAndQuitLeaves) {
   tazu::HeadlessMachine pc;
   EXPECT_FALSE(Dispatch(1, 1));
   EXPECT_FALSE(Visited(1, 1));
+  Answers user(pc, {{"< PRINT ORDER FORM >", kEnter}});  // Enter on "< CONTINUE >"
   EXPECT_FALSE(Dispatch(1, 3));
+  EXPECT_TRUE(user.Done());
   EXPECT_TRUE(Visited(1, 3));
   EXPECT_TRUE(Dispatch(1, 4));
   EXPECT_FALSE(Visited(1, 4));
 }
 
-TEST(Dispatch, QuitBeforeTheOrderingInformationStillLeaves) {
+TEST(Dispatch, QuitBeforeTheOrderingInformationShowsItThenLeaves) {
   tazu::HeadlessMachine pc;
+  Answers user(pc, {{"< PRINT ORDER FORM >", kEsc}});
   EXPECT_TRUE(Dispatch(1, 4));
+  EXPECT_TRUE(user.Done()) << "the ordering screen was shown";
 }
 
 TEST(Dispatch, NoTitleRunsNothing) {
