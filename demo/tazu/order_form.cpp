@@ -9,6 +9,7 @@
 #include "screen_colours.h"
 #include "tazu.h"
 #include "tazu/order_print.h"
+#include "tazu/ordering_texts.h"
 #include "tazukeys.h"
 
 namespace ordering {
@@ -55,14 +56,13 @@ int16_t Check(F2Info* info);
 
 // The records as they are before the first opening: colours 07h and 70h.
 void Setup(Form& f) {
-  constexpr const char* kItems[3] = {"TAZU Borland Version", "TAZU Microsoft Version", "TAZU Source Code"};
   constexpr int16_t kItemRow[3] = {4, 4, 5}, kItemCol[3] = {13, 41, 13};
   for (int i = 0; i < 3; ++i) {
     TIData& ti = f.items[i];
     TagItem(INIT, &ti);
     ti.Row = kItemRow[i];
     ti.Col = kItemCol[i];
-    ti.Text = kItems[i];
+    ti.Text = kItemNames[i];
     f.fields[i] = {F2_TAGITEM, &ti, nullptr, Check};
   }
 
@@ -168,7 +168,7 @@ void OrderForm() {
   Fields2(ACTIVE, f.fields, &f.info);
   if (f.info.Index == kCancel || f.info.Key == K_ESC) return;
 
-  Order order{Tagged(f.items[0]), Tagged(f.items[1]), Tagged(f.items[2]), f.media.Selected, f.texts[0],
+  Order order{{Tagged(f.items[0]), Tagged(f.items[1]), Tagged(f.items[2])}, f.media.Selected, f.texts[0],
               {f.texts[1], f.texts[2], f.texts[3], f.texts[4]}};
   PrintOrder(order);
 }

@@ -39,7 +39,7 @@ class Piece {
 
 // The total in dollars: one compiler version or both cost 30, the source
 // code 30 more.
-int Total(const Order& order) { return (order.Borland || order.Microsoft ? 30 : 0) + (order.Source ? 30 : 0); }
+int Total(const Order& order) { return (order.Items[0] || order.Items[1] ? 30 : 0) + (order.Items[2] ? 30 : 0); }
 
 // One piece at a time, as long as the printer takes them.
 bool Printed(Piece& piece) {
@@ -55,9 +55,8 @@ void PrintOrder(const Order& order) {
   piece.Add("\r\n\r\n\r\n\r\n\t\t\t\tTAZU LIBRARY ORDER FORM\r\n\r\n\r\n\r\n");
   if (!Printed(piece)) return;
 
-  if (order.Borland) piece.Add("\t%s\r\n", "TAZU Borland Version");
-  if (order.Microsoft) piece.Add("\t%s\r\n", "TAZU Microsoft Version");
-  if (order.Source) piece.Add("\t%s\r\n", "TAZU Source Code");
+  for (int i = 0; i < 3; ++i)
+    if (order.Items[i]) piece.Add("\t%s\r\n", kItemNames[i]);
   piece.Add("\r\n\tTOTAL: $%i.00\r\n\r\n", Total(order));
   if (!Printed(piece)) return;
 

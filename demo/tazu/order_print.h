@@ -5,9 +5,10 @@
 
 namespace ordering {
 
-// What the user filled in.  Media 0 is 5 1/4 inch diskettes, 1 is 3 1/2.
+// What the user filled in: the items of kItemNames tagged, the media (0
+// is 5 1/4 inch diskettes, 1 is 3 1/2), the name and the address lines.
 struct Order {
-  bool Borland, Microsoft, Source;
+  bool Items[3];
   uint16_t Media;
   const char* Name;
   const char* Address[4];

@@ -4,6 +4,8 @@ namespace ordering {
 
 const char* const kTitle = "TAZU Function Library  Version 3.0     by The Tazu Software Works";
 
+const char* const kItemNames[3] = {"TAZU Borland Version", "TAZU Microsoft Version", "TAZU Source Code"};
+
 const char* const kOrderingLines[6] = {
     "The TAZU Function Library Demo Package includes a small memory models",
     "libraries for the Microsoft C and Borland Turbo C Compilers.",
