@@ -57,7 +57,8 @@ class DetailedBox : public FileBoxForm {
     int16_t col = int16_t(p.right - 13);
     if (store_.DriveRead) {
       WriteScreenLen(p.color, int16_t(p.top + 4), col, 12, store_.Label);
-      WriteScreenLen(p.color, int16_t(p.top + 6), col, 12, store_.FreeBytes);
+      // 13 wide: the largest free space DOS reports, 2,147,483,647, fits uncut.
+      WriteScreenLen(p.color, int16_t(p.top + 6), col, 13, store_.FreeBytes);
     }
     WriteScreenLen(p.color, int16_t(p.top + 9), int16_t(p.right - 6), 4, store_.Count);
   }
