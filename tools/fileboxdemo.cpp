@@ -29,10 +29,19 @@ bool ShowResult(const DeskColors& c, const char* box, int16_t result) {
   return GetKey() != K_ESC;
 }
 
+const char kHeader[] = " File boxes  -  Tab moves, Enter enters or chooses, Esc cancels";
+
+// The desk as it was before the last box, the path buffer empty: each box
+// starts in the current directory with *.*.
+void ClearDesk(const DeskColors& c) {
+  FillBlock(c.desk, 1, 0, int16_t(VideoInfo.Rows - 1), int16_t(VideoInfo.Columns - 1), 0xB1);
+  std::memset(g_path, 0, sizeof g_path);
+}
+
 void Prepare(FBData& fb, const DeskColors& c) {
+  ClearDesk(c);
   fb.Color = c.normal;
   fb.SelColor = c.reverse;
-  std::memset(g_path, 0, sizeof g_path);
   fb.Path = g_path;
 }
 
@@ -40,7 +49,7 @@ int FileBoxDemo() {
   TrapInt24();  // a drive without a diskette asks RETRY or CANCEL
   Int24ShadowOn();
   ErrorShadowOn();
-  DeskColors c = OpenDesk(" File boxes  -  Tab moves, Enter enters or chooses, Esc cancels");
+  DeskColors c = OpenDesk(kHeader);
 
   FBData fb;
   WFileBox(INIT, &fb);
@@ -62,9 +71,9 @@ int FileBoxDemo() {
     GetKey();
     return 0;
   }
+  ClearDesk(c);
   fb3.Color = c.normal;
   fb3.SelColor = c.reverse;
-  std::memset(g_path, 0, sizeof g_path);
   fb3.Path = g_path;
   fb3.Sort = FB3_BY_SIZE | FB3_REVERSE | FB3_DIRS_FIRST;
   FileBox3(DRAW, &fb3);
