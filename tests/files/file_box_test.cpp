@@ -92,16 +92,13 @@ struct FileBoxTest : DriveTest {
     tmp.File("c/doc/sub/z.doc");
     Start(std::move(more));
   }
-  // Keys one after another in virtual time, from now on.
-  void Keys(std::initializer_list<uint16_t> keys) {
+  // Keys one after another in virtual time, from now on.  A trap key
+  // empties the BIOS buffer, so keys after one come with room between.
+  void Keys(std::initializer_list<uint16_t> keys, uint32_t gap = 5) {
     uint32_t t = 5;
-    for (uint16_t k : keys) pc->KeyAfter(t += 5, k);
+    for (uint16_t k : keys) pc->KeyAfter(t += gap, k);
   }
-  void Type(const std::string& text) {
-    uint32_t t = 200;
-    for (char ch : text) pc->KeyAfter(t += 5, uint8_t(ch));
-  }
-  std::string Cells(int row, int col, int n) const {
+    std::string Cells(int row, int col, int n) const {
     std::string s;
     for (int c = col; c < col + n; ++c) s += char(pc->Char(row, c));
     return s;
@@ -441,4 +438,51 @@ TEST_F(FileBoxTest, SetUserLangMovesTheButtons) {
   WF_SetUserLang(nullptr);
   box.Open("");
   EXPECT_EQ(Cells(22, 5, 8), "\xF0 LOAD \xF0");
+}
+
+namespace {
+
+// Presses that kPress makes, one each time it is pressed: column, row,
+// whether it is the second of a double click.
+struct PressAt {
+  int16_t col, row;
+  bool double_click;
+};
+std::vector<PressAt> g_presses;
+constexpr uint16_t kPress = K_F10;
+
+void NextPress() {
+  if (g_presses.empty()) return;
+  PressAt p = g_presses.front();
+  g_presses.erase(g_presses.begin());
+  MSE_LpX.Store(p.col);
+  MSE_LpY.Store(p.row);
+  MSE_DoubleClick.Store(p.double_click ? 1 : 0);
+  MSE_LPress.Store(1);
+}
+
+}  // namespace
+
+// While the list is unusable a press on it or on LOAD only beeps and the
+// path field keeps the keys; a press on CANCEL cancels.  Once a directory
+// is listed, a double click enters one and a click on LOAD chooses.
+TEST_F(FileBoxTest, PressesOnTheListAndTheButtons) {
+  StartDoc();
+  MCR_RegisterTrapKey(kPress, NextPress);
+  AnyBox box(kFileBox);  // list rows 7-18 from column 22, LOAD (11, 47-54), CANCEL (15, 46-55)
+  pc->KeyAfter(10, K_ENTER);  // the error box of DRAW
+  box.Open("C:\\NOPE\\*.*");
+  g_beeps = 0;
+  g_presses = {{25, 9, false}, {50, 11, false}, {50, 15, false}};
+  Keys({kPress, kPress, 'Q', kPress}, 50);
+  EXPECT_EQ(box.Run(), -1);
+  EXPECT_EQ(g_beeps, 2);
+  EXPECT_STREQ(box.path(), "C:\\NOPE\\*.*Q");
+
+  // R.TXT on row 8, <DOC on row 9; in C:\DOC A.DOC is the first entry.
+  box.Open("C:\\*.*");
+  g_presses = {{25, 9, false}, {25, 9, true}, {50, 11, false}};
+  Keys({kPress, kPress, kPress}, 50);
+  EXPECT_EQ(box.Run(), 0);
+  EXPECT_STREQ(box.path(), "C:\\DOC\\A.DOC");
 }
