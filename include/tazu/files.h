@@ -227,12 +227,14 @@ struct FBData {
   int16_t Attr;      // DOS attributes to list (FA_DIREC: the subdirectories too)
 };
 
-// Results: INIT, DRAW and RESET 0, FB_RUN 0 or -1 (-1 also before a DRAW
-// or with a null Path); other messages do nothing and give 0.
+// Results: INIT, DRAW and RESET 0, FB_RUN 0 or -1; DRAW and FB_RUN give
+// -1 with a null Path, FB_RUN also before a DRAW.  Other messages do
+// nothing and give 0.
 int16_t FileBox(int16_t msg, FBData* fb);
 int16_t WFileBox(int16_t msg, FBData* fb);
 // As FileBox, with FB3Data.  INIT -1 (the record untouched), DRAW and
-// FB_RUN -2 when the entry store cannot be had; RESET -1 then.
+// FB_RUN -2 when the entry store cannot be had; RESET -1 then.  A chosen
+// line gives only its name to the path.
 int16_t FileBox3(int16_t msg, FB3Data* fb);
 
 // The texts and button places of one kind of box.  The LOAD and CANCEL
