@@ -6,6 +6,8 @@
 #include "main_menu.h"
 #include "startup.h"
 #include "tazu.h"
+#include "tour.h"
+#include "welcome/welcome.h"
 
 int16_t EnhancedFlag = 0;
 
@@ -51,6 +53,7 @@ void AfterBreak() {
 void Run(bool first_pass) {
   if (first_pass) {
     SelectBreakQuestion(0);
+    WelcomeScreen();
     ShowMouse();
     SetMousePos(0, 0);
   } else {
@@ -63,6 +66,8 @@ void Run(bool first_pass) {
   }
   SelectBreakQuestion(1);
   DrawMainScreen();
+  // Offered once: after a Ctrl-Break the user is back at the menu at once.
+  if (first_pass && YesNo(DeskColor, WinColor, 1, "Would you like\na Guided Tour?") == 1) GuidedTour();
   MainLoop();
 }
 

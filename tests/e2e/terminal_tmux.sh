@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real binary in a real terminal (tmux): the main screen in colour, the
+# The real binary in a real terminal (tmux): the welcome screen skipped as
+# a user who has seen it does, the main screen in colour, the
 # Video menu by Alt+V and by the mouse, the way out through "Exit Demo?", and the shell back
 # with a sane terminal.
 set -u
@@ -9,6 +10,7 @@ source "$(dirname "$0")/tmux_session.bash"
 t new-session -d -s "$session" -x 100 -y 30 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
 sleep 0.3
 t send-keys -t "$session" "COLORTERM=truecolor $bin; echo EXIT=\$?" Enter
+through_welcome
 wait_for "To select from the pull-down menu:" || fail "no main screen"
 screen=$(t capture-pane -t "$session" -p)
 grep -q "You will now be able to see for yourself some of TAZU's capabilties." <<<"$screen" || fail "main text not shown"
@@ -54,6 +56,7 @@ t capture-pane -t "$session" -p | grep -q "sane-42" || fail "the shell does not 
 pidfile=$(mktemp)
 trap 'cleanup; rm -f "$pidfile"' EXIT
 t send-keys -t "$session" "clear; $bin --adapter=mda & echo \$! > $pidfile; fg" Enter
+through_welcome
 wait_for "capabilties" || fail "no main screen after fg"
 kill -TSTP "$(cat "$pidfile")" || fail "the program is not running"
 wait_for "Stopped" || fail "the shell saw no stopped job"
@@ -75,7 +78,7 @@ wait_for "JOB=0" || fail "the continued program did not end with 0"
 marker="--clock=2001-01-01T00:00:0$(( $$ % 10 ))"
 t send-keys -t "$session" "clear; $bin --adapter=mda $marker; echo TERM=\$?" Enter
 for _ in $(seq 50); do
-  t capture-pane -t "$session" -p | grep -q "capabilties" && break
+  t capture-pane -t "$session" -p | grep -q "Version 3.0" && break
   sleep 0.1
 done
 pkill -TERM -f -- "$marker" || fail "the program is not running"

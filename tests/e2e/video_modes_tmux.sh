@@ -13,6 +13,7 @@ t new-session -d -s "$session" -x 80 -y 30 "env -u TMUX PS1='READY$ ' bash --nor
 t set-option -t "$session" window-size manual 2>/dev/null
 sleep 0.3
 t send-keys -t "$session" "COLORTERM=truecolor $bin --adapter=vga; echo EXIT=\$?" Enter
+through_welcome
 wait_for "To select from the pull-down menu:" || fail "no main screen"
 sleep 0.3
 t send-keys -t "$session" M-v
