@@ -60,7 +60,8 @@ class DetailedBox : public FileBoxForm {
       // 13 wide: the largest free space DOS reports, 2,147,483,647, fits uncut.
       WriteScreenLen(p.color, int16_t(p.top + 6), col, 13, store_.FreeBytes);
     }
-    WriteScreenLen(p.color, int16_t(p.top + 9), int16_t(p.right - 6), 4, store_.Count);
+    // 5 wide: a full store holds 1,024 lines.
+    WriteScreenLen(p.color, int16_t(p.top + 9), int16_t(p.right - 6), 5, store_.Count);
   }
 
  private:

@@ -319,6 +319,8 @@ TEST_F(FileBoxTest, ThousandsOfFilesWithOddNames) {
     if (kind != kFileBox3) {
       EXPECT_TRUE(FileListCut);
       EXPECT_EQ(FileCount, kFileListEntries);
+    } else {
+      EXPECT_EQ(Cells(10, 60, 12), "Files: 1,024") << "a full store, the count uncut";
     }
     // The last entry is the directory ZSUB: in, and up again; the first
     // file is then chosen.
