@@ -4,12 +4,14 @@
 
 #include "main_menu.h"
 #include "dialog/calendar.h"
+#include "dialog/tag_list.h"
 #include "keyboard/key_status.h"
 #include "keyboard/macros.h"
 #include "keyboard/mouse.h"
 #include "menu/menu_demos.h"
 #include "others/ems_xms.h"
 #include "others/error_messages.h"
+#include "reference/function_reference.h"
 #include "tour.h"
 #include "video/video_demos.h"
 
@@ -20,7 +22,7 @@ using DemoRoutine = void (*)();
 // [title - 1][item - 1]
 constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // TAZU: Guided Tour, Function Reference, Ordering Information, (Quit Demo)
-    {GuidedTour, nullptr, nullptr, nullptr},
+    {GuidedTour, FunctionReference, nullptr, nullptr},
     // Video: Boxes, Video Modes, Windows, Writing
     {BoxesDemo, VideoModesDemo, WindowsDemo, WritingDemo},
     // Keyboard: Fields, Key Status, Macros, Mouse
@@ -28,7 +30,7 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Menu: Menu, Menu System
     {MenuDemo, MenuSystemDemo},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
-    {nullptr, CalendarDemo, nullptr, nullptr},
+    {nullptr, CalendarDemo, nullptr, [] { TagListDemo(); }},
     // Others: EMS/XMS, Error Messages, YOX Demo
     {EmsXmsDemo, ErrorMessagesDemo, nullptr},
 };
