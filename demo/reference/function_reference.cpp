@@ -42,7 +42,10 @@ void ShowDescription() {
   ShowText(kTextTop, functions.Position < topic.Count ? topic.Descriptions[functions.Position] : "");
 }
 
-bool Moved(int16_t message) { return message == NEW_POSITION || message == NEW_MOUSEPOS; }
+// A double click also makes the item under it current, and may land on
+// another one than the cursor's (a click, a key, a click in the same cell
+// within the double-click time): the list and the text must follow it.
+bool Moved(int16_t message) { return message == NEW_POSITION || message == NEW_MOUSEPOS || message == MOUSE_SELECT; }
 
 int16_t Check(F2Info* info) {
   int16_t answer = F2_DefaultCheck(info);
@@ -57,15 +60,12 @@ int16_t Check(F2Info* info) {
   }
 
   const ReferenceTopic& topic = CurrentTopic();
-  // A double click on another topic moves TOPICS too: the list must follow
-  // it, or FUNCTIONS would count the old topic's names.
-  bool topic_changed = functions.Items != topic.Names;
   functions.Items = topic.Names;
   std::snprintf(help_text, sizeof help_text, topic.HelpFormat, ReferenceHelpText);
 
   if (message == START_FIELD) ShowText(kTextTop, help_text);
 
-  bool to_topics = topic_changed || (field == kTopicsField && Moved(message)) ||
+  bool to_topics = (field == kTopicsField && Moved(message)) ||
                    (field == kExitField && answer == F2_NEXT) || (field == kFunctionsField && answer == F2_PREVIOUS);
   bool to_functions = (field == kFunctionsField && Moved(message)) || (field == kTopicsField && answer == F2_NEXT) ||
                       (field == kExitField && answer == F2_PREVIOUS);
