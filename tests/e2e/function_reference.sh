@@ -11,23 +11,12 @@ set -u
 bin=$1
 main_text="To select from the pull-down menu:"
 
+source "$(dirname "$0")/headless_welcome.bash"
+
+# To the browser, the main screen printed on the way.
 welcome() {
+  welcome_script
   cat <<'SCRIPT'
-until "Welcome to TAZU Library DEMO!" 1500
-key Space
-until "Skip Music?" 100
-key y
-until "objectives in mind:" 500
-key Enter
-until "50 lines video modes" 1000
-key Enter
-until "Keyboard macros and many more" 1000
-key Enter
-until "to speed-up your work!" 500
-key Enter
-until "a Guided Tour?" 300
-key n
-until "To select from the pull-down menu:" 300
 screen
 key Alt+T
 until "Quit Demo" 50

@@ -7,25 +7,24 @@
 set -u
 bin=$1
 main_text="To select from the pull-down menu:"
+source "$(dirname "$0")/headless_welcome.bash"
+
+# From the main screen to the list.
+open_list() {
+  cat <<'SCRIPT'
+key Alt+D
+until "Tag List" 50
+key t
+until "< OK >" 300
+key Enter
+until "CANCEL" 100
+SCRIPT
+}
 
 # $1 text colour, $2 list colour, $3 tagged colour, $4 current line colour.
 script() {
+  welcome_script
   cat <<SCRIPT
-until "Welcome to TAZU Library DEMO!" 1500
-key Space
-until "Skip Music?" 100
-key y
-until "objectives in mind:" 500
-key Enter
-until "50 lines video modes" 1000
-key Enter
-until "Keyboard macros and many more" 1000
-key Enter
-until "to speed-up your work!" 500
-key Enter
-until "a Guided Tour?" 300
-key n
-until "$main_text" 300
 screen
 
 # First run: the box, then the list with nothing tagged.
@@ -62,12 +61,7 @@ until "$main_text" 100
 screen
 
 # Second run: the three are tagged; Two tagged, Three untagged, then Esc.
-key Alt+D
-until "Tag List" 50
-key t
-until "< OK >" 300
-key Enter
-until "CANCEL" 100
+$(open_list)
 expect-attr 8 29 $3
 expect-attr 9 29 $2
 expect-attr 10 29 $3
@@ -86,12 +80,7 @@ until "$main_text" 100
 screen
 
 # Third run: still the three of the first.
-key Alt+D
-until "Tag List" 50
-key t
-until "< OK >" 300
-key Enter
-until "CANCEL" 100
+$(open_list)
 expect-attr 8 29 $3
 expect-attr 9 29 $2
 expect-attr 10 29 $3
