@@ -146,10 +146,25 @@ screen
 SCRIPT
 }
 
+# Shift-Tab round the form backwards, Tab from EXIT back to TOPICS; then
 # Tab, Tab, Enter: the first function's description, the EXIT prompt, out.
 tabs() {
   welcome
   cat <<SCRIPT
+key Shift+Tab
+wait 5
+expect-at 19 9 "Press ENTER to EXIT"
+key Shift+Tab
+wait 5
+expect-at 18 9 "Displays a calendar for a given month and year."
+key Shift+Tab
+wait 5
+expect-at 18 9 "Dialog functions are shown in the right window,"
+key Shift+Tab
+key Tab
+wait 5
+expect-at 18 9 "Dialog functions are shown in the right window,"
+expect-attr 3 3 07
 key Tab
 wait 5
 expect-at 18 9 "Displays a calendar for a given month and year."
