@@ -5,12 +5,14 @@
 #include "main_menu.h"
 #include "dialog/calendar.h"
 #include "dialog/tag_list.h"
+#include "keyboard/fields.h"
 #include "keyboard/key_status.h"
 #include "keyboard/macros.h"
 #include "keyboard/mouse.h"
 #include "menu/menu_demos.h"
 #include "others/ems_xms.h"
 #include "others/error_messages.h"
+#include "others/yox.h"
 #include "reference/function_reference.h"
 #include "tour.h"
 #include "video/video_demos.h"
@@ -26,13 +28,13 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Video: Boxes, Video Modes, Windows, Writing
     {BoxesDemo, VideoModesDemo, WindowsDemo, WritingDemo},
     // Keyboard: Fields, Key Status, Macros, Mouse
-    {nullptr, KeyStatusDemo, MacrosDemo, MouseDemo},
+    {FieldsDemo, KeyStatusDemo, MacrosDemo, MouseDemo},
     // Menu: Menu, Menu System
     {MenuDemo, MenuSystemDemo},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
     {nullptr, CalendarDemo, nullptr, [] { TagListDemo(); }},
     // Others: EMS/XMS, Error Messages, YOX Demo
-    {EmsXmsDemo, ErrorMessagesDemo, nullptr},
+    {EmsXmsDemo, ErrorMessagesDemo, YoxDemo},
 };
 
 constexpr int16_t kTazu = 1;
