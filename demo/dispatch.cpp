@@ -3,6 +3,7 @@
 #include "dispatch.h"
 
 #include "main_menu.h"
+#include "dialog/about_dialog.h"
 #include "dialog/calendar.h"
 #include "dialog/tag_list.h"
 #include "keyboard/fields.h"
@@ -32,7 +33,7 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Menu: Menu, Menu System
     {MenuDemo, MenuSystemDemo},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
-    {nullptr, CalendarDemo, nullptr, [] { TagListDemo(); }},
+    {AboutDialogDemo, CalendarDemo, nullptr, [] { TagListDemo(); }},
     // Others: EMS/XMS, Error Messages, YOX Demo
     {EmsXmsDemo, ErrorMessagesDemo, YoxDemo},
 };
