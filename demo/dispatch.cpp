@@ -5,6 +5,7 @@
 #include "main_menu.h"
 #include "dialog/about_dialog.h"
 #include "dialog/calendar.h"
+#include "dialog/filebox.h"
 #include "dialog/tag_list.h"
 #include "keyboard/fields.h"
 #include "keyboard/key_status.h"
@@ -34,7 +35,7 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Menu: Menu, Menu System
     {MenuDemo, MenuSystemDemo},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
-    {AboutDialogDemo, CalendarDemo, nullptr, [] { TagListDemo(); }},
+    {AboutDialogDemo, CalendarDemo, FileboxDemo, [] { TagListDemo(); }},
     // Others: EMS/XMS, Error Messages, YOX Demo
     {EmsXmsDemo, ErrorMessagesDemo, YoxDemo},
 };
