@@ -16,9 +16,9 @@ const char* const kOrderingLines[6] = {
 };
 
 const char* const kVendorLines[3] = {
-    "The Tazu Software Works        CompuServe: 76030,1544",
-    "P.O. Box 3030",
-    "Lakewood, CO 80215, U.S.A.",
+    "The Tazu Software Works        CompuServe: 00000,0000",
+    "P.O. Box 0000",
+    "Anytown, ST 00000, U.S.A.",
 };
 
 const char* const kClosingLines[5] = {
@@ -31,8 +31,8 @@ const char* const kClosingLines[5] = {
 
 const char* const kPayeeLines[3] = {
     "The Tazu Software Works",
-    "P.O. Box 3030",
-    "Lakewood, CO 80215, U.S.A.",
+    "P.O. Box 0000",
+    "Anytown, ST 00000, U.S.A.",
 };
 
 }  // namespace ordering

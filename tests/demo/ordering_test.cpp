@@ -82,7 +82,7 @@ std::vector<Answer> Then(std::vector<Answer> steps, std::vector<Answer> more) {
 const std::string kHeading = "\r\n\r\n\r\n\r\n\t\t\t\tTAZU LIBRARY ORDER FORM\r\n\r\n\r\n\r\n";
 const std::string kPayment =
     "\r\n\tInclude check or money order payable in U.S dollars to:\r\n\r\n"
-    "\t\tThe Tazu Software Works\r\n\t\tP.O. Box 3030\r\n\t\tLakewood, CO 80215, U.S.A.\f";
+    "\t\tThe Tazu Software Works\r\n\t\tP.O. Box 0000\r\n\t\tAnytown, ST 00000, U.S.A.\f";
 
 struct PrintCase {
   const char* name;
