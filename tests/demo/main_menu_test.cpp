@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "answers.h"
 #include "break_question.h"
 #include "dispatch.h"
 #include "main_loop.h"
@@ -54,6 +55,8 @@ TEST(Dispatch, AnItemThatHasRunGetsItsCheckMark) {
   EXPECT_FALSE(Visited(6, 2));
 }
 
+// Once the ordering information has been seen, Quit leaves at once: had
+// it shown the ordering screen again, nobody would answer it.
 TEST(Dispatch, TheTourMarksItselfAndQuitLeaves) {
   tazu::HeadlessMachine pc;
   // The tour abandoned in its first demonstration: Ctrl-Break, then YES.
@@ -62,15 +65,19 @@ TEST(Dispatch, TheTourMarksItselfAndQuitLeaves) {
   pc.KeyAfter(1000, 0x1579);
   EXPECT_THROW(Dispatch(1, 1), BreakReturn);
   EXPECT_FALSE(Visited(1, 1));
+  Answers user(pc, {{"< PRINT ORDER FORM >", kEnter}});  // Enter on "< CONTINUE >"
   EXPECT_FALSE(Dispatch(1, 3));
+  EXPECT_TRUE(user.Done());
   EXPECT_TRUE(Visited(1, 3));
   EXPECT_TRUE(Dispatch(1, 4));
   EXPECT_FALSE(Visited(1, 4));
 }
 
-TEST(Dispatch, QuitBeforeTheOrderingInformationStillLeaves) {
+TEST(Dispatch, QuitBeforeTheOrderingInformationShowsItThenLeaves) {
   tazu::HeadlessMachine pc;
+  Answers user(pc, {{"< PRINT ORDER FORM >", kEsc}});
   EXPECT_TRUE(Dispatch(1, 4));
+  EXPECT_TRUE(user.Done()) << "the ordering screen was shown";
 }
 
 TEST(Dispatch, NoTitleRunsNothing) {
