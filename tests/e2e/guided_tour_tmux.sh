@@ -2,12 +2,13 @@
 # The guided tour in a real terminal (tmux) on vga, ega, cga and mda, from
 # YES to the start-up question, with keys pressed as a user in a hurry
 # would (Enter, Esc to leave the Fields form, Space to leave Key Status, a
-# click on the Mouse demonstration's QUIT, EXIT in About Dialog Functions): it runs through to "This ends our Guided Tour!"
-# and leaves the main screen exactly as it is drawn anew after a
-# Ctrl-Break; its item gets its mark; afterwards Ctrl-Break in a
-# demonstration asks "Return to the main screen?"; the menu item starts the
-# tour again and Ctrl-Break + YES ends it at the main screen.  Prints how
-# long each tour took.
+# click on the Mouse demonstration's QUIT, EXIT in About Dialog Functions):
+# the Video, Keyboard and Menu sections and the first of Dialog; there
+# Ctrl-Break asks the tour's question and YES gives the main screen,
+# exactly as it is drawn anew after a Ctrl-Break in a demonstration from
+# the menu, which asks "Return to the main screen?"; the abandoned tour
+# has no mark; its menu item starts the tour again.  Prints how long the
+# tour took to get there.
 set -u
 bin=$1
 source "$(dirname "$0")/tmux_session.bash"
@@ -19,6 +20,11 @@ press_until() {
   local key=$1 text=$2 i
   for i in $(seq "${3:-300}"); do
     t capture-pane -t "$session" -p | grep -qE "$text" && return 0
+    # A taller mode asks for room and takes no keys until it has it.
+    if t capture-pane -t "$session" -p | grep -qF "Please enlarge it"; then
+      t resize-window -t "$session" -x 80 -y 52
+      sleep 0.3
+    fi
     t send-keys -t "$session" "$key"
     sleep 0.15
   done
@@ -46,6 +52,8 @@ run_adapter() {
   wait_for "  Boxes       " || fail "$adapter: the tour did not open the Video menu"
   start=$(date +%s.%N)
   press_until Enter "EMPLOYEE DATA" || fail "$adapter: the tour did not reach the Fields form"
+  t resize-window -t "$session" -x 80 -y 25
+  sleep 0.3
   # The closing box may be gone with the next Esc before it is seen.
   press_until Escape "To see other examples of the|KEYSTATUS DEMO" 20 || fail "$adapter: Esc did not leave the Fields form"
   press_until Enter "KEYSTATUS DEMO" || fail "$adapter: the tour did not reach Key Status"
@@ -62,12 +70,10 @@ run_adapter() {
   press_until Space "Dialog functions receive and return messages." || fail "$adapter: the tour did not reach About Dialog Functions"
   t send-keys -t "$session" e
   wait_for "shows what Fields2 can do." || fail "$adapter: EXIT did not end About Dialog Functions"
-  press_until Enter "  Function Reference   " 600 || fail "$adapter: the tour did not reach the TAZU menu"
-  # No more keys: the closing message waits for one.
-  wait_for "This ends our Guided Tour!" 100 || fail "$adapter: the tour did not come to its end"
   seconds=$(echo "$(date +%s.%N) - $start" | bc)
-  t send-keys -t "$session" Enter
-  wait_for "$main_text" || fail "$adapter: no main screen after the tour"
+  # The rest of the tour is run headless (guided_tour_vga.tzs): here it is
+  # ended at the closing box of About Dialog Functions.
+  break_yes "TAZU Guided Tour?"
   # The mouse where a restarted driver puts it, in the middle of the screen.
   click 41 13
   sleep 1.5
@@ -75,7 +81,7 @@ run_adapter() {
 
   t send-keys -t "$session" M-t
   wait_for "Quit Demo" || fail "$adapter: Alt+T did not open the TAZU menu"
-  t capture-pane -t "$session" -p | sed -n 3p | grep -qF "│√ TAZU Guided Tour" || fail "$adapter: the tour has no mark"
+  t capture-pane -t "$session" -p | sed -n 3p | grep -qF "│  TAZU Guided Tour" || fail "$adapter: the abandoned tour has a mark"
   t send-keys -t "$session" Right
   sleep 0.3
   t send-keys -t "$session" b
@@ -94,8 +100,12 @@ run_adapter() {
   t send-keys -t "$session" M-t
   wait_for "Quit Demo" || fail "$adapter: Alt+T did not open the TAZU menu"
   t send-keys -t "$session" q
+  # Quit shows the ordering information first: the tour did not get there.
+  wait_for "< PRINT ORDER FORM >" 100 || fail "$adapter: Quit did not show the ordering information"
+  sleep 0.3
+  t send-keys -t "$session" Enter
   wait_for "EXIT=0" 100 || fail "$adapter: the program did not end with 0"
-  printf '%s: the tour took %.1f s of real time\n' "$adapter" "$seconds"
+  printf '%s: the tour to About Dialog Functions took %.1f s of real time\n' "$adapter" "$seconds"
 }
 
 on_every_adapter run_adapter
