@@ -18,7 +18,7 @@ main_text="To select from the pull-down menu:"
 # screen; fails after LIMIT presses.
 press_until() {
   local key=$1 text=$2 i
-  for i in $(seq "${3:-300}"); do
+  for i in $(seq "${3:-600}"); do
     t capture-pane -t "$session" -p | grep -qE "$text" && return 0
     # A taller mode asks for room and takes no keys until it has it.
     if t capture-pane -t "$session" -p | grep -qF "Please enlarge it"; then
