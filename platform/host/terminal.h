@@ -58,6 +58,8 @@ class TerminalHost : public pc::Host {
   void EnableInputModes();
   void ReadInput(short revents);
   void Handle(const std::vector<InputEvent>& events);
+  // The terminal is too small to show the screen: only the message is up.
+  bool ScreenHidden() const;
   void NoteShiftState();
   // Hands the machine what it can take now; true when something went.
   bool Deliver();
