@@ -27,7 +27,7 @@ class TerminalHost : public pc::Host {
   uint64_t Now() override;
   void Poll() override;
   void Wait(uint64_t deadline) override;
-  bool Tickless() const override { return false; }
+  bool Tickless() const override { return true; }
 
   // Puts the terminal back as it was and shows what went to standard error
   // meanwhile.  Safe to call more than once.
