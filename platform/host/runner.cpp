@@ -13,6 +13,7 @@
 #include "sound_output.h"
 #include "terminal.h"
 #include "virtual_host.h"
+#include "window_host.h"
 
 namespace tazu::host {
 namespace {
@@ -25,12 +26,14 @@ std::ostream& Complain() { return std::cerr << ProgramName() << ": "; }
 struct CommandLine {
   pc::MachineOptions machine;
   bool headless = false;
+  bool window = false;   // in a window of its own instead of the terminal
   std::string script;  // a path, or "-" for standard input
 };
 
 void PrintHelp() {
   std::cout << "usage: " << ProgramName() << " [options]\n"
-            << "  --headless --script FILE   run in virtual time, driven by a script (- = standard input)\n";
+            << "  --headless --script FILE   run in virtual time, driven by a script (- = standard input)\n"
+            << "  --window                   run in a window of its own, drawn as the adapter shows it\n";
   for (const std::string& line : pc::MachineOptionHelp()) std::cout << "  " << line << "\n";
 }
 
@@ -44,6 +47,8 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
     }
     if (arg == "--headless") {
       cl->headless = true;
+    } else if (arg == "--window") {
+      cl->window = true;
     } else if (arg == "--script") {
       if (i + 1 == argc) {
         Complain() << "--script needs a value: a script file, or - for standard input\n";
@@ -64,6 +69,11 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
   }
   if (!cl->script.empty() && !cl->headless) {
     Complain() << "--script needs --headless\n";
+    *exit_code = kUsageError;
+    return false;
+  }
+  if (cl->headless && cl->window) {
+    Complain() << "--window and --headless exclude each other\n";
     *exit_code = kUsageError;
     return false;
   }
@@ -164,6 +174,34 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
   return code;
 }
 
+int RunInWindow(const CommandLine& cl, ProgramEntry entry) {
+  std::string error;
+  std::unique_ptr<WindowHost> host = WindowHost::Open(&error);
+  if (!host) {
+    Complain() << error << "\n";
+    return kUsageError;
+  }
+  pc::Boot(cl.machine, host.get());
+  std::unique_ptr<SoundOutput> sound = SoundOutput::Start(cl.machine, *host, true, &error);
+  if (!sound) {
+    pc::Shutdown();
+    Complain() << error << "\n";
+    return kUsageError;
+  }
+  int code;
+  try {
+    code = RunEntry(entry);
+  } catch (const std::exception& e) {
+    sound.reset();
+    pc::Shutdown();
+    Complain() << "internal error: " << e.what() << "\n";
+    return kInternalError;
+  }
+  sound.reset();
+  pc::Shutdown();
+  return code;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, ProgramEntry entry) {
@@ -171,7 +209,8 @@ int RunProgram(int argc, char** argv, ProgramEntry entry) {
   CommandLine cl;
   int exit_code = 0;
   if (!Parse(argc, argv, &cl, &exit_code)) return exit_code;
-  return cl.headless ? RunHeadless(cl, entry) : RunOnTerminal(cl, entry);
+  if (cl.headless) return RunHeadless(cl, entry);
+  return cl.window ? RunInWindow(cl, entry) : RunOnTerminal(cl, entry);
 }
 
 }  // namespace tazu::host
