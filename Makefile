@@ -1,8 +1,11 @@
 # Thin wrapper around CMake + Ninja.  `make run` builds and starts the
 # demonstration in this terminal; `make test` builds and runs every test,
-# in a plain build and in an address/undefined sanitizer build.
+# in a plain build and in an address/undefined sanitizer build, and the
+# fuzz targets under libFuzzer when clang is there.
 BUILD      ?= build
 SANBUILD   ?= build-sanitize
+FUZZBUILD  ?= build-fuzz
+CLANGXX    ?= $(shell command -v clang++ 2>/dev/null)
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
@@ -10,7 +13,7 @@ CMAKE_ARGS ?=
 SHELL      := bash
 .SHELLFLAGS := -o pipefail -c
 
-.PHONY: all build configure run test test-plain test-sanitize bench clean setup-run setup-test
+.PHONY: all build configure run test test-plain test-sanitize test-fuzz bench clean setup-run setup-test
 
 all: build
 
@@ -44,7 +47,19 @@ test-sanitize: setup-test
 	  ctest --test-dir $(SANBUILD) -j $(JOBS) --output-on-failure | tee $(SANBUILD)/ctest.out
 	@bash tools/skip_reasons.sh $(SANBUILD) $(SANBUILD)/ctest.out
 
-test: test-plain test-sanitize
+# Short libFuzzer runs of the fuzz targets (without clang they run as
+# fixed-seed random runs in the two builds above).
+test-fuzz: setup-test
+ifneq ($(CLANGXX),)
+	cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(CLANGXX) \
+	  -DTAZU_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" $(CMAKE_ARGS) >/dev/null
+	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_key_decoder fuzz_script
+	ctest --test-dir $(FUZZBUILD) -j $(JOBS) -L fuzz --output-on-failure
+else
+	@echo "test-fuzz: no clang++, the fuzz targets ran as fixed-seed random runs"
+endif
+
+test: test-plain test-sanitize test-fuzz
 
 bench: build
 	./$(BUILD)/tools/bench_render
@@ -53,4 +68,4 @@ bench: build
 	bash tools/bench_idle.sh $(BUILD)/tazudemo
 
 clean:
-	rm -rf $(BUILD) $(SANBUILD)
+	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD)

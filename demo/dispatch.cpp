@@ -3,7 +3,15 @@
 #include "dispatch.h"
 
 #include "main_menu.h"
+#include "dialog/calendar.h"
+#include "keyboard/key_status.h"
+#include "keyboard/macros.h"
+#include "keyboard/mouse.h"
+#include "menu/menu_demos.h"
 #include "others/ems_xms.h"
+#include "others/error_messages.h"
+#include "tour.h"
+#include "video/video_demos.h"
 
 namespace {
 
@@ -12,17 +20,17 @@ using DemoRoutine = void (*)();
 // [title - 1][item - 1]
 constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // TAZU: Guided Tour, Function Reference, Ordering Information, (Quit Demo)
-    {nullptr, nullptr, nullptr, nullptr},
+    {GuidedTour, nullptr, nullptr, nullptr},
     // Video: Boxes, Video Modes, Windows, Writing
-    {nullptr, nullptr, nullptr, nullptr},
+    {BoxesDemo, VideoModesDemo, WindowsDemo, WritingDemo},
     // Keyboard: Fields, Key Status, Macros, Mouse
-    {nullptr, nullptr, nullptr, nullptr},
+    {nullptr, KeyStatusDemo, MacrosDemo, MouseDemo},
     // Menu: Menu, Menu System
-    {nullptr, nullptr},
+    {MenuDemo, MenuSystemDemo},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
-    {nullptr, nullptr, nullptr, nullptr},
+    {nullptr, CalendarDemo, nullptr, nullptr},
     // Others: EMS/XMS, Error Messages, YOX Demo
-    {EmsXmsDemo, nullptr, nullptr},
+    {EmsXmsDemo, ErrorMessagesDemo, nullptr},
 };
 
 constexpr int16_t kTazu = 1;

@@ -6,8 +6,17 @@
 #include "main_menu.h"
 #include "startup.h"
 #include "tazu.h"
+#include "tour.h"
+#include "welcome/welcome.h"
 
 int16_t EnhancedFlag = 0;
+
+void RestartMouse() {
+  if (!MousePresent) return;
+  ResetMouse();
+  SetMouseIsr();
+  ShowMouse();
+}
 
 namespace {
 
@@ -37,17 +46,14 @@ void StartUp() {
 // behind, the cursor is hidden and the mouse is in a known state.
 void AfterBreak() {
   CursorOff();
-  if (MousePresent) {
-    ResetMouse();
-    SetMouseIsr();
-    ShowMouse();
-  }
+  RestartMouse();
 }
 
 // Everything from the return point on; returns when the user quits.
 void Run(bool first_pass) {
   if (first_pass) {
     SelectBreakQuestion(0);
+    WelcomeScreen();
     ShowMouse();
     SetMousePos(0, 0);
   } else {
@@ -60,6 +66,8 @@ void Run(bool first_pass) {
   }
   SelectBreakQuestion(1);
   DrawMainScreen();
+  // Offered once: after a Ctrl-Break the user is back at the menu at once.
+  if (first_pass && YesNo(DeskColor, WinColor, 1, "Would you like\na Guided Tour?") == 1) GuidedTour();
   MainLoop();
 }
 

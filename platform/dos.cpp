@@ -81,6 +81,12 @@ std::string DosString(uint16_t seg, uint16_t off, size_t max) {
   return s;
 }
 
+std::optional<std::string> DosPathString(uint16_t seg, uint16_t off) {
+  std::string s = DosString(seg, off, kDosPathMax + 1);
+  if (s.size() > kDosPathMax) return std::nullopt;
+  return s;
+}
+
 void SetDosFunction(uint8_t ah, DosFunction fn) { g_functions[ah] = fn; }
 
 void WriteDeviceHeader(uint16_t seg, const char (&name)[9], uint16_t entry) {

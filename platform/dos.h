@@ -1,6 +1,7 @@
 // DOS as the machine's other modules extend it: INT 21h functions by AH.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,11 @@ uint16_t ConsoleKey();
 uint8_t* DosBuffer(uint16_t seg, uint16_t off, uint16_t* count);
 // A 0-terminated string of the program (at most max bytes).
 std::string DosString(uint16_t seg, uint16_t off, size_t max = 128);
+// The longest path DOS takes: its buffer is 128 bytes with the 0.
+inline constexpr size_t kDosPathMax = 127;
+// A path of the program at seg:off; empty when it does not end within
+// kDosPathMax characters, so that a path too long is refused, never cut.
+std::optional<std::string> DosPathString(uint16_t seg, uint16_t off);
 // Reads from the console (handle 0): a line typed with echo, given out
 // as it is asked for; returns the bytes stored.
 uint16_t ConsoleRead(uint8_t* buffer, uint16_t count);

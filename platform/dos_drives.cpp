@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -47,6 +48,7 @@ struct Listing {
   struct timespec mtime {};
   ino_t inode = 0;
   bool read = false;
+  uint16_t error = 0;  // the host would not let the directory be read
   std::vector<DosEntry> entries;
 };
 std::map<std::pair<int, std::string>, Listing> g_listings;
@@ -74,11 +76,19 @@ DosEntry EntryFor(std::string name, std::string host_path, const struct stat& st
   return e;
 }
 
-std::vector<DosEntry> ReadListing(int drive, const std::string& host_dir) {
+// A host permission error is DOS's access denied; other errors leave the
+// directory empty.
+uint16_t ErrorOf(int err) { return err == EACCES || err == EPERM ? kDosAccessDenied : 0; }
+
+std::vector<DosEntry> ReadListing(int drive, const std::string& host_dir, uint16_t* error) {
   std::vector<DosEntry> out;
   const std::string& root = DriveRoot(drive);
+  *error = 0;
   DIR* d = opendir(host_dir.c_str());
-  if (!d) return out;
+  if (!d) {
+    *error = ErrorOf(errno);
+    return out;
+  }
   std::vector<std::string> names;
   while (struct dirent* de = readdir(d)) {
     std::string n = de->d_name;
@@ -94,7 +104,14 @@ std::vector<DosEntry> ReadListing(int drive, const std::string& host_dir) {
   std::vector<Found> found;
   for (const std::string& n : names) {
     Found f{n, host_dir + "/" + n, {}};
-    if (lstat(f.host_path.c_str(), &f.st) != 0) continue;
+    if (lstat(f.host_path.c_str(), &f.st) != 0) {
+      // A directory that may be read but not searched shows no entry at all.
+      if (uint16_t e = ErrorOf(errno)) {
+        *error = e;
+        return {};
+      }
+      continue;
+    }
     if (S_ISLNK(f.st.st_mode)) {
       char real[PATH_MAX];
       if (!realpath(f.host_path.c_str(), real) || !Inside(real, root)) continue;
@@ -155,8 +172,13 @@ void DefaultDriveFn(Regs& r) { r.al = uint8_t(g_default_drive); }
 
 void ChangeDirFn(Regs& r) {
   DosPath p;
-  if (ParseDosPath(DosString(r.ds, r.dx), false, &p) != 0) return DosError(r, kDosPathNotFound);
+  std::optional<std::string> text = DosPathString(r.ds, r.dx);
+  if (!text || ParseDosPath(*text, false, &p) != 0) return DosError(r, kDosPathNotFound);
   if (!p.name.empty()) p.dirs.push_back(p.name);
+  // The current directory must fit the 64 bytes that 47h gives it.
+  size_t length = 0;
+  for (const std::string& d : p.dirs) length += d.size() + (length ? 1 : 0);
+  if (length > kCurrentDirMax) return DosError(r, kDosPathNotFound);
   if (uint16_t err = AccessDrive(p.drive, false)) return DosError(r, err);
   std::string host;
   if (uint16_t err = ResolveDir(p.drive, p.dirs, &host)) return DosError(r, err);
@@ -289,7 +311,10 @@ uint16_t AccessDrive(int drive, bool writing) {
 uint16_t ResolveDir(int drive, const std::vector<std::string>& dirs, std::string* host_dir) {
   std::string host = DriveRoot(drive);
   for (const std::string& name : dirs) {
-    const DosEntry* e = FindEntry(ListDir(drive, host), name);
+    uint16_t error;
+    const std::vector<DosEntry>& entries = ListDir(drive, host, &error);
+    if (error) return error;
+    const DosEntry* e = FindEntry(entries, name);
     if (!e || !(e->attr & kAttrDirectory)) return kDosPathNotFound;
     host = e->host_path;
   }
@@ -297,19 +322,19 @@ uint16_t ResolveDir(int drive, const std::vector<std::string>& dirs, std::string
   return 0;
 }
 
-const std::vector<DosEntry>& ListDir(int drive, const std::string& host_dir) {
+const std::vector<DosEntry>& ListDir(int drive, const std::string& host_dir, uint16_t* error) {
   Listing& l = g_listings[{drive, host_dir}];
   struct stat st;
   if (stat(host_dir.c_str(), &st) != 0) {
     l = Listing();
-    return l.entries;
-  }
-  if (l.inode != st.st_ino || !SameTime(l.mtime, st.st_mtim) || !l.read) {
+    l.error = ErrorOf(errno);
+  } else if (l.inode != st.st_ino || !SameTime(l.mtime, st.st_mtim) || !l.read) {
     l.read = true;
     l.inode = st.st_ino;
     l.mtime = st.st_mtim;
-    l.entries = ReadListing(drive, host_dir);
+    l.entries = ReadListing(drive, host_dir, &l.error);
   }
+  if (error) *error = l.error;
   return l.entries;
 }
 

@@ -48,7 +48,9 @@ uint16_t ResolveDir(int drive, const std::vector<std::string>& dirs, std::string
 // in a stable order, each with its DOS name.  A symbolic link that leads
 // outside the drive, and anything that is not a file or directory, is left
 // out.  The listing is cached until the directory changes.
-const std::vector<DosEntry>& ListDir(int drive, const std::string& host_dir);
+// *error is 0, or access denied when the host refuses to let the
+// directory be read or searched (the listing is then empty).
+const std::vector<DosEntry>& ListDir(int drive, const std::string& host_dir, uint16_t* error = nullptr);
 // Drops the cached listing, so that the next one reads sizes and times anew.
 void ForgetDir(int drive, const std::string& host_dir);
 const DosEntry* FindEntry(const std::vector<DosEntry>& entries, std::string_view name);

@@ -96,8 +96,9 @@ uint16_t Locate(const std::string& dos_path, bool writing, Target* t) {
   if (uint16_t err = ResolveDir(t->path.drive, t->path.dirs, &t->host_dir)) return err;
   if (t->path.name.empty()) return kDosPathNotFound;
   ForgetDir(t->path.drive, t->host_dir);
-  t->entry = FindEntry(ListDir(t->path.drive, t->host_dir), t->path.name);
-  return 0;
+  uint16_t error;
+  t->entry = FindEntry(ListDir(t->path.drive, t->host_dir, &error), t->path.name);
+  return error;
 }
 
 void OpenDevice(Regs& r, int h, Device d, uint8_t access) {
@@ -123,8 +124,10 @@ void CreateFn(Regs& r) {
   int h = FreeHandle();
   if (h < 0) return DosError(r, kDosTooManyFiles);
   if (r.cx & (kAttrVolume | kAttrDirectory)) return DosError(r, kDosAccessDenied);
+  std::optional<std::string> path = DosPathString(r.ds, r.dx);
+  if (!path) return DosError(r, kDosPathNotFound);
   Target t;
-  if (uint16_t err = Locate(DosString(r.ds, r.dx), true, &t)) return DosError(r, err);
+  if (uint16_t err = Locate(*path, true, &t)) return DosError(r, err);
   if (auto dev = DeviceFor(t.path.name)) return OpenDevice(r, h, *dev, 2);
   int fd;
   if (t.entry) {
@@ -153,8 +156,10 @@ void OpenFn(Regs& r) {
   if (access > 2) return DosError(r, kDosInvalidAccess);
   int h = FreeHandle();
   if (h < 0) return DosError(r, kDosTooManyFiles);
+  std::optional<std::string> path = DosPathString(r.ds, r.dx);
+  if (!path) return DosError(r, kDosPathNotFound);
   Target t;
-  if (uint16_t err = Locate(DosString(r.ds, r.dx), false, &t)) return DosError(r, err);
+  if (uint16_t err = Locate(*path, false, &t)) return DosError(r, err);
   if (auto dev = DeviceFor(t.path.name)) return OpenDevice(r, h, *dev, access);
   if (!t.entry) return DosError(r, kDosFileNotFound);
   if (t.entry->attr & kAttrDirectory) return DosError(r, kDosAccessDenied);
@@ -297,7 +302,9 @@ uint16_t SearchOn() {
   uint16_t dir = Peek16(g_dta.seg, uint16_t(g_dta.off + kStateDir));
   if (dir >= g_search_dirs.size() || !DriveExists(drive)) return kDosNoMoreFiles;
   std::string pattern(reinterpret_cast<const char*>(Dta(kStatePattern)), 11);
-  const std::vector<DosEntry>& entries = ListDir(drive, g_search_dirs[dir]);
+  uint16_t error;
+  const std::vector<DosEntry>& entries = ListDir(drive, g_search_dirs[dir], &error);
+  if (error) return error;
   for (size_t i = next; i < entries.size(); ++i) {
     const DosEntry& e = entries[i];
     if (!AttrMatch(e.attr, want) || !FcbMatch(pattern, e.name)) continue;
@@ -314,7 +321,8 @@ uint16_t SearchOn() {
 void FindFirstFn(Regs& r) {
   CheckCtrlBreak();
   DosPath p;
-  if (ParseDosPath(DosString(r.ds, r.dx), true, &p) != 0) return DosError(r, kDosPathNotFound);
+  std::optional<std::string> text = DosPathString(r.ds, r.dx);
+  if (!text || ParseDosPath(*text, true, &p) != 0) return DosError(r, kDosPathNotFound);
   if (uint16_t err = AccessDrive(p.drive, false)) return DosError(r, err);
   std::string host_dir;
   if (uint16_t err = ResolveDir(p.drive, p.dirs, &host_dir)) return DosError(r, err);

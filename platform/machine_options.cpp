@@ -1,6 +1,10 @@
 // The machine's command-line options: one table row an option, with its
 // help text and its parser, so the help can never drift from what is taken.
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -115,6 +119,9 @@ std::string Drive(std::string_view v, MachineOptions& opts) {
   if (ec) return "--drive=" + std::string(1, letter) + ":" + dir + ": no such directory";
   if (!std::filesystem::is_directory(real, ec))
     return "--drive=" + std::string(1, letter) + ":" + dir + ": not a directory";
+  // A drive must be listed to be used: refuse one that cannot be now.
+  if (access(real.c_str(), R_OK | X_OK) != 0)
+    return "--drive=" + std::string(1, letter) + ":" + dir + ": cannot read the directory: " + std::strerror(errno);
   opts.drives[letter] = real.string();
   return {};
 }
@@ -134,7 +141,22 @@ std::string Label(std::string_view v, MachineOptions& opts) {
 
 std::string Printer(std::string_view v, MachineOptions& opts) {
   if (v.empty()) return "--printer needs a file name or 'offline'";
-  opts.printer = v == "offline" ? std::string() : std::string(v);
+  if (v == "offline") {
+    opts.printer.clear();
+    return {};
+  }
+  // The spool file is written at the first print: whether it can be is
+  // known now, where saying so is still of use.
+  std::string file(v);
+  std::error_code ec;
+  std::filesystem::path dir = std::filesystem::path(file).parent_path();
+  if (dir.empty()) dir = ".";
+  bool exists = std::filesystem::exists(file, ec);
+  if (exists && std::filesystem::is_directory(file, ec)) return "--printer=" + file + ": " + std::strerror(EISDIR);
+  if (!std::filesystem::is_directory(dir, ec)) return "--printer=" + file + ": no such directory " + dir.string();
+  if (access(exists ? file.c_str() : dir.c_str(), W_OK) != 0)
+    return "--printer=" + file + ": cannot write the spool file: " + std::strerror(errno);
+  opts.printer = file;
   return {};
 }
 

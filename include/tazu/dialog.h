@@ -1,6 +1,7 @@
 // Dialog messages, ScrollWindow, ListWindow, LineEditor, Fields2, tag lists, Calendar.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ------------------------------------------------------ dialog messages
@@ -277,6 +278,106 @@ struct SLOption {
 int16_t TagItem(int16_t msg, TIData* ti);
 // DRAW returns the number of options.
 int16_t Select(int16_t msg, SLOption* options, SLData* sl);
+
+// --------------------------------------------------------------- Fields2
+
+// Field kinds of F2Field::Type.  Other values get no turn.
+inline constexpr int16_t F2_LINEEDITOR = 1;    // Data: LEData
+inline constexpr int16_t F2_SCROLLWINDOW = 2;  // Data: SWData
+inline constexpr int16_t F2_MOUSEBUTTON = 3;   // Data: MBData
+inline constexpr int16_t F2_TAGITEM = 4;       // Data: TIData
+inline constexpr int16_t F2_SELECT = 5;        // Data: SLOption array, Extra: SLData
+inline constexpr int16_t F2_LISTWINDOW = 6;    // Data: LWData
+inline constexpr int16_t F2_CALENDAR = 7;      // Data: CalData
+inline constexpr int16_t F2_USER = 100;        // F2_SetUserFunc's function with (msg, Data, Extra)
+
+// Answers of a FieldCheck.  Any other answer keeps the field; after a
+// MOUSE_EVENT turn the clicked field becomes current.
+inline constexpr int16_t F2_STAY = 5;        // the field gets the next turn; a press is dropped
+inline constexpr int16_t F2_NEXT = 8;        // the next field, the first after the last
+inline constexpr int16_t F2_PREVIOUS = 9;    // the previous field, the last before the first
+inline constexpr int16_t F2_GOTO = 10;       // the field in Index; a press is dropped
+inline constexpr int16_t F2_LEAVE = 13;      // ACTIVE ends
+inline constexpr int16_t F2_GOTO_LEAVE = 16; // the field in Index, then ACTIVE ends
+inline constexpr int16_t F2_VALIDATE = 20;   // leave if every field accepts, else go to the first that refuses
+inline constexpr int16_t F2_ROUTE_CLICK = 2; // the default check's answer to MOUSE_EVENT
+
+struct F2Info;
+using FieldCheck = int16_t (*)(F2Info* info);
+using F2UserFunc = int16_t (*)(int16_t msg, void* data, void* extra);
+
+// One field; the array ends with a field whose Data is null.
+struct F2Field {
+  int16_t Type;                 // F2_ kind
+  void* Data;                   // the element's record (F2_SELECT: the options)
+  void* Extra;                  // F2_SELECT: the SLData; F2_USER: the user record
+  FieldCheck Check;             // null: DRAW installs F2_DefaultCheck
+};
+
+// The state of a form, passed to every FieldCheck.
+struct F2Info {
+  int16_t Message;              // the last turn's code, START_FIELD, or EXIT_KEY while validating
+  uint16_t Key;                 // the field's last key; Tab while validating
+  F2Field* FieldArray;
+  int16_t Index;                // the current field; a check may set it for F2_GOTO
+  int16_t Count;                // fields counted by DRAW and REDRAW
+};
+
+// colors: SET_COLORS' normal (a) and highlight (b) colours.  Returns info.
+// ACTIVE on a form with no field (or before DRAW) ends at once with
+// Message NO_ITEMS, and so does a form of which no field can take a turn.
+F2Info* Fields2(int16_t msg, F2Field* fields, F2Info* info, int16_t a = 0, int16_t b = 0);
+// The function F2_USER fields are run with.
+void F2_SetUserFunc(F2UserFunc func);
+// The check of every field that has none of its own.
+int16_t F2_DefaultCheck(F2Info* info);
+
+// -------------------------------------------------- TagList2 and TagList
+
+// A double-framed box with a list to tag and OK and Cancel buttons under
+// it.  Only one is on the screen at a time: its elements are library-wide.
+struct TLData {
+  int16_t NormalColor;          // box, list lines, buttons
+  int16_t CursorColor;          // the list's current line
+  int16_t ReverseColor;         // tagged lines, the list's bars, the active button
+  int16_t UpperRow;             // the box, inclusive
+  int16_t LeftCol;
+  int16_t LowerRow;
+  int16_t RightCol;
+  const char* const* Items;     // the list, ended by a null pointer
+  uint8_t* Tags;                // one byte an item, 1 = tagged; changed as the user works
+};
+
+// TagList2's message that runs the dialog: 0 confirmed, -1 cancelled.
+inline constexpr int16_t TL_RUN = 2;
+
+// INIT, DRAW, RESET and TL_RUN.  DRAW makes a box that is too small for a
+// one-line list and the buttons larger, and moves a box that does not fit
+// onto the screen; the record tells where the box went.
+int16_t TagList2(int16_t msg, TLData* tl);
+// The OK and Cancel prompts and their columns from the box's LeftCol for
+// later DRAWs; the strings stay the caller's.  A null list puts back
+// "\xF0 OK \xF0" and "\xF0 CANCEL \xF0" at 5 and 15.
+void TL_SetUserLang(const char* const* prompts, uint8_t ok_col, uint8_t cancel_col);
+
+// One entry of TagList; the array ends with a null Text.
+struct TLEntry {
+  int16_t Tag;                  // low byte 1 = tagged
+  const char* Text;
+};
+
+// Runs a tag list over copies of the entries' tags: 0 confirmed (the
+// tags written back), -1 cancelled (entries unchanged), -2 no memory for
+// the copies.
+int16_t TagList(int16_t normal, int16_t reverse, TLEntry* entries);
+
+// Where TagList's copies come from (default: the C heap).  A program or a
+// test may put in its own, e.g. one that runs short; nullptr restores it.
+struct TagListHeap {
+  void* (*Alloc)(size_t);
+  void (*Free)(void*);
+};
+void SetTagListHeap(const TagListHeap* heap);
 
 // ------------------------------------------------- dates and the Calendar
 

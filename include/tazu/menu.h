@@ -70,3 +70,13 @@ inline constexpr int16_t MS_HIDE = 201;
 // happened; a key that is no hot key stays in the buffer) or -1 (cancelled);
 // every other message answers 0.
 int16_t MenuSystem(int16_t msg, MSData* menu, int16_t arg = 0);
+
+// ------------------------------------------------------ Menu and MouseMenu
+
+// Moving-bar menus over items already placed on the screen: arrows move the
+// highlight (wrapping), Enter or an item's hot letter chooses.  Both answer
+// the chosen item (1-based) or -1 for Esc; MouseMenu also chooses by a left
+// click on an item and answers -1 for a click outside left-right, top-bottom.
+int16_t Menu(int16_t normal, int16_t selected, int16_t hot, int16_t count, const MenuItem* items);
+int16_t MouseMenu(int16_t normal, int16_t selected, int16_t hot, int16_t count, const MenuItem* items, int16_t left,
+                  int16_t right, int16_t top, int16_t bottom);

@@ -1,5 +1,8 @@
 #include "key_decoder.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "cp437.h"
 #include "key_names.h"
 #include "key_parameters.h"
@@ -95,6 +98,7 @@ constexpr uint8_t kTerminalButtons[3] = {kButtonLeft, kButtonMiddle, kButtonRigh
 
 void KeyDecoder::Feed(std::string_view bytes, uint64_t now_ms) {
   if (pending_.empty()) pending_since_ = now_ms;
+  last_input_ms_ = now_ms;
   pending_.append(bytes);
   size_t before = pending_.size();
   Decode(false);
@@ -104,12 +108,19 @@ void KeyDecoder::Feed(std::string_view bytes, uint64_t now_ms) {
 
 std::optional<uint64_t> KeyDecoder::Deadline() const {
   // Inside a paste an Esc is no key, so a part of the end marker waits for
-  // the rest however long it takes.
-  if (pending_.empty() || (pasting_ && PartOfPasteEnd(pending_))) return std::nullopt;
-  return pending_since_ + kEscTimeoutMs;
+  // the rest until the paste falls silent.
+  std::optional<uint64_t> at;
+  if (!pending_.empty() && !(pasting_ && PartOfPasteEnd(pending_))) at = pending_since_ + kEscTimeoutMs;
+  if (pasting_) at = std::min(at.value_or(UINT64_MAX), last_input_ms_ + kPasteSilenceMs);
+  return at;
 }
 
 void KeyDecoder::Expire(uint64_t now_ms) {
+  if (pasting_ && now_ms >= last_input_ms_ + kPasteSilenceMs) {
+    pasting_ = false;  // its end marker was lost
+    Decode(true);
+    return;
+  }
   if (Deadline() && now_ms >= *Deadline()) Decode(true);
 }
 
@@ -303,6 +314,8 @@ void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
   if (marker == '?' && final == 'u') {
     // The terminal's kitty flags: from the next byte on, the modifiers that
     // come with keys are true if releases and modifier keys are reported.
+    if (!expect_flags_) return;
+    expect_flags_ = false;
     InputEvent e{InputEvent::kKittyFlags};
     e.flags = uint32_t(Field(f, 0, 0, 0));
     SetKittyFlags(e.flags);
@@ -310,6 +323,7 @@ void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
     return;
   }
   if (marker == '?' && final == 'c') {
+    expect_flags_ = false;  // a terminal answers in order: no flags will follow
     events_.push_back({InputEvent::kDeviceAttributes});
     return;
   }
@@ -380,6 +394,7 @@ void KeyDecoder::Key(uint16_t word, uint16_t mods) {
   e.word = BufferForm(word);
   e.mods = mods;
   e.exact = exact_mods_ && !guessing_;
+  e.pasted = pasting_;
   events_.push_back(e);
 }
 

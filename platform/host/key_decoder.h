@@ -51,6 +51,7 @@ struct InputEvent {
   uint16_t word = 0;
   uint16_t mods = 0;     // ModBits held with a key or state key
   bool exact = false;    // mods come from the kitty protocol (else guessed)
+  bool pasted = false;   // kKey: part of a bracketed paste
   StateKey state_key = StateKey::kLShift;
   bool down = true;      // kStateKey: pressed (true) or released
   int col = 0, row = 0;  // kMouse
@@ -75,6 +76,11 @@ class KeyDecoder {
   // is told from the grey keys.
   void SetKittyFlags(uint32_t flags);
   bool ExactModifiers() const { return exact_mods_; }
+  // The front end asked the terminal for its kitty flags: the next answer
+  // counts.  An answer nobody asked for (or one after the device
+  // attributes, which come last) is dropped: it is no key and changes
+  // nothing.
+  void ExpectKittyFlags() { expect_flags_ = true; }
 
  private:
   void Decode(bool final);
@@ -98,7 +104,9 @@ class KeyDecoder {
 
   std::string pending_;
   uint64_t pending_since_ = 0;
+  uint64_t last_input_ms_ = 0;
   bool pasting_ = false;
+  bool expect_flags_ = false;
   bool paste_cr_ = false;  // the last pasted character was CR (CR LF is one Enter)
   bool exact_mods_ = false;
   bool grey_keys_ = false;  // the grey cursor pad is told from the keypad
@@ -109,5 +117,8 @@ class KeyDecoder {
 
 // How long a lone Esc waits for the rest of an escape sequence.
 inline constexpr uint64_t kEscTimeoutMs = 50;
+// A paste whose end marker has not come after this much silence has lost
+// it: what follows is typed again, not pasted.
+inline constexpr uint64_t kPasteSilenceMs = 1000;
 
 }  // namespace tazu::host

@@ -1,5 +1,6 @@
 #include "renderer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -114,6 +115,11 @@ std::string Renderer::Sgr(const CellStyle& s) const {
   return out;
 }
 
+int LeftColumn(int display_cols, int term_cols) {
+  int area = std::min(term_cols, 80);
+  return display_cols < area ? (area - display_cols) / 2 : 0;
+}
+
 std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) {
   std::string out;
   bool geometry_changed = d.columns != cols_ || d.rows != rows_ || d.mode != mode_ ||
@@ -137,8 +143,10 @@ std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) 
 
   if (term_cols < d.columns || term_rows < d.rows) {
     if (!too_small_shown_ || !valid_) {
-      char msg[128];
-      std::snprintf(msg, sizeof msg, "The screen is %dx%d; this terminal is %dx%d. Please enlarge it.",
+      char msg[256];
+      std::snprintf(msg, sizeof msg,
+                    "The screen is %dx%d; this terminal is %dx%d. Please enlarge it: the program goes on, "
+                    "and the whole screen comes back once it fits.",
                     int(d.columns), int(d.rows), term_cols, term_rows);
       out += "\x1b[?25l\x1b[H";
       out += msg;
@@ -150,6 +158,7 @@ std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) 
 
   bool first = !valid_;
   valid_ = true;
+  const int left = LeftColumn(d.columns, term_cols);
   int at_row = -1, at_col = -1;  // where the terminal's cursor is after our writes
   bool have_style = false;
   CellStyle current{};
@@ -161,7 +170,7 @@ std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) 
       if (!first && cell == old) continue;
       old = cell;
       if (out.empty() || at_row < 0) out += "\x1b[?25l";  // no cursor flicker while drawing
-      if (row != at_row || col != at_col) Append(out, "\x1b[%d;%dH", row + 1, col + 1);
+      if (row != at_row || col != at_col) Append(out, "\x1b[%d;%dH", row + 1, left + col + 1);
       CellStyle style = StyleOf(uint8_t(cell >> 8), d);
       if (!have_style || !(style == current)) {
         out += Sgr(style);
@@ -180,7 +189,7 @@ std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) 
     if (d.cursor == pc::CursorKind::kHidden) {
       if (drew || cursor_ != pc::CursorKind::kHidden) out += "\x1b[?25l";
     } else {
-      Append(out, "\x1b[%d;%dH", d.cursor_row + 1, d.cursor_col + 1);
+      Append(out, "\x1b[%d;%dH", d.cursor_row + 1, left + d.cursor_col + 1);
       if (d.cursor != cursor_ || first) out += d.cursor == pc::CursorKind::kBlock ? "\x1b[1 q" : "\x1b[3 q";
       out += "\x1b[?25h";
     }

@@ -25,6 +25,11 @@ struct CellStyle {
 };
 CellStyle StyleOf(uint8_t attr, const pc::Display& d);
 
+// The terminal column (0-based) where the display's first column goes: a
+// 40-column mode is centred in the 80 columns the other modes take, so
+// both use the same part of the terminal.
+int LeftColumn(int display_cols, int term_cols);
+
 class Renderer {
  public:
   explicit Renderer(ColorDepth depth) : depth_(depth) {}

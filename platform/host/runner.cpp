@@ -1,10 +1,7 @@
 #include "runner.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "machine.h"
@@ -20,6 +17,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kInternalError = 70;
+constexpr int kRecordingFailed = 74;  // the WAV file could not be written
 
 std::ostream& Complain() { return std::cerr << ProgramName() << ": "; }
 
@@ -58,6 +56,11 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
       cl->script = argv[++i];
     } else if (arg.rfind("--script=", 0) == 0) {
       cl->script = arg.substr(9);
+      if (cl->script.empty()) {
+        Complain() << "--script= needs a value: a script file, or - for standard input\n";
+        *exit_code = kUsageError;
+        return false;
+      }
     } else {
       std::string error = pc::ParseMachineOption(arg, cl->machine);
       if (!error.empty()) {
@@ -85,6 +88,15 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
   return true;
 }
 
+// A recording that could not be written fails a run that had succeeded;
+// *message says why, for the caller to show once the terminal is back.
+int FinishSound(SoundOutput& sound, int code, std::string* message) {
+  std::string error;
+  if (sound.Finish(&error)) return code;
+  *message = ProgramName() + ": " + error + "\n";
+  return code == 0 ? kRecordingFailed : code;
+}
+
 int RunEntry(ProgramEntry entry) {
   try {
     return entry();
@@ -96,19 +108,13 @@ int RunEntry(ProgramEntry entry) {
 int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   std::string source;
   std::string name = cl.script;
-  if (cl.script == "-") {
-    source.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    name = "stdin";
-  } else if (!cl.script.empty()) {
-    std::ifstream in(cl.script, std::ios::binary);
-    if (!in) {
-      Complain() << "cannot read the script " << cl.script << "\n";
-      return kUsageError;
-    }
-    source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string error;
+  if (cl.script == "-") name = "stdin";
+  if (!cl.script.empty() && !ReadScript(cl.script, &source, &error)) {
+    Complain() << error << "\n";
+    return kUsageError;
   }
   std::vector<ScriptCommand> commands;
-  std::string error;
   if (!ParseScript(source, &commands, &error)) {
     std::cerr << name << ":" << error << "\n";
     return kUsageError;
@@ -127,16 +133,21 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   try {
     code = RunEntry(entry);
   } catch (const StopProgram& stop) {
+    if (stop.exit_code == 3) Complain() << stop.what() << "\n";
+    error.clear();
+    code = FinishSound(*sound, stop.exit_code, &error);
     pc::Shutdown();
-    if (stop.exit_code == 3) Complain() << "" << stop.what() << "\n";
-    return stop.exit_code;
+    std::cerr << error;
+    return code;
   } catch (const std::exception& e) {
     pc::Shutdown();
     Complain() << "internal error: " << e.what() << "\n";
     return kInternalError;
   }
-  code = runner.Finish(code);
+  error.clear();
+  code = FinishSound(*sound, runner.Finish(code), &error);
   pc::Shutdown();
+  std::cerr << error;
   return code;
 }
 
@@ -168,9 +179,12 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
     return kInternalError;
   }
   host->Present();
+  error.clear();
+  code = FinishSound(*sound, code, &error);
   sound.reset();
   pc::Shutdown();
   host->Restore();
+  std::cerr << error;
   return code;
 }
 

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <ostream>
-#include <sstream>
+#include <cctype>
+#include <cstdio>
+#include <initializer_list>
 #include <string_view>
 
 #include "cp437.h"
@@ -18,6 +20,40 @@ using Step = ScriptRunner::Step;
 using Context = ScriptRunner::Context;
 
 // ------------------------------------------------------------ tokenizing
+
+// Script text as an error message shows it: printable, one line, short.
+// Bytes that are not printable UTF-8 appear as \xNN.
+std::string Shown(std::string_view text) {
+  constexpr size_t kShownChars = 40;
+  std::string out;
+  size_t chars = 0;
+  for (size_t i = 0; i < text.size(); ++chars) {
+    if (chars == kShownChars) return out + "...";
+    uint8_t c = static_cast<uint8_t>(text[i]);
+    size_t len = c >= 0x20 && c < 0x7F ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    bool valid = len > 0 && i + len <= text.size();
+    for (size_t k = 1; valid && k < len; ++k) valid = (static_cast<uint8_t>(text[i + k]) & 0xC0) == 0x80;
+    if (valid && len == 3) {
+      // No overlong forms and no surrogates: what a terminal shows as one character.
+      uint8_t d = static_cast<uint8_t>(text[i + 1]);
+      valid = !(c == 0xE0 && d < 0xA0) && !(c == 0xED && d >= 0xA0);
+    }
+    if (valid && len == 4) {
+      uint8_t d = static_cast<uint8_t>(text[i + 1]);
+      valid = !(c == 0xF0 && d < 0x90) && !(c == 0xF4 && d >= 0x90);
+    }
+    if (valid) {
+      out.append(text.substr(i, len));
+      i += len;
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+      ++i;
+    }
+  }
+  return out;
+}
 
 bool Tokenize(std::string_view line, std::vector<ScriptArg>* out, std::string* error) {
   size_t i = 0;
@@ -68,6 +104,56 @@ bool ToInt(const ScriptArg& a, long& value, int base = 10) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// What a number of the script may be.  Every number is checked against its
+// range before the script runs, so nothing later wraps or narrows.
+struct Range {
+  std::string_view what;  // "the row"
+  long low, high;
+  int base = 10;
+  std::string_view unit = {};
+};
+// Virtual time: up to a day, which the BIOS clock counts in one cycle.
+constexpr Range kTime{"the time", 0, 8'640'000, 10, " hundredths"};
+// Cells: the BIOS keeps rows and columns in bytes.
+constexpr Range kRow{"the row", 0, 255};
+constexpr Range kColumn{"the column", 0, 255};
+constexpr Range kAttribute{"the attribute", 0, 0xFF, 16};
+constexpr Range kKeyWord{"the key word", 0, 0xFFFF, 16};
+
+enum class Number { kOk, kNotANumber, kOutOfRange };
+
+Number CheckNumber(const ScriptArg& a, const Range& r, std::string* error) {
+  std::string_view s = a.text;
+  bool hex_prefix = r.base == 16 && s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
+  if (hex_prefix) s.remove_prefix(2);
+  bool negative = !s.empty() && s[0] == '-';
+  if (negative) s.remove_prefix(1);
+  bool digits = !a.quoted && !s.empty();
+  for (char c : s) digits = digits && (r.base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c)));
+  if (!digits) return Number::kNotANumber;
+  long value;
+  if (ToInt(a, value, r.base) && value >= r.low && value <= r.high) return Number::kOk;
+  char range[64];
+  if (r.base == 16) std::snprintf(range, sizeof range, "%0*lX to %0*lX", r.high > 0xFF ? 4 : 2, r.low, r.high > 0xFF ? 4 : 2, r.high);
+  else std::snprintf(range, sizeof range, "%ld to %ld", r.low, r.high);
+  *error = std::string(r.what) + " " + Shown(a.text) + " is out of range (" + range + std::string(r.unit) + ")";
+  return Number::kOutOfRange;
+}
+
+// Each number in its range; a malformed one gets `usage`.
+bool CheckNumbers(const ScriptCommand& c, std::initializer_list<std::pair<size_t, const Range*>> numbers,
+                  const char* usage, std::string* error) {
+  for (auto [index, range] : numbers) {
+    if (index >= c.args.size()) continue;
+    switch (CheckNumber(c.args[index], *range, error)) {
+      case Number::kOk: break;
+      case Number::kNotANumber: *error = usage; return false;
+      case Number::kOutOfRange: return false;
+    }
+  }
+  return true;
+}
+
 // ---------------------------------------------------------- the screen
 
 pc::Display Screen() { return pc::CurrentDisplay(); }
@@ -113,8 +199,11 @@ bool NeedText(const ScriptArg& a, std::string* error) {
 }
 
 bool CheckKey(const ScriptCommand& c, std::string* error) {
-  if (c.args[0].quoted || !KeyWordForName(c.args[0].text)) {
-    *error = "unknown key '" + c.args[0].text + "'";
+  const std::string& name = c.args[0].text;
+  bool raw = name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X');
+  if (raw && CheckNumber(c.args[0], kKeyWord, error) == Number::kOutOfRange) return false;
+  if (c.args[0].quoted || !KeyWordForName(name)) {
+    *error = "unknown key '" + Shown(name) + "'";
     return false;
   }
   return true;
@@ -123,42 +212,23 @@ bool CheckKey(const ScriptCommand& c, std::string* error) {
 bool CheckType(const ScriptCommand& c, std::string* error) { return NeedText(c.args[0], error); }
 
 bool CheckWait(const ScriptCommand& c, std::string* error) {
-  long n;
-  if (!ToInt(c.args[0], n) || n < 0) {
-    *error = "wait takes hundredths of a second";
-    return false;
-  }
-  return true;
+  return CheckNumbers(c, {{0, &kTime}}, "wait takes hundredths of a second", error);
 }
 
 bool CheckUntil(const ScriptCommand& c, std::string* error) {
   if (!NeedText(c.args[0], error)) return false;
-  long n;
-  if (c.args.size() > 1 && (!ToInt(c.args[1], n) || n < 0)) {
-    *error = "until takes TEXT and an optional time in hundredths";
-    return false;
-  }
-  return true;
+  return CheckNumbers(c, {{1, &kTime}}, "until takes TEXT and an optional time in hundredths", error);
 }
 
 bool CheckExpect(const ScriptCommand& c, std::string* error) { return NeedText(c.args[0], error); }
 
 bool CheckExpectAt(const ScriptCommand& c, std::string* error) {
-  long n;
-  if (!ToInt(c.args[0], n) || !ToInt(c.args[1], n)) {
-    *error = "expect-at takes ROW COL TEXT";
-    return false;
-  }
+  if (!CheckNumbers(c, {{0, &kRow}, {1, &kColumn}}, "expect-at takes ROW COL TEXT", error)) return false;
   return NeedText(c.args[2], error);
 }
 
 bool CheckExpectAttr(const ScriptCommand& c, std::string* error) {
-  long n;
-  if (!ToInt(c.args[0], n) || !ToInt(c.args[1], n) || !ToInt(c.args[2], n, 16) || n < 0 || n > 0xFF) {
-    *error = "expect-attr takes ROW COL HEX";
-    return false;
-  }
-  return true;
+  return CheckNumbers(c, {{0, &kRow}, {1, &kColumn}, {2, &kAttribute}}, "expect-attr takes ROW COL HEX", error);
 }
 
 bool NoCheck(const ScriptCommand&, std::string*) { return true; }
@@ -220,13 +290,11 @@ Step RunBreak(Context& cx) {
 
 // COL ROW, and for the button commands an optional "right" (or "left").
 bool CheckMouse(const ScriptCommand& c, std::string* error) {
-  long n;
+  std::string usage = c.name == "move" ? "move takes COL ROW" : c.name + " takes COL ROW and an optional right";
   bool button_word = c.args.size() < 3 || (!c.args[2].quoted && (c.args[2].text == "right" || c.args[2].text == "left"));
-  if (!ToInt(c.args[0], n) || n < 0 || !ToInt(c.args[1], n) || n < 0 || !button_word) {
-    *error = c.name == "move" ? "move takes COL ROW" : c.name + " takes COL ROW and an optional right";
-    return false;
-  }
-  return true;
+  if (!CheckNumbers(c, {{0, &kColumn}, {1, &kRow}}, usage.c_str(), error)) return false;
+  if (!button_word) *error = usage;
+  return button_word;
 }
 
 // How long a click holds the button down.
@@ -274,7 +342,12 @@ Step RunMouse(Context& cx) {
 Step RunType(Context& cx) {
   if (!cx.host) cx.runner.Fail(cx.command, "the program has ended");
   // One character at each wait, as a typist would: the buffer never fills.
-  std::string keys = Utf8ToCp437(cx.command.args[0].text);
+  // The text is converted once, when typing starts.
+  std::string& keys = cx.runner.text();
+  if (!cx.runner.started()) {
+    cx.runner.started() = true;
+    keys = Utf8ToCp437(cx.command.args[0].text);
+  }
   uint64_t& typed = cx.runner.state();
   if (typed >= keys.size()) return Step::kNext;
   pc::QueueKey(KeyWordForChar(static_cast<uint8_t>(keys[typed])));
@@ -400,11 +473,18 @@ const CommandSpec* FindCommand(std::string_view name) {
 }  // namespace
 
 bool ParseScript(const std::string& source, std::vector<ScriptCommand>* out, std::string* error) {
-  std::istringstream in(source);
-  std::string line;
+  std::string_view rest = source;
   int number = 0;
-  while (std::getline(in, line)) {
+  while (!rest.empty()) {
     ++number;
+    size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (line.size() > kMaxScriptLine) {
+      *error = std::to_string(number) + ": the line is longer than " + std::to_string(kMaxScriptLine) +
+               " bytes: " + Shown(line);
+      return false;
+    }
     std::vector<ScriptArg> tokens;
     std::string why;
     if (!Tokenize(line, &tokens, &why)) {
@@ -418,7 +498,7 @@ bool ParseScript(const std::string& source, std::vector<ScriptCommand>* out, std
     c.args.assign(tokens.begin() + 1, tokens.end());
     const CommandSpec* spec = tokens[0].quoted ? nullptr : FindCommand(c.name);
     if (!spec) {
-      *error = std::to_string(number) + ": unknown command '" + c.name + "'";
+      *error = std::to_string(number) + ": unknown command '" + Shown(c.name) + "'";
       return false;
     }
     if (c.args.size() < spec->min_args || c.args.size() > spec->max_args) {
@@ -454,6 +534,7 @@ void ScriptRunner::OnWait(VirtualHost& host, uint64_t deadline) {
     ++pc_;
     state_ = 0;
     started_ = false;
+    text_.clear();
     if (step == Step::kYield) return;
   }
   throw StopProgram(0, "the script has ended");
@@ -468,6 +549,7 @@ int ScriptRunner::Finish(int exit_code) {
       ++pc_;
       state_ = 0;
       started_ = false;
+      text_.clear();
     }
   } catch (const StopProgram& stop) {
     return stop.exit_code;

@@ -29,10 +29,22 @@ struct ScriptCommand {
   std::vector<ScriptArg> args;
 };
 
+// The longest line a script may have, and the most a script may hold.
+inline constexpr size_t kMaxScriptLine = 64 * 1024;
+inline constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
+
 // Splits a script into commands; on a malformed line returns false with
 // "LINE: message" in *error.  Every command is checked against the table
-// of commands, so a script fails before it runs.
+// of commands, and every number against its range, so a script fails
+// before it runs.
 bool ParseScript(const std::string& source, std::vector<ScriptCommand>* out, std::string* error);
+
+// Reads a script from a file, or standard input for "-".  Reading stops
+// at a line longer than kMaxScriptLine (which ParseScript then refuses with
+// its number), so a file without line ends is never read whole.  False,
+// with a one-line reason in *error, when the file cannot be read or holds
+// more than kMaxScriptBytes.
+bool ReadScript(const std::string& path, std::string* source, std::string* error);
 
 class ScriptRunner {
  public:
@@ -61,6 +73,7 @@ class ScriptRunner {
   std::ostream& out() { return out_; }
   // Per-command progress (characters typed, the time a wait ends ...).
   uint64_t& state() { return state_; }
+  std::string& text() { return text_; }
   bool& started() { return started_; }
   // What the script holds down: modifier keys, locks, mouse buttons.
   ShiftState& shift() { return shift_; }
@@ -73,6 +86,7 @@ class ScriptRunner {
   std::ostream& err_;
   size_t pc_ = 0;
   uint64_t state_ = 0;
+  std::string text_;
   bool started_ = false;
   ShiftState shift_;
   uint8_t buttons_ = 0;

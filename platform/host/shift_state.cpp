@@ -60,6 +60,13 @@ void ShiftState::OnInput(const InputEvent& e, uint64_t now_ms) {
     toggles_ = uint8_t((toggles_ & ~(kCapsOn | kNumOn)) | (e.mods & kModCapsLock ? kCapsOn : 0) |
                        (e.mods & kModNumLock ? kNumOn : 0));
   } else {
+    // A key typed as plain bytes or a sequence without the kitty protocol
+    // says which modifiers came with it: those it lacks are not held, even
+    // if the terminal's true state was believed before.  Pasted text says
+    // nothing about the keyboard.
+    if (!e.pasted)
+      for (uint16_t both : {kModShift, kModCtrl, kModAlt})
+        if (!(e.mods & both)) held_ &= uint16_t(~both);
     guessed_ = uint16_t(e.mods & (kModShift | kModCtrl | kModAlt));
     guessed_until_ = now_ms + kGuessedModifierMs;
   }

@@ -40,12 +40,14 @@ std::unique_ptr<SoundOutput> SoundOutput::Start(const pc::MachineOptions& opts, 
 
 SoundOutput::SoundOutput(pc::Host& host) : host_(host) {}
 
-SoundOutput::~SoundOutput() {
+bool SoundOutput::Finish(std::string* error) {
   pc::SetSpeakerListener(nullptr);
-  if (recorder_) {
-    std::string error;
-    if (!recorder_->Finish(host_.Now(), &error)) std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), error.c_str());
-  }
+  return !recorder_ || recorder_->Finish(host_.Now(), error);  // a second call finds it closed
+}
+
+SoundOutput::~SoundOutput() {
+  std::string error;
+  if (!Finish(&error)) std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), error.c_str());
 }
 
 }  // namespace tazu::host

@@ -22,7 +22,11 @@ class SoundOutput {
   static std::unique_ptr<SoundOutput> Start(const pc::MachineOptions& opts, pc::Host& host, bool real_time,
                                             std::string* error);
   // Stops listening to the speaker and finishes the recording at the
-  // machine's time now.
+  // machine's time now.  False, with the reason, when the recording could
+  // not be written: the run has failed.
+  bool Finish(std::string* error);
+  // Finishes as Finish does if that was not called, saying on standard
+  // error when the recording failed.
   ~SoundOutput();
   SoundOutput(const SoundOutput&) = delete;
   SoundOutput& operator=(const SoundOutput&) = delete;

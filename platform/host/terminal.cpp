@@ -26,7 +26,11 @@ struct SavedTerminal {
   // Undoes the input modes switched on (kitty protocol, mouse, paste ...).
   char undo_modes[160] = {};
   size_t undo_length = 0;
+  // Switches them on again, in their order, when the program continues.
+  char redo_modes[160] = {};
+  size_t redo_length = 0;
   termios original{};
+  termios raw{};
   int saved_stderr = -1;  // the real standard error while ours is captured
   int capture_fd = -1;    // what was written to standard error meanwhile
 };
@@ -34,6 +38,8 @@ SavedTerminal g_saved;
 
 volatile sig_atomic_t g_stop_signal = 0;
 volatile sig_atomic_t g_resized = 0;
+volatile sig_atomic_t g_suspend = 0;    // SIGTSTP: give the terminal back, then stop
+volatile sig_atomic_t g_continued = 0;  // SIGCONT: take the terminal again
 
 constexpr char kLeave[] = "\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h\x1b[?1049l";
 constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
@@ -84,13 +90,26 @@ void WriteAll(int fd, const char* data, size_t n) {
   }
 }
 
+// The terminal as it was before the program: its modes undone, the screen
+// given back, the settings put back.  Async-signal-safe.
+void LeaveTerminal() {
+  WriteAll(STDOUT_FILENO, g_saved.undo_modes, g_saved.undo_length);
+  WriteAll(STDOUT_FILENO, kLeave, sizeof kLeave - 1);
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved.original);
+}
+
+// The terminal as the program keeps it: raw, its own screen, its modes.
+void EnterTerminal() {
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved.raw);
+  WriteAll(STDOUT_FILENO, kEnter, sizeof kEnter - 1);
+  WriteAll(STDOUT_FILENO, g_saved.redo_modes, g_saved.redo_length);
+}
+
 // Async-signal-safe: the escape sequences, the termios, the captured stderr.
 void RestoreTerminalRaw() {
   if (!g_saved.active) return;
   g_saved.active = false;
-  WriteAll(STDOUT_FILENO, g_saved.undo_modes, g_saved.undo_length);
-  WriteAll(STDOUT_FILENO, kLeave, sizeof kLeave - 1);
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved.original);
+  LeaveTerminal();
   if (g_saved.saved_stderr >= 0) {
     dup2(g_saved.saved_stderr, STDERR_FILENO);
     close(g_saved.saved_stderr);
@@ -123,16 +142,36 @@ void OnStop(int sig) {
 }
 
 void OnResize(int) { g_resized = 1; }
+void OnSuspend(int) { g_suspend = 1; }
+void OnContinue(int) { g_continued = 1; }
+
+// A job started or continued in the background stops until the shell
+// brings it to the foreground, as a job that reads the terminal does,
+// instead of fighting the shell for the terminal.  False when it cannot
+// stop (SIGTTIN ignored, or no shell left to continue it).
+bool WaitForForeground() {
+  for (;;) {
+    pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    if (foreground < 0 || foreground == getpgrp()) return true;
+    g_continued = 0;
+    kill(0, SIGTTIN);
+    if (!g_continued) return false;
+  }
+}
 
 // Notes how to undo a mode before switching it on, so that every way out
 // puts the terminal back.  The undo steps run in reverse order.
 void SwitchOn(const char* on, const char* off) {
   size_t n = std::strlen(off);
-  if (g_saved.undo_length + n > sizeof g_saved.undo_modes) return;
+  size_t m = std::strlen(on);
+  if (g_saved.undo_length + n > sizeof g_saved.undo_modes || g_saved.redo_length + m > sizeof g_saved.redo_modes)
+    return;
   std::memmove(g_saved.undo_modes + n, g_saved.undo_modes, g_saved.undo_length);
   std::memcpy(g_saved.undo_modes, off, n);
   g_saved.undo_length += n;
-  WriteAll(STDOUT_FILENO, on, std::strlen(on));
+  std::memcpy(g_saved.redo_modes + g_saved.redo_length, on, m);
+  g_saved.redo_length += m;
+  WriteAll(STDOUT_FILENO, on, m);
 }
 
 void Install(int sig, void (*handler)(int)) {
@@ -167,8 +206,23 @@ bool TerminalHost::Setup(std::string* error) {
     *error = "needs a terminal; without one, run it with --headless --script FILE";
     return false;
   }
+  // The screen is drawn with cursor addressing: a terminal known to lack
+  // it, or of no known type, is left untouched.
+  const char* term = std::getenv("TERM");
+  if (!term || !*term || std::string_view(term) == "dumb") {
+    *error = std::string(term && *term ? "TERM=dumb" : "TERM is not set") +
+             ": the screen needs cursor addressing (set TERM, e.g. TERM=xterm-256color)";
+    return false;
+  }
+  Install(SIGCONT, OnContinue);
+  if (!WaitForForeground()) {
+    sigaction(SIGCONT, &g_old_actions[SIGCONT], nullptr);
+    *error = "cannot take the terminal from the background (bring it to the foreground with fg)";
+    return false;
+  }
   if (tcgetattr(STDIN_FILENO, &g_saved.original) != 0) {
     *error = std::string("cannot read the terminal settings: ") + std::strerror(errno);
+    sigaction(SIGCONT, &g_old_actions[SIGCONT], nullptr);
     return false;
   }
   timespec ts{};
@@ -177,7 +231,8 @@ bool TerminalHost::Setup(std::string* error) {
 
   renderer_ = Renderer(DetectColorDepth(std::getenv("COLORTERM"), std::getenv("TERM")));
 
-  termios raw = g_saved.original;
+  termios& raw = g_saved.raw;
+  raw = g_saved.original;
   raw.c_iflag &= ~tcflag_t(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
   raw.c_oflag &= ~tcflag_t(OPOST);
   raw.c_cflag |= CS8;
@@ -203,10 +258,18 @@ bool TerminalHost::Setup(std::string* error) {
   for (int sig : kCrashSignals) Install(sig, OnCrash);
   for (int sig : kStopSignals) Install(sig, OnStop);
   Install(SIGWINCH, OnResize);
+  // Job control: a shell that runs us without it has SIGTSTP ignored.
+  struct sigaction tstp {};
+  sigaction(SIGTSTP, nullptr, &tstp);
+  suspendable_ = tstp.sa_handler != SIG_IGN;
+  if (suspendable_) Install(SIGTSTP, OnSuspend);
   g_stop_signal = 0;
+  g_suspend = 0;
+  g_continued = 0;
 
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
   g_saved.undo_length = 0;
+  g_saved.redo_length = 0;
   g_saved.active = true;
   active_ = true;
   WriteAll(STDOUT_FILENO, kEnter, sizeof kEnter - 1);
@@ -215,6 +278,7 @@ bool TerminalHost::Setup(std::string* error) {
 }
 
 void TerminalHost::QueryKeyboardProtocol() {
+  decoder_.ExpectKittyFlags();
   WriteAll(STDOUT_FILENO, kQueryKeyboard, sizeof kQueryKeyboard - 1);
   uint64_t until = NowMs() + kQueryTimeoutMs;
   bool answered = false, kitty = false;
@@ -239,6 +303,7 @@ void TerminalHost::QueryKeyboardProtocol() {
     // The shift state is taken as true once the terminal says which of the
     // flags it took; the answer is handled with the input.
     SwitchOn(kKittyOn, kKittyOff);
+    decoder_.ExpectKittyFlags();
     WriteAll(STDOUT_FILENO, kKittyQuery, sizeof kKittyQuery - 1);
   }
 }
@@ -261,6 +326,38 @@ void TerminalHost::Restore() {
   for (int sig : kCrashSignals) sigaction(sig, &g_old_actions[sig], nullptr);
   for (int sig : kStopSignals) sigaction(sig, &g_old_actions[sig], nullptr);
   sigaction(SIGWINCH, &g_old_actions[SIGWINCH], nullptr);
+  sigaction(SIGCONT, &g_old_actions[SIGCONT], nullptr);
+  if (suspendable_) sigaction(SIGTSTP, &g_old_actions[SIGTSTP], nullptr);
+}
+
+void TerminalHost::CheckJobControl() {
+  if (!active_ || (!g_suspend && !g_continued)) return;
+  if (g_suspend) {
+    g_suspend = 0;
+    // What was typed before the stop is the program's: read it now, so the
+    // shell does not get it and it is not lost.
+    pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    if (poll(&pfd, 1, 0) > 0 && (pfd.revents & POLLIN)) ReadInput(pfd.revents);
+    LeaveTerminal();
+    // Stop as the default action would, so that the shell sees a job
+    // stopped by SIGTSTP; SIGCONT goes on from here.
+    g_continued = 0;
+    signal(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);
+    struct sigaction sa {};
+    sa.sa_handler = OnSuspend;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTSTP, &sa, nullptr);
+  } else {
+    // Stopped by another signal: the shell may have changed the terminal
+    // meanwhile; put the modes back from the start.
+    LeaveTerminal();
+  }
+  g_continued = 0;
+  WaitForForeground();
+  EnterTerminal();
+  renderer_.Invalidate();
+  Present();
 }
 
 uint64_t TerminalHost::Now() {
@@ -339,15 +436,19 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         queue_.push_back(Pending(Pending::kBreak));
         break;
       case InputEvent::kMouse: {
+        // A 40-column screen is drawn centred: its cells start further in.
+        int term_cols, term_rows;
+        TerminalSize(term_cols, term_rows);
+        const int col = e.col - LeftColumn(pc::CurrentDisplay().columns, term_cols);
         // Motion piles up faster than a program looks: only the latest
         // position of a run with the same buttons counts.
         if (!queue_.empty() && queue_.back().kind == Pending::kMouse && queue_.back().buttons == e.buttons) {
-          queue_.back().col = e.col;
+          queue_.back().col = col;
           queue_.back().row = e.row;
           break;
         }
         Pending p(Pending::kMouse);
-        p.col = e.col;
+        p.col = col;
         p.row = e.row;
         p.buttons = e.buttons;
         queue_.push_back(p);
@@ -411,6 +512,7 @@ std::optional<uint64_t> TerminalHost::HeldMouseDeadline() {
 }
 
 void TerminalHost::CheckSignals() {
+  CheckJobControl();
   if (int sig = g_stop_signal) {
     g_stop_signal = 0;
     pc::Terminate(128 + sig);
@@ -422,6 +524,7 @@ void TerminalHost::Poll() {
   // couple of milliseconds, and a frame at most about 60 times a second.
   static uint64_t last_check_ms = 0;
   if (!modes_set_) EnableInputModes();
+  CheckJobControl();
   uint64_t now = NowMs();
   if (now - last_check_ms >= 2) {
     last_check_ms = now;

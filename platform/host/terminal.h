@@ -57,6 +57,9 @@ class TerminalHost : public pc::Host {
   void NoteShiftState();
   void Deliver();
   void CheckSignals();
+  // SIGTSTP and SIGCONT: the terminal given back for the stop, and taken
+  // again, with the whole screen drawn anew, once the program goes on.
+  void CheckJobControl();
   uint64_t NowMs();
 
   Renderer renderer_{ColorDepth::k16};
@@ -76,6 +79,7 @@ class TerminalHost : public pc::Host {
   bool active_ = false;
   bool kitty_ = false;
   bool modes_set_ = false;
+  bool suspendable_ = false;  // SIGTSTP was not ignored when the program started
 };
 
 }  // namespace tazu::host

@@ -1,9 +1,11 @@
-// The whole program from start-up to its end: the main screen, the way out
-// through "Exit Demo?", and what the exit leaves behind.
+// The whole program from start-up to its end: the welcome screen, the tour
+// question, the main screen, the way out through "Exit Demo?", and what the
+// exit leaves behind.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "answers.h"
 #include "break_question.h"
 #include "main_menu.h"
 #include "pc.h"
@@ -24,9 +26,9 @@ class ProgramTest : public ::testing::TestWithParam<Adapter> {};
 TEST_P(ProgramTest, EndsOnACleanTextScreenWithTheVectorsGivenBack) {
   tazu::HeadlessMachine pc({GetParam().option});
   tazu::pc::FarPtr int10 = tazu::pc::GetVector(0x10), int1b = tazu::pc::GetVector(0x1B);
-  pc.KeyAfter(300, 0x011B);  // Esc: "Exit Demo?"
-  pc.KeyAfter(400, 0x1579);  // y
+  Answers user(pc, ToTheMainScreen({{"To select from the pull-down menu:", kEsc}, {"Exit Demo?", kYes}}));
   EXPECT_EQ(TazuMain(), 0);
+  EXPECT_TRUE(user.Done());
   EXPECT_EQ(pc.Bda8(0x49), GetParam().mode);
   for (int r = 0; r < pc.Rows(); ++r) EXPECT_EQ(pc.Row(r), "") << r;
   EXPECT_EQ(pc.CursorShape(), "underline");
@@ -49,16 +51,20 @@ class MainScreenTest : public ::testing::TestWithParam<Colours> {};
 
 TEST_P(MainScreenTest, ComesUpInItsColoursWithTheCursorHidden) {
   tazu::HeadlessMachine pc({GetParam().option});
-  pc.KeyAfter(300, 0x011B);
-  pc.KeyAfter(310, 0x1C0D);  // Enter on No: the program goes on
-  pc.KeyAfter(400, 0x011B);
-  pc.KeyAfter(500, 0x1579);
+  static Answers* user = nullptr;
+  Answers answers(pc, ToTheMainScreen({{"To select from the pull-down menu:", kEsc, nullptr, 20},
+                                       {"Exit Demo?", kEnter},  // Enter on No: the program goes on
+                                       {"To select from the pull-down menu:", kEsc, nullptr, 20},
+                                       {"Exit Demo?", kYes}}));
+  user = &answers;
+  const size_t main_screen = ToTheMainScreen().size();
   // The idle function runs inside the main loop's KeyReady: the screen is
   // looked at there, once it has been drawn.
   static tazu::HeadlessMachine* machine = &pc;
   static bool seen = false;
+  static size_t wanted = main_screen;
   MCR_RegisterBackF([] {
-    if (seen || machine->Hundredths() < 200) return;
+    if (seen || user->Answered() != wanted || machine->Screen().find("Guided Tour?") != std::string::npos) return;
     seen = true;
     const Colours& c = GetParam();
     EXPECT_EQ(machine->CursorShape(), "hidden");
@@ -77,7 +83,7 @@ TEST_P(MainScreenTest, ComesUpInItsColoursWithTheCursorHidden) {
   });
   EXPECT_EQ(TazuMain(), 0);
   EXPECT_TRUE(seen);
-  EXPECT_GE(pc.Hundredths(), 500u);
+  EXPECT_TRUE(answers.Done());
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, MainScreenTest,
@@ -91,34 +97,76 @@ INSTANTIATE_TEST_SUITE_P(Adapters, MainScreenTest,
 
 TEST(Program, AConfirmedBreakComesBackToTheMainScreenAnew) {
   tazu::HeadlessMachine pc;
-  pc.KeyAfter(400, 0x011B);
-  pc.KeyAfter(500, 0x1579);
-  static tazu::HeadlessMachine* machine = &pc;
   static int step = 0;
+  static tazu::HeadlessMachine* machine = &pc;
+  Answers user(pc, ToTheMainScreen({{"To select from the pull-down menu:", 0, [] {
+                                       // What a demonstration leaves behind when it is abandoned.
+                                       step = 1;
+                                     }},
+                                    {"To select from the pull-down menu:", kEsc, nullptr, 20},
+                                    {"Exit Demo?", kYes}}));
   MCR_RegisterBackF([] {
-    if (step == 0 && machine->Hundredths() >= 100) {
-      // What a demonstration leaves behind when it is abandoned.
-      ++step;
+    if (step == 1) {
+      step = 2;
       CursorOn();
       WriteScreen(0x4F, 10, 10, "LEFT BEHIND");
       ReturnToMainScreen();
     }
-    if (step == 1 && machine->Hundredths() >= 300) {
-      ++step;
+    if (step == 2 && machine->Screen().find("LEFT BEHIND") == std::string::npos) {
+      step = 3;
       EXPECT_EQ(machine->CursorShape(), "hidden");
-      EXPECT_EQ(machine->Row(10).find("LEFT BEHIND"), std::string::npos);
       EXPECT_EQ(machine->Row(0), "  TAZU  Video  Keyboard  Menu  Dialog  Others");
       EXPECT_STREQ(BreakQuestion, "Return to the\nmain screen?");
+      EXPECT_EQ(machine->Screen().find("Guided Tour?"), std::string::npos) << "asked once only";
     }
   });
   EXPECT_EQ(TazuMain(), 0);
-  EXPECT_EQ(step, 2);
+  EXPECT_EQ(step, 3);
+  EXPECT_TRUE(user.Done());
+}
+
+// The tour is offered on the first pass with YES highlighted; YES runs it
+// and the menu follows.
+TEST(Program, OffersTheTourWithYesHighlighted) {
+  tazu::HeadlessMachine pc;
+  std::vector<Answer> steps = ThroughTheWelcome();
+  steps.push_back({"a Guided Tour?", kEnter, [&] {
+                     // Two lines, centred on rows 8 and 10 of the box.
+                     EXPECT_NE(pc.Row(8).find("│   Would you like    │"), std::string::npos);
+                     EXPECT_NE(pc.Row(10).find("│   a Guided Tour?    │"), std::string::npos);
+                     EXPECT_EQ(pc.Attr(12, 32), 0x70) << "YES in WinColor";
+                     EXPECT_EQ(pc.Attr(12, 43), 0x17) << "NO in DeskColor";
+                   }});
+  steps.push_back({"To select from the pull-down menu:", kEsc, nullptr, 20});
+  steps.push_back({"Exit Demo?", kYes});
+  Answers user(pc, steps);
+  EXPECT_EQ(TazuMain(), 0);
+  EXPECT_TRUE(user.Done());
+}
+
+// Ctrl-Break in the boxes asks to skip the introduction; Yes goes to the
+// main screen as after any confirmed Ctrl-Break: without the tour question.
+TEST(Program, SkippingTheIntroductionLeavesOutTheTourQuestion) {
+  tazu::HeadlessMachine pc;
+  Answers user(pc, {{"Welcome to TAZU Library DEMO!", kSpace},
+                    {"Skip Music?", kYes},
+                    {"objectives in mind:", 0, [] { tazu::pc::QueueCtrlBreak(); }},
+                    {"Introduction?", kYes,
+                     [&] {
+                       EXPECT_NE(pc.Screen().find("Skip this"), std::string::npos);
+                       EXPECT_EQ(pc.Attr(12, 43), 0x30) << "NO is highlighted";
+                     }},
+                    {"To select from the pull-down menu:", 0,
+                     [&] { EXPECT_EQ(pc.Screen().find("Guided Tour?"), std::string::npos); }, 40},
+                    {"To select from the pull-down menu:", kEsc},
+                    {"Exit Demo?", kYes}});
+  EXPECT_EQ(TazuMain(), 0);
+  EXPECT_TRUE(user.Done());
 }
 
 TEST(Program, StartUpGivesBothListElementsTheSameBarCharacters) {
   tazu::HeadlessMachine pc;
-  pc.KeyAfter(300, 0x011B);
-  pc.KeyAfter(400, 0x1579);
+  Answers user(pc, ToTheMainScreen({{"To select from the pull-down menu:", kEsc}, {"Exit Demo?", kYes}}));
   ASSERT_EQ(LWThumbChar, 0xDB);
   EXPECT_EQ(TazuMain(), 0);
   EXPECT_EQ(SWBarChar, 0xB0);

@@ -1,27 +1,16 @@
 #!/usr/bin/env bash
-# The real binary in a real terminal (tmux): the main screen in colour, the
+# The real binary in a real terminal (tmux): the welcome screen skipped as
+# a user who has seen it does, the main screen in colour, the
 # Video menu by Alt+V and by the mouse, the way out through "Exit Demo?", and the shell back
 # with a sane terminal.
 set -u
 bin=$1
-command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
-session=tazu-e2e-$$
-sock=tazu-e2e-$$
-t() { tmux -L "$sock" "$@"; }
-cleanup() { t kill-server 2>/dev/null; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; t capture-pane -t "$session" -p; exit 1; }
-wait_for() {
-  for _ in $(seq 50); do
-    t capture-pane -t "$session" -p | grep -qF "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/tmux_session.bash"
 
 t new-session -d -s "$session" -x 100 -y 30 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
 sleep 0.3
 t send-keys -t "$session" "COLORTERM=truecolor $bin; echo EXIT=\$?" Enter
+through_welcome
 wait_for "To select from the pull-down menu:" || fail "no main screen"
 screen=$(t capture-pane -t "$session" -p)
 grep -q "You will now be able to see for yourself some of TAZU's capabilties." <<<"$screen" || fail "main text not shown"
@@ -38,13 +27,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 t capture-pane -t "$session" -p | grep -q "Video Modes" && fail "Esc did not close the Video menu"
-# A click on the title opens it too (SGR mouse reports, 1-based), a click
-# on the desktop closes it.
-click() {
-  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'M'
-  sleep 0.15
-  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'m'
-}
+# A click on the title opens it too, a click on the desktop closes it.
 click 10 1
 wait_for "Video Modes" || fail "a click on Video did not open its menu"
 click 80 22
@@ -68,12 +51,34 @@ grep -qw "echo" <<<"$settings" || fail "echo left off"
 t send-keys -t "$session" "echo sane-\$((6*7))" Enter
 sleep 0.3
 t capture-pane -t "$session" -p | grep -q "sane-42" || fail "the shell does not answer"
+# Started in the background it waits for fg.  SIGTSTP gives the shell its
+# terminal back; fg takes it again, drawn anew, and keys work.
+pidfile=$(mktemp)
+trap 'cleanup; rm -f "$pidfile"' EXIT
+t send-keys -t "$session" "clear; $bin --adapter=mda & echo \$! > $pidfile; fg" Enter
+through_welcome
+wait_for "capabilties" || fail "no main screen after fg"
+kill -TSTP "$(cat "$pidfile")" || fail "the program is not running"
+wait_for "Stopped" || fail "the shell saw no stopped job"
+t capture-pane -t "$session" -p | grep -q "capabilties" && fail "the program's screen is left while it is stopped"
+settings=$(stty -a -F "$tty")
+grep -qw "icanon" <<<"$settings" || fail "terminal left in raw mode while stopped"
+t send-keys -t "$session" "clear; fg; echo JOB=\$?" Enter
+wait_for "capabilties" || fail "the screen was not drawn again after fg"
+t send-keys -t "$session" M-v
+wait_for "Video Modes" || fail "Alt+V did nothing after fg"
+t send-keys -t "$session" Escape
+sleep 0.3
+t send-keys -t "$session" Escape
+wait_for "Exit Demo?" || fail "Esc did not ask Exit Demo? after fg"
+t send-keys -t "$session" y
+wait_for "JOB=0" || fail "the continued program did not end with 0"
 # SIGTERM from outside: the program ends through its exit path and the
 # terminal is restored all the same.
 marker="--clock=2001-01-01T00:00:0$(( $$ % 10 ))"
 t send-keys -t "$session" "clear; $bin --adapter=mda $marker; echo TERM=\$?" Enter
 for _ in $(seq 50); do
-  t capture-pane -t "$session" -p | grep -q "capabilties" && break
+  t capture-pane -t "$session" -p | grep -q "Version 3.0" && break
   sleep 0.1
 done
 pkill -TERM -f -- "$marker" || fail "the program is not running"

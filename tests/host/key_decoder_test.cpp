@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "key_decoder.h"
+#include "support/pc_keys.h"
 #include "shift_state.h"
 
 namespace tazu::host {
@@ -231,15 +232,41 @@ TEST(KeyDecoder, PasteEndSplitLongAfterItsEscStillEndsThePaste) {
   // after it are keys again, not pasted text.
   KeyDecoder d;
   d.Feed("\x1b[200~ab\x1b", 0);
-  EXPECT_FALSE(d.Deadline());  // nothing to time out: no waking up for it
-  d.Expire(1000);
-  d.Feed("[201~", 1000);
+  ASSERT_TRUE(d.Deadline());
+  EXPECT_EQ(*d.Deadline(), kPasteSilenceMs);  // only the paste's silence, not the Esc timeout
+  d.Expire(kPasteSilenceMs / 2);
+  d.Feed("[201~", kPasteSilenceMs / 2);
+  EXPECT_FALSE(d.Deadline());
   d.Feed("\x1b", 2000);
   d.Expire(2000 + kEscTimeoutMs);
   std::vector<uint16_t> keys;
   for (const InputEvent& e : d.Take())
     if (e.kind == InputEvent::kKey) keys.push_back(e.word);
   EXPECT_EQ(keys, (std::vector<uint16_t>{0x1E61, 0x3062, 0x011B}));
+}
+
+TEST(KeyDecoder, APasteWithoutItsEndEndsAfterASilence) {
+  // The end marker never comes (the whole of it, or its last bytes): after
+  // the silence Esc, cursor keys and the mouse work again.
+  for (std::string rest : {"bc", "bc\x1b[20"}) {
+    KeyDecoder d;
+    d.Feed("\x1b[200~a", 0);
+    d.Feed(rest, 300);  // still arriving: the silence runs from the last byte
+    d.Expire(300 + kPasteSilenceMs - 1);
+    EXPECT_TRUE(d.Deadline()) << rest;
+    d.Expire(300 + kPasteSilenceMs);
+    EXPECT_FALSE(d.Deadline()) << rest << ": nothing left to wake up for";
+    d.Feed("\x1b[A\x1b[<0;11;6M\x1b", 2000);
+    d.Expire(2000 + kEscTimeoutMs);
+    std::vector<uint16_t> keys;
+    int mouse = 0;
+    for (const InputEvent& e : d.Take()) {
+      if (e.kind == InputEvent::kKey) keys.push_back(e.word);
+      mouse += e.kind == InputEvent::kMouse;
+    }
+    EXPECT_EQ(keys, (std::vector<uint16_t>{0x1E61, 0x3062, 0x2E63, 0x4800, 0x011B})) << rest;
+    EXPECT_EQ(mouse, 1) << rest;
+  }
 }
 
 TEST(KeyDecoder, MouseReports) {
@@ -275,12 +302,40 @@ TEST(KeyDecoder, MouseReports) {
 
 TEST(KeyDecoder, AnswersToTheStartQuery) {
   KeyDecoder d;
+  d.ExpectKittyFlags();
   d.Feed("\x1b[?31u\x1b[?62;22c", 0);
   std::vector<InputEvent> e = d.Take();
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[0].kind, InputEvent::kKittyFlags);
   EXPECT_EQ(e[0].flags, 31u);
+  EXPECT_TRUE(d.ExactModifiers());
   EXPECT_EQ(e[1].kind, InputEvent::kDeviceAttributes);
+}
+
+TEST(KeyDecoder, AFlagsReplyNobodyAskedForChangesNothing) {
+  // Not asked for, or after the device attributes ended the query: the
+  // reply is no key and no change of protocol, and Alt+Up after it is the
+  // guessed Alt of a plain terminal, let go a moment later.
+  for (bool asked_before : {false, true}) {
+    KeyDecoder d;
+    ShiftState s;
+    if (asked_before) {
+      d.ExpectKittyFlags();
+      d.Feed("\x1b[?62;22c", 0);
+    }
+    d.Feed("\x1b[?15u\x1b[1;3A", 10);
+    std::vector<InputEvent> e = d.Take();
+    if (asked_before) e.erase(e.begin());  // the device attributes
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].kind, InputEvent::kKey);
+    EXPECT_EQ(e[0].word, 0x9800);  // Alt+Up
+    EXPECT_FALSE(e[0].exact);
+    EXPECT_FALSE(d.ExactModifiers());
+    s.OnInput(e[0], 10);
+    EXPECT_EQ(s.Bytes().f17, 0x08);
+    s.Expire(10 + kGuessedModifierMs);
+    EXPECT_EQ(s.Bytes(), ShiftBytes{});
+  }
 }
 
 TEST(ShiftState, GuessedModifiersFallBackToReleased) {
@@ -316,6 +371,24 @@ TEST(ShiftState, KittyModifiersStayUntilReleased) {
   EXPECT_EQ(s.Bytes().f17, 0x00);
 }
 
+TEST(ShiftState, HeldModifiersFollowTheNextTypedKey) {
+  // Alt held as the protocol said, then keys that arrive as plain bytes or
+  // xterm sequences: each says what came with it, and Alt is not among it.
+  for (std::string next : {"x", "\x1b[B", "\x1b[1;2B"}) {
+    ShiftState s;
+    KeyDecoder d;
+    d.SetKittyFlags(15);
+    d.Feed("\x1b[57443;3u\x1b[1;3A", 0);  // left Alt down, Alt+Up
+    for (const InputEvent& e : d.Take()) s.OnInput(e, 0);
+    ASSERT_EQ(s.Bytes().f18, 0x02) << next;
+    d.SetKittyFlags(0);
+    d.Feed(next, 1);
+    for (const InputEvent& e : d.Take()) s.OnInput(e, 1);
+    s.Expire(1 + kGuessedModifierMs);
+    EXPECT_EQ(s.Bytes(), ShiftBytes{}) << next;
+  }
+}
+
 TEST(ShiftState, ScriptHoldsAndToggles) {
   ShiftState s;
   s.Hold(StateKey::kLShift);
@@ -331,40 +404,6 @@ TEST(ShiftState, ScriptHoldsAndToggles) {
   s.Toggle(StateKey::kNumLock);
   EXPECT_EQ(s.Bytes().f17, 0x02 | 0x08 | 0x10);
   EXPECT_EQ(s.Bytes().f96, 0x00);
-}
-
-// Words a PC keyboard can put in the BIOS buffer, from its tables.
-bool IsPcKey(uint16_t w) {
-  uint8_t scan = uint8_t(w >> 8), ch = uint8_t(w);
-  static const std::string kUs = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
-  static const uint8_t kUsScan[] = {
-      0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x08, 0x28, 0x0A, 0x0B, 0x09, 0x0D, 0x33, 0x0C, 0x34, 0x35,
-      0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x27, 0x27, 0x33, 0x0D, 0x34, 0x35,
-      0x03, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18,
-      0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x07, 0x0C,
-      0x29, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18,
-      0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x29};
-  if (ch >= 0x80 && ch != 0xE0 && ch != 0xF0) return scan == 0;  // typed with Alt and the keypad
-  if (ch == 0xF0) return std::string("\x01\x0E\x1A\x1B\x1C\x27\x28\x29\x2B\x33\x34\x35\x37\x4A\x4E").find(char(scan)) != std::string::npos;
-  if (scan == 0xE0) return ch == 0x0D || ch == 0x0A || ch == 0x2F;
-  if (ch == 0xE0) return scan == 0 || (scan >= 0x47 && scan <= 0x53 && scan != 0x4A && scan != 0x4C && scan != 0x4E) ||
-                         (scan >= 0x73 && scan <= 0x77) || scan == 0x84 || (scan >= 0x8D && scan <= 0x93);
-  if (ch == 0) {
-    return scan == 0x03 || scan == 0x0F || (scan >= 0x10 && scan <= 0x19) || (scan >= 0x1E && scan <= 0x26) ||
-           (scan >= 0x2C && scan <= 0x32) || (scan >= 0x3B && scan <= 0x44) || (scan >= 0x47 && scan <= 0x53) ||
-           (scan >= 0x54 && scan <= 0x71) || (scan >= 0x73 && scan <= 0xA6);
-  }
-  if (ch >= 0x20 && ch <= 0x7E) {
-    size_t i = kUs.find(char(ch));
-    if (scan == kUsScan[i]) return true;
-    // The keypad's characters.
-    return std::string("0123456789.*-+").find(char(ch)) != std::string::npos && scan >= 0x37 && scan <= 0x53;
-  }
-  if (ch == 0x7F) return w == 0x0E7F;
-  // Control characters: Ctrl with a letter or one of the keys that have one.
-  if (ch >= 0x01 && ch <= 0x1A && scan == kUsScan[kUs.find(char('a' + ch - 1))]) return true;
-  return w == 0x1C0D || w == 0x1C0A || w == 0x0E08 || w == 0x0F09 || w == 0x011B || w == 0x1A1B || w == 0x1B1D ||
-         w == 0x2B1C || w == 0x071E || w == 0x0C1F;
 }
 
 TEST(KeyDecoder, RandomInputGivesOnlyPcKeys) {
@@ -388,7 +427,7 @@ TEST(KeyDecoder, RandomInputGivesOnlyPcKeys) {
       for (const InputEvent& e : d.Take()) {
         ++events;
         if (e.kind == InputEvent::kKey) {
-          EXPECT_TRUE(IsPcKey(e.word)) << std::hex << e.word;
+          EXPECT_TRUE(test::IsPcKey(e.word)) << std::hex << e.word;
         }
         if (e.kind == InputEvent::kMouse) {
           EXPECT_GE(e.col, 0);

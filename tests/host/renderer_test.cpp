@@ -100,3 +100,54 @@ TEST(Renderer, ColourDepthFromTheEnvironment) {
 }
 
 }  // namespace
+
+namespace {
+
+// A blank display of any size.
+struct SizedScreen {
+  int cols, rows;
+  std::vector<uint8_t> cells;
+  SizedScreen(int c, int r) : cols(c), rows(r), cells(size_t(c) * r * 2) {
+    for (size_t i = 0; i < cells.size(); i += 2) {
+      cells[i] = ' ';
+      cells[i + 1] = 0x07;
+    }
+  }
+  Display display(CursorKind cursor = CursorKind::kHidden, uint8_t crow = 0, uint8_t ccol = 0) const {
+    return Display{cells.data(), uint16_t(cols), uint16_t(rows), uint8_t(cols == 40 ? 1 : 3), false, false,
+                   true, crow, ccol, cursor};
+  }
+};
+
+}  // namespace
+
+TEST(Renderer, FortyColumnsAreCentredInTheEightyColumnArea) {
+  SizedScreen s(40, 25);
+  Renderer r(ColorDepth::k16);
+  std::string out = r.Frame(s.display(CursorKind::kUnderline, 11, 19), 80, 25);
+  EXPECT_NE(out.find("\x1b[1;21H"), std::string::npos) << "column 0 at terminal column 21";
+  EXPECT_NE(out.find("\x1b[25;21H"), std::string::npos) << "every row starts there";
+  EXPECT_EQ(out.find(";1H"), std::string::npos) << "nothing at the terminal's first column";
+  EXPECT_NE(out.find("\x1b[12;40H"), std::string::npos) << "the cursor moves with the cells";
+  EXPECT_EQ(tazu::host::LeftColumn(40, 120), 20) << "a wide terminal: the same area as 80 columns";
+  EXPECT_EQ(tazu::host::LeftColumn(40, 60), 10);
+  EXPECT_EQ(tazu::host::LeftColumn(80, 120), 0);
+}
+
+TEST(Renderer, TallModesInFullOrAMessageAndBackTo25Whole) {
+  struct Step {
+    int cols, rows, term_rows;
+    bool message;
+  };
+  const Step steps[] = {{80, 28, 30, false}, {80, 43, 30, true}, {80, 50, 50, false}, {80, 25, 30, false}};
+  Renderer r(ColorDepth::k16);
+  for (const Step& st : steps) {
+    SizedScreen s(st.cols, st.rows);
+    std::string out = r.Frame(s.display(), 80, st.term_rows);
+    EXPECT_EQ(out.rfind("\x1b[0m\x1b[2J", 0), 0u) << st.rows << ": a new size starts on a cleared terminal";
+    char last[32];
+    std::snprintf(last, sizeof last, "\x1b[%d;1H", st.rows);
+    EXPECT_EQ(out.find(last) != std::string::npos, !st.message) << st.rows << " rows";
+    EXPECT_EQ(out.find("Please enlarge it") != std::string::npos, st.message) << st.rows << " rows";
+  }
+}

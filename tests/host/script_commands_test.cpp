@@ -30,7 +30,8 @@ TEST(ScriptCommands, BadInputCommandsAreRefused) {
   const Case cases[] = {
       {"click 10", "wrong number of arguments"},
       {"click ten 5", "click takes COL ROW"},
-      {"press -1 5", "press takes COL ROW"},
+      {"press -1 5", "the column -1 is out of range (0 to 255)"},
+      {"release 5 x", "release takes COL ROW"},
       {"click 1 2 middle", "click takes COL ROW and an optional right"},
       {"move 1 2 right", "wrong number of arguments"},
       {"break now", "wrong number of arguments"},

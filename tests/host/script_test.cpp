@@ -54,9 +54,56 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"key Hyper+Q", "unknown key 'Hyper+Q'"}, BadLine{"key Shift+5", "unknown key"},
                     BadLine{"type hello", "double quotes"}, BadLine{"type \"open", "closing quote"},
                     BadLine{"type \"a\\nb\"", "backslash"}, BadLine{"wait soon", "hundredths"},
-                    BadLine{"wait -5", "hundredths"}, BadLine{"until \"x\" later", "optional time"},
+                    BadLine{"until \"x\" later", "optional time"},
                     BadLine{"expect-at 1 \"x\"", "wrong number of arguments"},
-                    BadLine{"expect-at one 2 \"x\"", "ROW COL TEXT"}, BadLine{"expect-attr 1 2 1FF", "ROW COL HEX"},
+                    BadLine{"expect-at one 2 \"x\"", "ROW COL TEXT"}, BadLine{"expect-attr 1 2 1FF", "the attribute 1FF is out of range"},
+                    BadLine{"expect-attr 1 2 red", "ROW COL HEX"},
                     BadLine{"screen now", "wrong number"}, BadLine{"\"key\" Enter", "unknown command"}));
+
+// Numbers out of their range are refused with the line and the range,
+// before anything narrows or converts them.
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ScriptErrors,
+    testing::Values(BadLine{"screen\nwait 15460126010709", "2: the time 15460126010709 is out of range (0 to 8640000"},
+                    BadLine{"wait 8640001", "1: the time 8640001 is out of range"},
+                    BadLine{"wait -5", "the time -5 is out of range (0 to 8640000 hundredths)"},
+                    BadLine{"until \"x\" 9223372036854775807", "the time 9223372036854775807 is out of range"},
+                    BadLine{"until \"x\" 99999999999999999999999", "out of range"},
+                    BadLine{"expect-at 4294967296 0 \"  TAZU  Video\"", "the row 4294967296 is out of range (0 to 255)"},
+                    BadLine{"expect-at 0 -1 \"x\"", "the column -1 is out of range"},
+                    BadLine{"expect-attr 4294967296 0 17", "the row 4294967296 is out of range"},
+                    BadLine{"expect-attr 0 0 100", "the attribute 100 is out of range (00 to FF)"},
+                    BadLine{"click 4294967296 0", "the column 4294967296 is out of range"},
+                    BadLine{"move 0 256", "the row 256 is out of range"},
+                    BadLine{"key 0x10000", "the key word 0x10000 is out of range (0000 to FFFF)"}));
+
+TEST(ScriptParse, LimitsHold) {
+  std::vector<ScriptCommand> cmds;
+  std::string error;
+  // The largest numbers in range are taken.
+  EXPECT_TRUE(ParseScript("wait 8640000\nuntil \"x\" 8640000\nexpect-attr 255 255 FF\nkey 0xFFFF\n", &cmds, &error))
+      << error;
+  // A line of the longest length is taken, one byte more is refused with its number.
+  std::string longest = "type \"" + std::string(tazu::host::kMaxScriptLine - 7, 'a') + "\"";
+  ASSERT_EQ(longest.size(), tazu::host::kMaxScriptLine);
+  EXPECT_TRUE(ParseScript(longest, &cmds, &error)) << error;
+  EXPECT_FALSE(ParseScript("screen\n" + longest + " ", &cmds, &error));
+  EXPECT_EQ(error.find("2: the line is longer than 65536 bytes"), 0u) << error.substr(0, 80);
+  EXPECT_LT(error.size(), 200u);
+}
+
+TEST(ScriptParse, BinaryBytesAreShownEscapedAndCutShort) {
+  std::vector<ScriptCommand> cmds;
+  std::string error;
+  std::string binary("\x7f" "ELF\x02\x01\x01\x00\x00\x1b[2J", 13);
+  EXPECT_FALSE(ParseScript(binary + std::string(5000, '\xff') + "\n", &cmds, &error));
+  EXPECT_EQ(error.rfind("1: unknown command '\\x7FELF\\x02\\x01\\x01\\x00\\x00\\x1B[2J\\xFF\\xFF", 0), 0u) << error;
+  EXPECT_EQ(error.substr(error.size() - 4), "...'");
+  EXPECT_LT(error.size(), 200u);
+  for (char c : error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "control byte in the message";
+  // Text the screen can show stays as it is.
+  EXPECT_FALSE(ParseScript("key \"╔═╗\"\n", &cmds, &error));
+  EXPECT_NE(error.find("'╔═╗'"), std::string::npos) << error;
+}
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <string>
 
@@ -88,14 +90,40 @@ int ReportBreakAndClick() {
   }
 }
 
+// How the program is started: its option, what it runs, the TERM it sees,
+// and whether a small shell runs it as a job (in the foreground, or in the
+// background as with '&'), reporting each stop and continuing it on fg.
+struct Launch {
+  const char* option = nullptr;
+  tazu::host::ProgramEntry entry = ReportKeys;
+  const char* term = "xterm-256color";  // null: TERM unset
+  enum Job { kNoShell, kForeground, kBackground } job = kNoShell;
+};
+
+// Puts a word on the screen, then reports keys.
+int DrawThenReportKeys() {
+  uint8_t* screen = tazu::pc::RealPtr(0xB800, 0);
+  for (char c : std::string("HELLO")) {
+    *screen++ = uint8_t(c);
+    *screen++ = 0x07;
+  }
+  return ReportKeys();
+}
+
 class FakeTerminal {
  public:
-  explicit FakeTerminal(const char* option = nullptr, tazu::host::ProgramEntry entry = ReportKeys) {
+  explicit FakeTerminal(const char* option = nullptr, tazu::host::ProgramEntry entry = ReportKeys)
+      : FakeTerminal(Launch{option, entry}) {}
+
+  explicit FakeTerminal(const Launch& launch) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;  // no pseudo-terminals here
+    tcgetattr(master_, &initial_);
     std::string slave = ptsname(master_);
-    int report[2];
+    int report[2], job[2], command[2];
     EXPECT_EQ(pipe(report), 0);
+    EXPECT_EQ(pipe(job), 0);
+    EXPECT_EQ(pipe(command), 0);
     child_ = fork();
     if (child_ == 0) {
       setsid();
@@ -105,25 +133,59 @@ class FakeTerminal {
       dup2(fd, 2);
       close(master_);
       close(report[0]);
+      close(job[0]);
+      close(command[1]);
       g_report_fd = report[1];
+      if (launch.term) setenv("TERM", launch.term, 1);
+      else unsetenv("TERM");
       char arg0[] = "tazu";
-      std::string arg1 = option ? option : "";
+      std::string arg1 = launch.option ? launch.option : "";
       char* argv[] = {arg0, arg1.data(), nullptr};
-      _exit(tazu::host::RunProgram(option ? 2 : 1, argv, entry));
+      int argc = launch.option ? 2 : 1;
+      if (launch.job == Launch::kNoShell) _exit(tazu::host::RunProgram(argc, argv, launch.entry));
+      _exit(Shell(launch, job[1], command[0], [&] { return tazu::host::RunProgram(argc, argv, launch.entry); }));
     }
     close(report[1]);
+    close(job[1]);
+    close(command[0]);
     report_ = report[0];
-  }
-
-  bool ok() const { return child_ > 0; }
+    job_ = job[0];
+    command_ = command[1];
+  }  bool ok() const { return child_ > 0; }
 
   ~FakeTerminal() {
+    if (job_pid_ > 0) kill(job_pid_, SIGKILL);
     if (child_ > 0 && waitpid(child_, nullptr, WNOHANG) == 0) {
       kill(child_, SIGKILL);
       waitpid(child_, nullptr, 0);
     }
-    if (master_ >= 0) close(master_);
-    if (report_ >= 0) close(report_);
+    for (int fd : {master_, report_, job_, command_})
+      if (fd >= 0) close(fd);
+  }
+
+  // The shell's next line about its job: "pid N", "stopped SIG".
+  std::string JobReport() {
+    std::string line;
+    char c;
+    pollfd p{job_, POLLIN, 0};
+    while (poll(&p, 1, 5000) > 0 && read(job_, &c, 1) == 1 && c != '\n') line += c;
+    if (line.rfind("pid ", 0) == 0) job_pid_ = std::atoi(line.c_str() + 4);
+    return line;
+  }
+  pid_t job_pid() const { return job_pid_; }
+  // The shell's fg: the terminal to the job, and SIGCONT.
+  void Foreground() { ASSERT_EQ(write(command_, "f", 1), 1); }
+  // The terminal's settings now (those of the slave side).
+  termios Settings() const {
+    termios t{};
+    tcgetattr(master_, &t);
+    return t;
+  }
+  const termios& initial() const { return initial_; }
+  // Forgets the output so far: SawOutput looks at what comes next.
+  void ClearOutput() {
+    Pump(master_, output_, 0);
+    output_.clear();
   }
 
   // Reads the program's output until it contains `text` (or 5 s pass).
@@ -183,8 +245,42 @@ class FakeTerminal {
     if (n > 0) into.append(buf, size_t(n));
   }
 
-  int master_ = -1, report_ = -1;
-  pid_t child_ = -1;
+  // A shell with job control, reduced to what the tests need: the program
+  // runs as a job in a process group of its own; when it stops, the shell
+  // takes the terminal back and reports it, and "f" on the command pipe
+  // brings the job back to the foreground.
+  static int Shell(const Launch& launch, int job_fd, int command_fd, const std::function<int()>& program) {
+    pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      if (launch.job == Launch::kForeground) {
+        signal(SIGTTOU, SIG_IGN);
+        tcsetpgrp(0, getpgrp());
+        signal(SIGTTOU, SIG_DFL);
+      }
+      _exit(program());
+    }
+    setpgid(job, job);
+    signal(SIGTTOU, SIG_IGN);
+    if (launch.job == Launch::kForeground) tcsetpgrp(0, job);
+    dprintf(job_fd, "pid %d\n", int(job));
+    for (;;) {
+      int status = 0;
+      if (waitpid(job, &status, WUNTRACED) != job) return 99;
+      if (WIFEXITED(status)) return WEXITSTATUS(status);
+      if (!WIFSTOPPED(status)) return 98;
+      tcsetpgrp(0, getpgrp());
+      dprintf(job_fd, "stopped %d\n", WSTOPSIG(status));
+      char c;
+      if (read(command_fd, &c, 1) != 1) return 97;
+      tcsetpgrp(0, job);
+      kill(-job, SIGCONT);
+    }
+  }
+
+  int master_ = -1, report_ = -1, job_ = -1, command_ = -1;
+  pid_t child_ = -1, job_pid_ = -1;
+  termios initial_{};
   std::string output_, reports_;
 };
 
@@ -323,6 +419,84 @@ TEST(TerminalPty, APressAndItsReleaseReadTogetherAreBothSeen) {
   EXPECT_EQ(t.Report(), "B 0");
   t.Type(".");
   EXPECT_EQ(t.ExitCode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool SameModes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag && a.c_cflag == b.c_cflag;
+}
+
+TEST(TerminalPty, SuspendGivesTheTerminalBackAndContinueTakesItAgain) {
+  FakeTerminal t(Launch{nullptr, DrawThenReportKeys, "xterm-256color", Launch::kForeground});
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+  ASSERT_EQ(t.JobReport().substr(0, 4), "pid ");
+  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+  t.Type("\x1b[?0u\x1b[?62;22c");
+  ASSERT_TRUE(t.SawOutput("\x1b[>31u\x1b[?u"));
+  t.Type("\x1b[?31u");
+  ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+  ASSERT_TRUE(t.SawOutput("HELLO"));
+  t.Type("\x1b[97u");
+  EXPECT_EQ(t.Report(), "1E61 0000");
+  EXPECT_FALSE(t.Settings().c_lflag & (ICANON | ECHO));
+
+  // Stopped: the terminal as on exit, every mode undone before the main
+  // screen comes back, the shell's settings in force.
+  t.ClearOutput();
+  kill(t.job_pid(), SIGTSTP);
+  EXPECT_EQ(t.JobReport(), "stopped " + std::to_string(SIGTSTP));
+  ASSERT_TRUE(t.SawOutput("\x1b[?1049l"));
+  size_t leave = t.output().find("\x1b[?1049l");
+  for (const char* undo : {"\x1b[<u", "\x1b[?1000l", "\x1b[?1006l", "\x1b[?2004l", "\x1b>", "\x1b[?25h"}) {
+    size_t at = t.output().find(undo);
+    EXPECT_NE(at, std::string::npos) << undo;
+    EXPECT_LT(at, leave) << undo;
+  }
+  EXPECT_TRUE(SameModes(t.Settings(), t.initial()));
+
+  // Continued: raw again, the same modes and keyboard flags, the whole
+  // screen drawn anew, and keys work.
+  t.ClearOutput();
+  t.Foreground();
+  for (const char* on : {"\x1b[?1049h", "\x1b[>31u", "\x1b[?1006h", "\x1b[?2004h", "\x1b=", "HELLO"})
+    EXPECT_TRUE(t.SawOutput(on)) << on;
+  EXPECT_FALSE(t.Settings().c_lflag & (ICANON | ECHO));
+  t.Type("\x1b[98u");
+  EXPECT_EQ(t.Report(), "3062 0000");
+  t.Type("\x1b[46u");
+  EXPECT_EQ(t.Report(), "342E 0000");
+  EXPECT_EQ(t.ExitCode(), 0);
+}
+
+TEST(TerminalPty, StartedInTheBackgroundWaitsForTheForeground) {
+  FakeTerminal t(Launch{nullptr, ReportKeys, "xterm-256color", Launch::kBackground});
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+  ASSERT_EQ(t.JobReport().substr(0, 4), "pid ");
+  EXPECT_EQ(t.JobReport(), "stopped " + std::to_string(SIGTTIN));
+  t.ClearOutput();
+  EXPECT_EQ(t.output(), "") << "nothing written while in the background";
+  EXPECT_TRUE(SameModes(t.Settings(), t.initial()));
+  t.Foreground();
+  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+  t.Type("\x1b[?62c");
+  t.Type(".");
+  EXPECT_EQ(t.Report(), "342E 0000");
+  EXPECT_EQ(t.ExitCode(), 0);
+}
+
+TEST(TerminalPty, ATerminalWithoutCursorAddressingIsLeftUntouched) {
+  for (const char* term : {"dumb", static_cast<const char*>(nullptr)}) {
+    FakeTerminal t(Launch{nullptr, ReportKeys, term});
+    if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    EXPECT_EQ(t.ExitCode(), 2);
+    std::string expected = std::string("tazu: ") + (term ? "TERM=dumb" : "TERM is not set") +
+                           ": the screen needs cursor addressing (set TERM, e.g. TERM=xterm-256color)\r\n";
+    EXPECT_EQ(t.output(), expected);
+    EXPECT_TRUE(SameModes(t.Settings(), t.initial()));
+  }
 }
 
 }  // namespace

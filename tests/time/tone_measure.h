@@ -1,6 +1,7 @@
 // Measures the tones in a recording by its zero crossings: each tone's
 // frequency and length, tones told apart by a change of pitch or by
-// silence between them.
+// silence between them (or a change of more than `split` of the half
+// period).
 #pragma once
 
 #include <cmath>
@@ -13,7 +14,7 @@ struct MeasuredTone {
   double start;  // seconds from the beginning of the recording
 };
 
-inline std::vector<MeasuredTone> MeasureTones(const std::vector<float>& samples, double rate) {
+inline std::vector<MeasuredTone> MeasureTones(const std::vector<float>& samples, double rate, double split = 0.1) {
   // Crossings, placed between samples by linear interpolation; a run of
   // silence (exact zeros) between two crossings is a gap.
   struct Crossing {
@@ -56,7 +57,7 @@ inline std::vector<MeasuredTone> MeasureTones(const std::vector<float>& samples,
     if (!new_tone && i >= first + 2) {
       double before = crossings[i - 1].at - crossings[i - 2].at;
       double now = crossings[i].at - crossings[i - 1].at;
-      new_tone = std::fabs(now - before) > 0.1 * before;  // a square wave keeps its half periods
+      new_tone = std::fabs(now - before) > split * before;  // a square wave keeps its half periods
     }
     if (new_tone) {
       close_tone(i - 1);

@@ -1,0 +1,44 @@
+# Sourced by the tmux tests: a private tmux server with one session, torn
+# down on exit, and helpers to look at it and to wait for a text.
+# Sets: session, t (tmux on the private socket), fail, wait_for (a text,
+# and how many tenths of a second to wait, 50 unless told), click,
+# through_welcome.
+command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
+session=tazu-e2e-$$
+sock=tazu-e2e-$$
+t() { tmux -L "$sock" "$@"; }
+cleanup() { t kill-server 2>/dev/null; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; t capture-pane -t "$session" -p; exit 1; }
+wait_for() {
+  for _ in $(seq "${2:-50}"); do
+    t capture-pane -t "$session" -p | grep -qF "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# A left click at a terminal cell (SGR mouse reports, 1-based).
+click() {
+  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'M'
+  sleep 0.15
+  t send-keys -t "$session" -l $'\e[<0;'"$1;$2"'m'
+}
+# From the program's start to the main screen as a user who has seen the
+# welcome screen: the title card for six seconds, a key during the music,
+# YES to "Skip Music?", Enter through each box and on its "< OK >", No to
+# the tour.
+through_welcome() {
+  wait_for "Welcome to TAZU Library DEMO!" 150 || fail "no music screen"
+  t send-keys -t "$session" Space
+  wait_for "Skip Music?" || fail "a key did not ask Skip Music?"
+  t send-keys -t "$session" y
+  wait_for "objectives in mind:" || fail "YES did not go on to the boxes"
+  for _ in $(seq 40); do
+    t capture-pane -t "$session" -p | grep -qF "to speed-up your work!" && break
+    t send-keys -t "$session" Enter
+    sleep 0.3
+  done
+  t send-keys -t "$session" Enter
+  wait_for "a Guided Tour?" || fail "no tour question"
+  t send-keys -t "$session" n
+}
