@@ -53,7 +53,7 @@ command -v python3 >/dev/null || { echo "skipped: no python3 to read the PNG fil
 for row in "vga 720x400" "ega 640x350" "mda 720x350" "cga 640x200"; do
   set -- $row
   cat >"$dir/$1.tzs" <<TZS
-until "To select from the pull-down menu:" 300
+until "Version 3.0" 1500
 snapshot $dir/$1.png
 TZS
   "$demo" --headless --script "$dir/$1.tzs" --adapter="$1" >/dev/null 2>"$dir/err"
