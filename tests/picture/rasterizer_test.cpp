@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Adapters, AdapterCells,
                                            AdapterCase{"--adapter=ega", 640, 350, 8, 14},
                                            AdapterCase{"--adapter=mda", 720, 350, 9, 14},
                                            AdapterCase{"--adapter=cga", 640, 200, 8, 8},
-                                           AdapterCase{"--adapter=mcga", 640, 400, 8, 16}));
+                                           AdapterCase{"--adapter=mcga", 640, 400, 8, 16}),
+                         [](const auto& info) { return std::string(info.param.adapter).substr(10); });
 
 TEST_F(MainScreen, MdaUnderlineAndBrightness) {
   HeadlessMachine pc({"--adapter=mda"});
