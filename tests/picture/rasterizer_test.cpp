@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,8 @@
 #include "tazupc.h"
 #include "video_bios.h"
 
-#if __has_include(<png.h>)
+#ifdef TAZU_TEST_READS_PNG
 #include <png.h>
-#define TAZU_TEST_HAS_PNG 1
 #endif
 
 namespace tazu::host {
@@ -127,6 +127,8 @@ struct AdapterCase {
   int width, height, cell_w, cell_h;
 };
 
+void PrintTo(const AdapterCase& c, std::ostream* os) { *os << c.adapter; }
+
 class AdapterCells : public MainScreen, public ::testing::WithParamInterface<AdapterCase> {};
 
 TEST_P(AdapterCells, CellsFollowTheAdapter) {
@@ -185,7 +187,7 @@ TEST_F(MainScreen, BlinkingTextDisappearsInItsOffPhase) {
 
 TEST(Snapshot, WritesAPngOfTheScreenThatReadsBack) {
   if (!CanWritePng()) GTEST_SKIP() << SnapshotUnavailable();
-#ifdef TAZU_TEST_HAS_PNG
+#ifdef TAZU_TEST_READS_PNG
   test::TempDir dir;
   std::string path = dir.path() + "/screen.png";
   HeadlessMachine pc({"--adapter=ega"});
@@ -209,7 +211,7 @@ TEST(Snapshot, WritesAPngOfTheScreenThatReadsBack) {
   }
   EXPECT_EQ(differ, 0u);
 #else
-  GTEST_SKIP() << "no png.h to read the file back";
+  GTEST_SKIP() << "built without libpng to read the file back";
 #endif
 }
 
