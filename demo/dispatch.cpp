@@ -10,6 +10,7 @@
 #include "menu/menu_demos.h"
 #include "others/ems_xms.h"
 #include "others/error_messages.h"
+#include "others/yox.h"
 #include "tour.h"
 #include "video/video_demos.h"
 
@@ -30,7 +31,7 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
     {nullptr, CalendarDemo, nullptr, nullptr},
     // Others: EMS/XMS, Error Messages, YOX Demo
-    {EmsXmsDemo, ErrorMessagesDemo, nullptr},
+    {EmsXmsDemo, ErrorMessagesDemo, YoxDemo},
 };
 
 constexpr int16_t kTazu = 1;

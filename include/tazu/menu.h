@@ -14,6 +14,9 @@ struct MenuItem {
   int16_t Hot;       // hot letter in the low byte; 0 = none
 };
 
+// The name the source text YOX generates uses for the item record.
+using MenuOpt = MenuItem;
+
 // ------------------------------------------------------------- MenuSystem
 
 // A title on the menu bar.

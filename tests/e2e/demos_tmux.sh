@@ -21,13 +21,7 @@ main_text="To select from the pull-down menu:"
 # One adapter in its own session; the four run side by side.
 run_adapter() {
   local adapter=$1 d title item shows mrow back before
-  session=$session-$adapter
-  t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
-  sleep 0.3
-  t send-keys -t "$session" "$bin --adapter=$adapter; echo EXIT=\$?" Enter
-  through_welcome
-  wait_for "$main_text" || fail "$adapter: no main screen"
-  sleep 0.5
+  start_on_adapter "$adapter"
   before=$(t capture-pane -t "$session" -p)
   for d in "${demos[@]}"; do
     read -r title item shows mrow <<<"$d"
@@ -60,13 +54,4 @@ run_adapter() {
   wait_for "EXIT=0" || fail "$adapter: the program did not end with 0"
 }
 
-t start-server \; set-option -g exit-empty off 2>/dev/null
-pids=()
-for adapter in vga ega cga mda; do
-  run_adapter "$adapter" &
-  pids+=($!)
-done
-rc=0
-for p in "${pids[@]}"; do wait "$p" || rc=1; done
-[ $rc = 0 ] && echo ok
-exit $rc
+on_every_adapter run_adapter
