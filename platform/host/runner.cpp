@@ -151,9 +151,13 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   return code;
 }
 
-int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
+// The program on a host of the real clock: this terminal or a window.
+// The host is given back (Restore) before anything is said on standard
+// error, so that nothing garbles the screen.
+template <typename RealHost>
+int RunOnRealHost(const CommandLine& cl, ProgramEntry entry) {
   std::string error;
-  std::unique_ptr<TerminalHost> host = TerminalHost::Open(&error);
+  std::unique_ptr<RealHost> host = RealHost::Open(&error);
   if (!host) {
     Complain() << "" << error << "\n";
     return kUsageError;
@@ -188,34 +192,6 @@ int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
   return code;
 }
 
-int RunInWindow(const CommandLine& cl, ProgramEntry entry) {
-  std::string error;
-  std::unique_ptr<WindowHost> host = WindowHost::Open(&error);
-  if (!host) {
-    Complain() << error << "\n";
-    return kUsageError;
-  }
-  pc::Boot(cl.machine, host.get());
-  std::unique_ptr<SoundOutput> sound = SoundOutput::Start(cl.machine, *host, true, &error);
-  if (!sound) {
-    pc::Shutdown();
-    Complain() << error << "\n";
-    return kUsageError;
-  }
-  int code;
-  try {
-    code = RunEntry(entry);
-  } catch (const std::exception& e) {
-    sound.reset();
-    pc::Shutdown();
-    Complain() << "internal error: " << e.what() << "\n";
-    return kInternalError;
-  }
-  sound.reset();
-  pc::Shutdown();
-  return code;
-}
-
 }  // namespace
 
 int RunProgram(int argc, char** argv, ProgramEntry entry) {
@@ -224,7 +200,7 @@ int RunProgram(int argc, char** argv, ProgramEntry entry) {
   int exit_code = 0;
   if (!Parse(argc, argv, &cl, &exit_code)) return exit_code;
   if (cl.headless) return RunHeadless(cl, entry);
-  return cl.window ? RunInWindow(cl, entry) : RunOnTerminal(cl, entry);
+  return cl.window ? RunOnRealHost<WindowHost>(cl, entry) : RunOnRealHost<TerminalHost>(cl, entry);
 }
 
 }  // namespace tazu::host

@@ -129,7 +129,10 @@ uint64_t WindowHost::Now() {
 
 uint64_t WindowHost::NowMs() { return pc::HundredthsFromPit(Now()) * 10; }
 
+void WindowHost::Restore() { sdl_.reset(); }
+
 void WindowHost::Present() {
+  if (!sdl_) return;
   Sdl& s = *sdl_;
   pc::Display d = pc::CurrentDisplay();
   uint64_t frame = NowMs() * kFrameHz / 1000;
@@ -278,6 +281,7 @@ void WindowHost::Deliver() {
 }
 
 void WindowHost::Poll() {
+  if (!sdl_) return;
   // Cheap when nothing happened: SDL's queue looked at every couple of
   // milliseconds, a frame at most about 60 times a second.
   static uint64_t last_check_ms = 0;
@@ -291,6 +295,7 @@ void WindowHost::Poll() {
 }
 
 void WindowHost::Wait(uint64_t deadline) {
+  if (!sdl_) return;
   if (closed_) pc::Terminate(128 + SIGTERM);
   Present();  // the screen is up to date before the program waits
   uint64_t now = Now();
@@ -328,6 +333,7 @@ uint64_t WindowHost::Now() { return 0; }
 void WindowHost::Poll() {}
 void WindowHost::Wait(uint64_t) {}
 void WindowHost::Present() {}
+void WindowHost::Restore() {}
 
 }  // namespace tazu::host
 

@@ -27,6 +27,8 @@ class WindowHost : public pc::Host {
 
   // Draws the display now if it changed or a blink phase turned.
   void Present();
+  // Closes the window.  Safe to call more than once.
+  void Restore();
 
  private:
   struct Pending {
