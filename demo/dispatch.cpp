@@ -4,6 +4,7 @@
 
 #include "main_menu.h"
 #include "dialog/calendar.h"
+#include "keyboard/fields.h"
 #include "keyboard/key_status.h"
 #include "keyboard/macros.h"
 #include "keyboard/mouse.h"
@@ -25,7 +26,7 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Video: Boxes, Video Modes, Windows, Writing
     {BoxesDemo, VideoModesDemo, WindowsDemo, WritingDemo},
     // Keyboard: Fields, Key Status, Macros, Mouse
-    {nullptr, KeyStatusDemo, MacrosDemo, MouseDemo},
+    {FieldsDemo, KeyStatusDemo, MacrosDemo, MouseDemo},
     // Menu: Menu, Menu System
     {MenuDemo, MenuSystemDemo},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List

@@ -1,7 +1,9 @@
-// A headless virtual PC for programs and tests that use the library: boot
-// a machine with the same options as the command line, run library code on
-// it, give it keys now or at a later virtual time, let virtual time pass,
-// and read the screen, the cursor and the BIOS data area.
+// The virtual PC for programs that use the library.  RunProgram starts a
+// program on it from the command line, as tazudemo starts.  HeadlessMachine
+// is a headless one for tests and tools driven from C++: boot a machine
+// with the same options as the command line, run library code on it, give
+// it keys now or at a later virtual time, let virtual time pass, and read
+// the screen, the cursor and the BIOS data area.
 //
 //   #include "tazu.h"
 //   #include "tazupc.h"
@@ -24,6 +26,16 @@
 #include <vector>
 
 namespace tazu {
+
+// Runs `program` on the virtual PC as tazudemo runs: on this terminal, or
+// with --headless --script FILE in virtual time, with every machine option
+// (--adapter, --clock, ...), --record=FILE.cast and --help read from the
+// command line.  The terminal is put back on every way out.  Returns the
+// exit code for main:
+//
+//   int MyProgram();
+//   int main(int argc, char** argv) { return tazu::RunProgram(argc, argv, MyProgram); }
+int RunProgram(int argc, char** argv, int (*program)());
 
 class HeadlessMachine {
  public:

@@ -10,8 +10,8 @@ case "${1:-}" in
     needed=(cmake ninja-build g++ make)
     wanted=(libsdl2-dev libpng-dev unifont) ;;
   test)
-    needed=(cmake ninja-build g++ make libgtest-dev googletest)
-    wanted=(tmux libsdl2-dev libpng-dev unifont) ;;
+    needed=(cmake ninja-build g++ make libgtest-dev googletest pkg-config)
+    wanted=(tmux libsdl2-dev libvterm-dev libpng-dev unifont) ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 

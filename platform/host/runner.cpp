@@ -6,6 +6,7 @@
 
 #include "machine.h"
 #include "program_name.h"
+#include "record/cast_recorder.h"
 #include "script.h"
 #include "sound_output.h"
 #include "terminal.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kInternalError = 70;
-constexpr int kRecordingFailed = 74;  // the WAV file could not be written
+constexpr int kRecordingFailed = 74;  // the WAV or the cast file could not be written
 
 std::ostream& Complain() { return std::cerr << ProgramName() << ": "; }
 
@@ -26,12 +27,24 @@ struct CommandLine {
   bool headless = false;
   bool window = false;   // in a window of its own instead of the terminal
   std::string script;  // a path, or "-" for standard input
+  std::string record;  // an asciicast file to write, or empty
 };
+
+// The recording asked for, if any: null when there is none or it cannot be
+// created (then false, with the complaint made).
+bool OpenRecording(const CommandLine& cl, bool wall_clock, std::unique_ptr<CastRecorder>* cast) {
+  if (cl.record.empty()) return true;
+  std::string error;
+  *cast = CastRecorder::Open(cl.record, wall_clock, &error);
+  if (!*cast) Complain() << error << "\n";
+  return *cast != nullptr;
+}
 
 void PrintHelp() {
   std::cout << "usage: " << ProgramName() << " [options]\n"
             << "  --headless --script FILE   run in virtual time, driven by a script (- = standard input)\n"
-            << "  --window                   run in a window of its own, drawn as the adapter shows it\n";
+            << "  --window                   run in a window of its own, drawn as the adapter shows it\n"
+            << "  --record=FILE.cast         record the screen as an asciicast (play it with asciinema play)\n";
   for (const std::string& line : pc::MachineOptionHelp()) std::cout << "  " << line << "\n";
 }
 
@@ -61,6 +74,13 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
         *exit_code = kUsageError;
         return false;
       }
+    } else if (arg == "--record" || arg.rfind("--record=", 0) == 0) {
+      if (arg.size() <= 9) {
+        Complain() << "--record needs a file: --record=FILE.cast\n";
+        *exit_code = kUsageError;
+        return false;
+      }
+      cl->record = arg.substr(9);
     } else {
       std::string error = pc::ParseMachineOption(arg, cl->machine);
       if (!error.empty()) {
@@ -97,6 +117,14 @@ int FinishSound(SoundOutput& sound, int code, std::string* message) {
   return code == 0 ? kRecordingFailed : code;
 }
 
+// The same for the screen's recording, if there is one; *message gains why.
+int FinishRecording(RecordingHost* recording, int code, std::string* message) {
+  std::string error;
+  if (!recording || recording->Close(&error)) return code;
+  *message += ProgramName() + ": " + error + "\n";
+  return code == 0 ? kRecordingFailed : code;
+}
+
 int RunEntry(ProgramEntry entry) {
   try {
     return entry();
@@ -122,7 +150,11 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   ScriptRunner runner(std::move(commands), name, std::cout, std::cerr);
   VirtualHost host;
   host.SetWaitHandler([&runner](VirtualHost& h, uint64_t deadline) { runner.OnWait(h, deadline); });
-  pc::Boot(cl.machine, &host);
+  std::unique_ptr<CastRecorder> cast;
+  if (!OpenRecording(cl, false, &cast)) return kUsageError;
+  std::unique_ptr<RecordingHost> recording;
+  if (cast) recording = std::make_unique<RecordingHost>(host, std::move(cast));
+  pc::Boot(cl.machine, recording ? static_cast<pc::Host*>(recording.get()) : &host);
   std::unique_ptr<SoundOutput> sound = SoundOutput::Start(cl.machine, host, false, &error);
   if (!sound) {
     pc::Shutdown();
@@ -136,6 +168,7 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
     if (stop.exit_code == 3) Complain() << stop.what() << "\n";
     error.clear();
     code = FinishSound(*sound, stop.exit_code, &error);
+    code = FinishRecording(recording.get(), code, &error);
     pc::Shutdown();
     std::cerr << error;
     return code;
@@ -146,6 +179,7 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   }
   error.clear();
   code = FinishSound(*sound, runner.Finish(code), &error);
+  code = FinishRecording(recording.get(), code, &error);
   pc::Shutdown();
   std::cerr << error;
   return code;
@@ -157,12 +191,16 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
 template <typename RealHost>
 int RunOnRealHost(const CommandLine& cl, ProgramEntry entry) {
   std::string error;
+  std::unique_ptr<CastRecorder> cast;
+  if (!OpenRecording(cl, true, &cast)) return kUsageError;
   std::unique_ptr<RealHost> host = RealHost::Open(&error);
   if (!host) {
     Complain() << "" << error << "\n";
     return kUsageError;
   }
-  pc::Boot(cl.machine, host.get());
+  std::unique_ptr<RecordingHost> recording;
+  if (cast) recording = std::make_unique<RecordingHost>(*host, std::move(cast));
+  pc::Boot(cl.machine, recording ? static_cast<pc::Host*>(recording.get()) : host.get());
   // Opened while standard error is captured: what the audio library says
   // about missing devices must not garble the screen.
   std::unique_ptr<SoundOutput> sound = SoundOutput::Start(cl.machine, *host, true, &error);
@@ -185,6 +223,7 @@ int RunOnRealHost(const CommandLine& cl, ProgramEntry entry) {
   host->Present();
   error.clear();
   code = FinishSound(*sound, code, &error);
+  code = FinishRecording(recording.get(), code, &error);
   sound.reset();
   pc::Shutdown();
   host->Restore();

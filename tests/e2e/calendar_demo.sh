@@ -5,7 +5,8 @@
 # Shift-Tab and a click outside both calendars each end it.
 # $1: the demonstration binary.
 set -u
-out=$("$1" --headless --script - --adapter=vga --clock=2026-12-23T10:00 <<'SCRIPT'
+# Through the welcome screen as a user who has seen it.
+welcome=$(cat <<'SCRIPT'
 until "Welcome to TAZU Library DEMO!" 1500
 key Space
 until "Skip Music?" 100
@@ -20,6 +21,9 @@ until "to speed-up your work!" 500
 key Enter
 until "a Guided Tour?" 300
 key n
+SCRIPT
+)
+out=$({ echo "$welcome"; cat <<'SCRIPT'
 until "To select from the pull-down menu:" 300
 key Alt+D
 until "Calendar" 50
@@ -68,7 +72,7 @@ screen
 key Esc
 until "To select from the pull-down menu:" 100
 SCRIPT
-) || { echo "FAIL: the Calendar walk"; echo "$out"; exit 1; }
+} | "$1" --headless --script - --adapter=vga --clock=2026-12-23T10:00) || { echo "FAIL: the Calendar walk"; echo "$out"; exit 1; }
 cursors=$(grep '^cursor' <<<"$out" | tr '\n' ' ')
 expected="cursor 17 60 hidden cursor 11 33 hidden cursor 15 64 hidden "
 if [ "$cursors" != "$expected" ]; then
@@ -78,21 +82,8 @@ fi
 
 # Every way out: Enter, Tab, Shift-Tab, a click outside both calendars.
 ways_out() {
+  echo "$welcome"
   cat <<'SCRIPT'
-until "Welcome to TAZU Library DEMO!" 1500
-key Space
-until "Skip Music?" 100
-key y
-until "objectives in mind:" 500
-key Enter
-until "50 lines video modes" 1000
-key Enter
-until "Keyboard macros and many more" 1000
-key Enter
-until "to speed-up your work!" 500
-key Enter
-until "a Guided Tour?" 300
-key n
 until "To select from the pull-down menu:" 300
 key Alt+D
 until "Calendar" 50

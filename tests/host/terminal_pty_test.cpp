@@ -16,10 +16,12 @@
 #include <cstdio>
 #include <functional>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "pc.h"
 #include "runner.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -419,6 +421,48 @@ TEST(TerminalPty, APressAndItsReleaseReadTogetherAreBothSeen) {
   EXPECT_EQ(t.Report(), "B 0");
   t.Type(".");
   EXPECT_EQ(t.ExitCode(), 0);
+}
+
+// Shows a word, reads a key, shows another below it.
+int TwoWordsAKeyApart() {
+  auto put = [](uint16_t off, const char* text) {
+    for (; *text; ++text, off += 2) tazu::pc::Poke8(0xB800, off, uint8_t(*text));
+  };
+  put(0, "before");
+  tazu::pc::Regs r;
+  r.ah = 0x10;
+  tazu::pc::Interrupt(0x16, r);
+  put(160, "after");
+  return 0;
+}
+
+TEST(TerminalPty, RecordsTheScreenInRealTime) {
+  tazu::test::TempDir dir;
+  std::string option = "--record=" + (dir / "t.cast");
+  FakeTerminal t(option.c_str(), TwoWordsAKeyApart);
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+  t.Type("\x1b[?62c");
+  ASSERT_TRUE(t.SawOutput("before"));
+  usleep(300000);
+  t.Type("x");
+  ASSERT_EQ(t.ExitCode(), 0);
+
+  std::ifstream in(dir / "t.cast");
+  std::string header, line;
+  std::getline(in, header);
+  EXPECT_NE(header.find("\"timestamp\": "), std::string::npos) << header;  // a real-time run
+  double before = -1, after = -1;
+  while (std::getline(in, line)) {
+    double at = -1;
+    ASSERT_EQ(std::sscanf(line.c_str(), "[%lf, \"o\", ", &at), 1) << line;
+    if (before < 0 && line.find("before") != std::string::npos) before = at;
+    if (after < 0 && line.find("after") != std::string::npos) after = at;
+  }
+  ASSERT_GE(before, 0);
+  ASSERT_GE(after, 0);
+  EXPECT_GE(after - before, 0.3);  // the pause before the key, as it happened
+  EXPECT_LT(after - before, 5.0);
 }
 
 }  // namespace

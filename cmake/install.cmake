@@ -1,0 +1,54 @@
+# `cmake --install`: the public headers, the libraries, tazudemo, a CMake
+# package (find_package(tazu) gives tazu::tazu) and a pkg-config file.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+# The one target a program links: the library and the virtual PC it runs on.
+add_library(tazu INTERFACE)
+add_library(tazu::tazu ALIAS tazu)
+target_link_libraries(tazu INTERFACE tazu_lib tazu_host)
+target_include_directories(tazu INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+target_compile_features(tazu INTERFACE cxx_std_17)
+set(TAZU_PC_LIBS "")
+if(TAZU_SANITIZE)
+  # A program linking sanitized libraries needs the sanitizer run-times too.
+  target_link_options(tazu INTERFACE $<INSTALL_INTERFACE:-fsanitize=address,undefined>)
+  set(TAZU_PC_LIBS " -fsanitize=address,undefined")
+endif()
+
+set_target_properties(tazu_lib PROPERTIES OUTPUT_NAME tazu EXPORT_NAME library)
+set_target_properties(tazu_host PROPERTIES EXPORT_NAME host)
+set_target_properties(tazu_platform PROPERTIES EXPORT_NAME platform)
+
+install(TARGETS tazu tazu_lib tazu_host tazu_platform EXPORT tazuTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS tazudemo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES include/tazu.h include/tazukeys.h include/tazupc.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY include/tazu DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
+
+set(TAZU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/tazu)
+install(EXPORT tazuTargets NAMESPACE tazu:: DESTINATION ${TAZU_CMAKE_DIR})
+set(TAZU_FIND_SDL2 "")
+set(TAZU_PC_REQUIRES "")
+if(TAZU_SDL2 AND SDL2_FOUND)
+  set(TAZU_FIND_SDL2 "find_dependency(SDL2 CONFIG)")
+  set(TAZU_PC_REQUIRES "sdl2")
+endif()
+# Screenshots need libpng wherever the library is linked.
+set(TAZU_FIND_PNG "")
+if(PNG_FOUND)
+  set(TAZU_FIND_PNG "find_dependency(PNG)")
+  string(STRIP "${TAZU_PC_REQUIRES} libpng" TAZU_PC_REQUIRES)
+endif()
+configure_file(cmake/tazuConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/tazuConfig.cmake @ONLY)
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/tazuConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tazuConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/tazuConfigVersion.cmake
+        DESTINATION ${TAZU_CMAKE_DIR})
+
+# The prefix is found from where the .pc file lies, so that
+# `cmake --install --prefix` anywhere gives a file that is right.
+file(RELATIVE_PATH TAZU_PC_UP /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" TAZU_PC_UP "${TAZU_PC_UP}")
+configure_file(cmake/tazu.pc.in ${CMAKE_CURRENT_BINARY_DIR}/tazu.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tazu.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

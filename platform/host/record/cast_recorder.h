@@ -1,0 +1,74 @@
+// Records what the display shows as an asciicast version 2 file (a JSON
+// header line, then one [time, "o", text] line per changed frame), so that
+// a session plays back in a standard terminal player.  Times are machine
+// time: real on the terminal, virtual headless, so a headless run replays
+// at the pace it would have had.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "machine.h"
+#include "renderer.h"
+#include "video_bios.h"
+
+namespace tazu::host {
+
+// `text` as a JSON string literal, quotes included: control characters and
+// invalid UTF-8 are escaped, so every line of the file is valid JSON.
+std::string JsonString(std::string_view text);
+
+class CastRecorder {
+ public:
+  // Creates the file; null, with a message in *error, when it cannot.
+  // `wall_clock` puts the time of day into the header (a real-time run).
+  static std::unique_ptr<CastRecorder> Open(const std::string& path, bool wall_clock, std::string* error);
+  ~CastRecorder();
+  CastRecorder(const CastRecorder&) = delete;
+  CastRecorder& operator=(const CastRecorder&) = delete;
+
+  // The display at machine time `now` (timer clocks since boot): an event
+  // when it changed since the last frame, a resize when its rows did.
+  void Frame(const pc::Display& d, uint64_t now);
+  // Closes the file; false, with a message, when writing failed.
+  bool Close(std::string* error);
+
+ private:
+  CastRecorder(std::FILE* file, std::string path, bool wall_clock);
+  void Event(uint64_t now, const char* kind, std::string_view text);
+
+  std::FILE* file_;
+  std::string path_;
+  bool wall_clock_;
+  bool started_ = false;
+  int width_ = 0, height_ = 0;
+  Renderer renderer_{ColorDepth::kTrue};
+};
+
+// A host that records a frame each time the program waits, and at most
+// about 60 a second while it runs, then does what the host it wraps does.
+class RecordingHost : public pc::Host {
+ public:
+  RecordingHost(pc::Host& inner, std::unique_ptr<CastRecorder> cast) : inner_(inner), cast_(std::move(cast)) {}
+  // Writes the last frame and closes the file; false, with a message, when
+  // writing failed.  The destructor does it if it was not done.
+  bool Close(std::string* error);
+  ~RecordingHost() override;
+
+  uint64_t Now() override { return inner_.Now(); }
+  void Poll() override;
+  void Wait(uint64_t deadline) override;
+
+ private:
+  void Capture(uint64_t now);
+
+  pc::Host& inner_;
+  std::unique_ptr<CastRecorder> cast_;
+  uint64_t last_frame_ = 0;
+  bool closed_ = false;
+};
+
+}  // namespace tazu::host

@@ -1,0 +1,252 @@
+// Recordings: the asciicast format, virtual time, and that replaying the
+// output in a terminal emulator gives the screen the program left.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "record/cast_recorder.h"
+#include "runner.h"
+#include "screen_text.h"
+#include "support/temp_dir.h"
+#include "tazu.h"
+#include "video_bios.h"
+
+#ifdef TAZU_HAVE_VTERM
+#include <vterm.h>
+#endif
+
+using tazu::host::JsonString;
+
+namespace {
+
+TEST(CastJson, EscapesWhatJsonMustAndKeepsUtf8) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"plain", "\"plain\""},
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"\x1b[2J\r\n", "\"\\u001b[2J\\r\\n\""},
+      {std::string("\0\x7f", 2), "\"\\u0000\\u007f\""},
+      {"\xe2\x95\x94\xe2\x95\x90", "\"\xe2\x95\x94\xe2\x95\x90\""},  // box corner and line
+      {"\xff", "\"\\ufffd\""},                                        // never valid
+      {"\xe2\x95", "\"\\ufffd\\ufffd\""},                             // cut short
+      {"\xc0\xaf", "\"\\ufffd\\ufffd\""},                             // overlong
+      {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},                  // a surrogate
+  };
+  for (const Case& c : cases) EXPECT_EQ(JsonString(c.in), c.out) << c.in;
+}
+
+// One event line, read back: [seconds, "kind", "text"].
+struct Event {
+  double time;
+  std::string kind, text;
+};
+
+// Reads a JSON string starting at s[i] (the quote); false if malformed.
+bool ReadString(const std::string& s, size_t& i, std::string* out) {
+  if (i >= s.size() || s[i] != '"') return false;
+  for (++i; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '"') return ++i, true;
+    if (uint8_t(c) < 0x20) return false;
+    if (c != '\\') {
+      *out += c;
+      continue;
+    }
+    if (++i == s.size()) return false;
+    switch (s[i]) {
+      case 'n': *out += '\n'; break;
+      case 'r': *out += '\r'; break;
+      case '"': case '\\': case '/': *out += s[i]; break;
+      case 'u': {
+        if (i + 4 >= s.size()) return false;
+        unsigned code = std::stoul(s.substr(i + 1, 4), nullptr, 16);
+        i += 4;
+        if (code < 0x80) {
+          *out += char(code);
+        } else {  // only U+FFFD is written above ASCII
+          if (code != 0xFFFD) return false;
+          *out += "\xef\xbf\xbd";
+        }
+        break;
+      }
+      default: return false;
+    }
+  }
+  return false;
+}
+
+bool ParseEvent(const std::string& line, Event* e) {
+  std::istringstream in(line);
+  char open = 0, comma = 0;
+  if (!(in >> open >> e->time >> comma) || open != '[' || comma != ',') return false;
+  size_t i = size_t(in.tellg());
+  while (i < line.size() && line[i] == ' ') ++i;
+  if (!ReadString(line, i, &e->kind) || line.compare(i, 2, ", ") != 0) return false;
+  i += 2;
+  return ReadString(line, i, &e->text) && line.substr(i) == "]";
+}
+
+// What the program under test shows last, as the headless runner reads it.
+std::vector<std::string> g_last_rows;
+
+// Two screens a key apart, the second in 50 rows; remembers the last.
+int TwoScreens() {
+  InitVideo();
+  Cls(0x17, 0, 0, 24, 79);
+  WriteScreen(0x1F, 2, 10, "first screen");
+  GetKey();
+  SetVideo4350();
+  Cls(0x4E, 0, 0, 49, 79);
+  WriteScreen(0x4E, 10, 20, "after the key \xC9\xCD\xBB");
+  WriteScreen(0x70, 47, 5, "row 47");
+  SetCurPos(47, 12);
+  GetKey();
+  WriteScreen(0x4E, 11, 20, "drawn last, with no wait after it");
+  tazu::pc::Display d = tazu::pc::CurrentDisplay();
+  for (int row = 0; row < d.rows; ++row) g_last_rows.push_back(tazu::host::RowText(d, row));
+  return 0;
+}
+
+struct Recorded {
+  int exit_code = -1;
+  std::vector<std::string> lines;
+};
+
+Recorded RunRecorded(const tazu::test::TempDir& dir, const std::string& script) {
+  dir.File("s.tzs", script);
+  std::string script_path = dir / "s.tzs", record = "--record=" + (dir / "out.cast");
+  char arg0[] = "tazu", arg1[] = "--headless", arg2[] = "--script", arg4[] = "--adapter=vga";
+  char* argv[] = {arg0, arg1, arg2, script_path.data(), record.data(), arg4, nullptr};
+  Recorded r;
+  r.exit_code = tazu::host::RunProgram(6, argv, TwoScreens);
+  std::ifstream in(dir / "out.cast");
+  for (std::string line; std::getline(in, line);) r.lines.push_back(line);
+  return r;
+}
+
+TEST(CastRecording, HeaderThenTimedEventsInVirtualTime) {
+  tazu::test::TempDir dir;
+  Recorded r = RunRecorded(dir, "wait 250\nkey a\nwait 100\nkey b\n");
+  ASSERT_EQ(r.exit_code, 0);
+  ASSERT_GE(r.lines.size(), 4u);
+  EXPECT_EQ(r.lines[0].rfind("{\"version\": 2, \"width\": 80, \"height\": 25, ", 0), 0u) << r.lines[0];
+  EXPECT_EQ(r.lines[0].back(), '}');
+  EXPECT_EQ(r.lines[0].find("timestamp"), std::string::npos);  // no wall clock in virtual time
+
+  std::vector<Event> events;
+  for (size_t i = 1; i < r.lines.size(); ++i) {
+    Event e;
+    ASSERT_TRUE(ParseEvent(r.lines[i], &e)) << "line " << i + 1 << ": " << r.lines[i];
+    if (!events.empty()) {
+      EXPECT_GE(e.time, events.back().time) << "line " << i + 1;
+    }
+    events.push_back(e);
+  }
+  auto first_with = [&](const std::string& text) -> const Event* {
+    for (const Event& e : events)
+      if (e.text.find(text) != std::string::npos) return &e;
+    return nullptr;
+  };
+  const Event* first = first_with("first");
+  const Event* resize = first_with("80x50");
+  const Event* second = first_with("after");
+  const Event* last = first_with("drawn");
+  ASSERT_TRUE(first && resize && second && last);
+  EXPECT_EQ(first->kind, "o");
+  EXPECT_LT(first->time, 0.1);
+  // The key came after 2.5 s of virtual time, the next after one more.
+  EXPECT_EQ(resize->kind, "r");
+  EXPECT_NEAR(resize->time, 2.5, 0.06);
+  EXPECT_NEAR(second->time, 2.5, 0.06);
+  EXPECT_NEAR(last->time, 3.5, 0.06);
+  EXPECT_LT(resize, second);
+}
+
+TEST(CastRecording, AFileThatCannotBeWrittenIsAUsageError) {
+  char arg0[] = "tazu", arg1[] = "--headless", arg2[] = "--script=/dev/null",
+       arg3[] = "--record=/nonexistent-dir/x.cast";
+  char* argv[] = {arg0, arg1, arg2, arg3, nullptr};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(tazu::host::RunProgram(4, argv, TwoScreens), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write the recording /nonexistent-dir/x.cast"),
+            std::string::npos);
+}
+
+TEST(CastRecording, AFailedWriteFailsARunThatHadSucceeded) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  tazu::test::TempDir dir;
+  dir.File("s.tzs", "key a\nkey b\n");
+  std::string script = "--script=" + (dir / "s.tzs");
+  char arg0[] = "tazu", arg1[] = "--headless", arg3[] = "--record=/dev/full";
+  char* argv[] = {arg0, arg1, script.data(), arg3, nullptr};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(tazu::host::RunProgram(4, argv, TwoScreens), 74);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("could not write the recording /dev/full"), std::string::npos);
+}
+
+#ifdef TAZU_HAVE_VTERM
+std::string Utf8(uint32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += char(c);
+  } else if (c < 0x800) {
+    s += char(0xC0 | c >> 6), s += char(0x80 | (c & 0x3F));
+  } else {
+    s += char(0xE0 | c >> 12), s += char(0x80 | (c >> 6 & 0x3F)), s += char(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+#endif
+
+TEST(CastRecording, ReplayingTheOutputGivesTheLastScreen) {
+#ifndef TAZU_HAVE_VTERM
+  GTEST_SKIP() << "libvterm not found (Debian: libvterm-dev): no terminal emulator to replay in";
+#else
+  tazu::test::TempDir dir;
+  Recorded r = RunRecorded(dir, "key a\nkey b\n");
+  ASSERT_EQ(r.exit_code, 0);
+  ASSERT_EQ(g_last_rows.size(), 50u);
+  VTerm* vt = vterm_new(25, 80);
+  vterm_set_utf8(vt, 1);
+  VTermScreen* screen = vterm_obtain_screen(vt);
+  vterm_screen_reset(screen, 1);
+  for (size_t i = 1; i < r.lines.size(); ++i) {
+    Event e;
+    ASSERT_TRUE(ParseEvent(r.lines[i], &e)) << r.lines[i];
+    int cols = 0, rows = 0;
+    if (e.kind == "r" && std::sscanf(e.text.c_str(), "%dx%d", &cols, &rows) == 2) vterm_set_size(vt, rows, cols);
+    if (e.kind == "o") vterm_input_write(vt, e.text.data(), e.text.size());
+  }
+  int rows = 0, cols = 0;
+  vterm_get_size(vt, &rows, &cols);
+  ASSERT_EQ(rows, 50);
+  for (int row = 0; row < rows; ++row) {
+    std::string text;
+    for (int col = 0; col < cols; ++col) {
+      VTermScreenCell cell;
+      vterm_screen_get_cell(screen, VTermPos{row, col}, &cell);
+      text += cell.chars[0] ? Utf8(cell.chars[0]) : " ";
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    EXPECT_EQ(text, g_last_rows[size_t(row)]) << "row " << row;
+  }
+  VTermScreenCell cell;
+  vterm_screen_get_cell(screen, VTermPos{10, 20}, &cell);
+  ASSERT_TRUE(VTERM_COLOR_IS_RGB(&cell.fg) && VTERM_COLOR_IS_RGB(&cell.bg));
+  EXPECT_EQ((cell.fg.rgb.red << 16) | (cell.fg.rgb.green << 8) | cell.fg.rgb.blue, 0xFFFF55);  // yellow on red
+  EXPECT_EQ((cell.bg.rgb.red << 16) | (cell.bg.rgb.green << 8) | cell.bg.rgb.blue, 0xAA0000);
+  VTermPos cursor;
+  vterm_state_get_cursorpos(vterm_obtain_state(vt), &cursor);
+  EXPECT_EQ(cursor.row, 47);
+  EXPECT_EQ(cursor.col, 12);
+  vterm_free(vt);
+#endif
+}
+
+}  // namespace
