@@ -3,6 +3,7 @@
 #include "dispatch.h"
 
 #include "main_menu.h"
+#include "dialog/about_dialog.h"
 #include "dialog/calendar.h"
 #include "keyboard/fields.h"
 #include "keyboard/key_status.h"
@@ -30,7 +31,7 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Menu: Menu, Menu System
     {MenuDemo, MenuSystemDemo},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
-    {nullptr, CalendarDemo, nullptr, nullptr},
+    {AboutDialogDemo, CalendarDemo, nullptr, nullptr},
     // Others: EMS/XMS, Error Messages, YOX Demo
     {EmsXmsDemo, ErrorMessagesDemo, YoxDemo},
 };

@@ -462,3 +462,10 @@ const char* const ReferenceHelpText =
     "functions are shown in the right window,\n"
     "Use UP/DOWN arrow keys or mouse to select topic,\n"
     "press TAB to select function.";
+
+std::string ReferenceOneLine(const char* description) {
+  std::string line = description;
+  for (char& c : line)
+    if (c == '\n') c = ' ';
+  return line;
+}

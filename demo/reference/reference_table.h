@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 inline constexpr int kReferenceTopics = 9;
 
@@ -19,3 +20,6 @@ extern const char* const ReferenceTopicNames[kReferenceTopics + 1];
 extern const ReferenceTopic ReferenceTopics[kReferenceTopics];
 // What every topic's help text says after its own first words.
 extern const char* const ReferenceHelpText;
+
+// A description on one line: its lines joined with a space.
+std::string ReferenceOneLine(const char* description);
