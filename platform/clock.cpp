@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "machine.h"
 #include "memory.h"
+#include "speaker.h"
 
 namespace tazu::pc {
 namespace {
@@ -19,6 +20,10 @@ constexpr uint64_t kMaxCatchUpTicks = 36;
 
 uint64_t g_next_tick = kPitPerTick;
 int32_t g_days = 0;  // DOS date, days since 1980-01-01
+// The program read the time since the machine last idled: it may be timing
+// something, so the ticks it waits for must come one by one.
+bool g_time_read = false;
+constexpr FarPtr kBiosTimerHandler{0xFEA5, kBiosSeg};
 
 bool TickPending() { return Now() >= g_next_tick; }
 
@@ -57,6 +62,7 @@ void TimerInterrupt(Regs&) {
 }
 
 void TimeOfDayService(Regs& r) {
+  g_time_read = true;
   switch (r.ah) {
     case 0x00: {  // read the tick counter; AL = midnight passed since last read
       uint32_t count = Peek32(kBiosDataSeg, kTickCounter);
@@ -117,8 +123,28 @@ void CatchUpDate() {
 
 uint64_t NextTickAt() { return g_next_tick; }
 
+void KeepTicking() { g_time_read = true; }
+
+bool TimerObserved() {
+  bool read = g_time_read;
+  g_time_read = false;
+  return read || !(GetVector(0x08) == kBiosTimerHandler) || IsRoutine(GetVector(0x1C)) ||
+         CurrentSpeakerState().period != 0;
+}
+
+void CatchUpTicks() {
+  uint64_t now = Now();
+  if (now < g_next_tick) return;
+  uint64_t due = (now - g_next_tick) / kPitPerTick + 1;
+  g_next_tick += due * kPitPerTick;
+  // Whole days at once: the flag says only that a midnight passed.
+  CountTicks(uint32_t(due % kTicksPerDay));
+  if (due >= kTicksPerDay) SetBda8(kMidnightFlag, 1);
+}
+
 uint32_t TickCount() {
   static uint32_t last_seen = 0;
+  g_time_read = true;
   SafePoint();
   uint32_t count = Peek32(kBiosDataSeg, kTickCounter);
   Polled(count != last_seen);
@@ -140,8 +166,9 @@ void BootClock(const MachineOptions& opts) {
   Poke32(kBiosDataSeg, kTickCounter, TicksForHundredths(seconds * 100));
   SetBda8(kMidnightFlag, 0);
   g_next_tick = Now() + kPitPerTick;
+  g_time_read = false;
 
-  SetVector(0x08, RegisterRoutineAt(FarPtr{0xFEA5, kBiosSeg}, TimerInterrupt));
+  SetVector(0x08, RegisterRoutineAt(kBiosTimerHandler, TimerInterrupt));
   SetVector(0x1A, RegisterRoutineAt(FarPtr{0xFE6E, kBiosSeg}, TimeOfDayService));
   AddIrqSource({0, 0x08, TickPending});
 }

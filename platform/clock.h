@@ -10,6 +10,13 @@ namespace tazu::pc {
 
 // Machine time of the next timer tick, in timer input clocks.
 uint64_t NextTickAt();
+// Something may see each tick: a routine other than the BIOS's on INT 08h
+// or on INT 1Ch, the speaker sounding, or a read of the time since the last
+// call (a delay loop).  Clears the note of the read.
+bool TimerObserved();
+// Brings the tick counter and the midnight flag up to now, as the BIOS tick
+// would have, without calling anything: for ticks nobody observed.
+void CatchUpTicks();
 
 // "YYYY-MM-DDTHH:MM[:SS]" as local wall time in seconds since the epoch.
 std::optional<int64_t> ParseClockOption(std::string_view text);

@@ -1,11 +1,13 @@
 // Boot, the interrupt controller and the safe points at which hardware
 // events reach the program.
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
 #include "clock.h"
 #include "machine.h"
+#include "video_bios.h"
 
 namespace tazu::pc {
 namespace {
@@ -15,6 +17,10 @@ Host* g_host = nullptr;
 bool g_if = true;                 // the processor's interrupt flag
 uint16_t g_in_service = 0;        // 8259 in-service bits, one per IRQ line
 std::vector<IrqSource> g_sources; // sorted by line
+// The longest an idle machine sleeps without a tick routine to call.
+constexpr uint64_t kLongestSleep = 60 * kPitHz;
+constexpr int kQuietIdlesBeforeSleep = 3;
+int g_quiet_idles = 0;
 
 bool CanDeliver(uint8_t line) {
   if (!g_if) return false;
@@ -32,6 +38,23 @@ void Deliver(const IrqSource& src) {
   g_if = was;  // IRET restores the flags
 }
 
+// The program changed the screen since the last idle: it works between its
+// polls (an animation until a key, say), so time must go on for it.
+bool DisplayChanged() {
+  static std::vector<uint8_t> last;
+  static int last_row = -1, last_col = -1;
+  Display d = CurrentDisplay();
+  size_t n = size_t(d.columns) * d.rows * 2;
+  bool changed = last.size() != n || std::memcmp(last.data(), d.cells, n) != 0 || d.cursor_row != last_row ||
+                 d.cursor_col != last_col;
+  if (changed) {
+    last.assign(d.cells, d.cells + n);
+    last_row = d.cursor_row;
+    last_col = d.cursor_col;
+  }
+  return changed;
+}
+
 }  // namespace
 
 const MachineOptions& Options() { return g_options; }
@@ -47,6 +70,7 @@ uint64_t Now() { return CurrentHost().Now(); }
 void BootInterruptController() {
   g_if = true;
   g_in_service = 0;
+  g_quiet_idles = 0;
   g_sources.clear();
 }
 
@@ -112,8 +136,21 @@ void SafePoint() {
 void Idle() {
   if (!g_host) return;
   // The next thing that can happen by itself is the timer tick; input may
-  // come earlier and ends the wait.
-  g_host->Wait(NextTickAt());
+  // come earlier and ends the wait.  While no one can see the ticks the
+  // machine sleeps until input comes (or a long while has passed) and then
+  // counts the ticks it slept through.  A tick that cannot be taken now
+  // (interrupts off, the timer's interrupt in service) is waited for.
+  bool observed = TimerObserved();
+  observed = DisplayChanged() || observed || !g_host->Tickless();
+  // Only a wait that stays quiet for a few ticks sleeps: a loop may read the
+  // time or draw only after a poll or two that idled.
+  g_quiet_idles = observed ? 0 : g_quiet_idles + 1;
+  if (g_quiet_idles <= kQuietIdlesBeforeSleep || !CanDeliver(0)) {
+    g_host->Wait(NextTickAt());
+  } else {
+    g_host->Wait(std::max(NextTickAt(), g_host->Now() + kLongestSleep));
+    CatchUpTicks();
+  }
   SafePoint();
 }
 

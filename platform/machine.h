@@ -87,6 +87,9 @@ class Host {
   // Nothing to do until `deadline`: return then, or earlier when input
   // arrives.  A virtual host moves its clock forward here.
   virtual void Wait(uint64_t deadline) = 0;
+  // While no one sees the timer, Wait may sleep past the ticks, which are
+  // counted on waking; otherwise each tick ends a wait.
+  virtual bool Tickless() const { return false; }
 };
 
 // Starts a fresh machine: memory, vectors, BIOS data, devices, as after

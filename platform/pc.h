@@ -139,6 +139,10 @@ void Idle();
 // idles the machine, so a program that waits by polling sleeps instead of
 // spinning, while a single check costs no time.
 void Polled(bool found_something);
+// The program does work of its own between its polls (an idle routine of a
+// key wait): until its next idle the machine wakes on every tick, as a PC
+// would have run that work all along.
+void KeepTicking();
 
 // The timer tick counter at 0040:006C, read at a safe point (a busy loop
 // that watches it sees it advance).

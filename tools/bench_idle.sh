@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CPU time a program on the virtual PC uses while it waits for a key in a
-# terminal (tmux), over SECONDS (default 10).  Goal: under 1% of one core.
+# terminal (tmux), over SECONDS (default 10).  Goal: at most one wake-up a
+# second and under 0.05% of one core at the demonstration's main screen.
 #
 #   tools/bench_idle.sh [BINARY [SECONDS]]
 #
@@ -23,17 +24,21 @@ for _ in $(seq 100); do [ -s "$tmp/pid" ] && break; sleep 0.05; done
 pid=$(cat "$tmp/pid")
 sleep 1  # start-up is not waiting
 
-# Nanoseconds on a CPU, from the scheduler's statistics (or clock ticks).
+# Nanoseconds on a CPU and context switches, summed over every thread (an
+# audio library may run one of its own).
 cpu_ns() {
-  if [ -r "/proc/$pid/schedstat" ]; then
-    cut -d' ' -f1 "/proc/$pid/schedstat"
-  else
-    local f
-    f=($(sed 's/.*) //' "/proc/$pid/stat"))
-    echo $(( (f[11] + f[12]) * 1000000000 / $(getconf CLK_TCK) ))
-  fi
+  local total=0 t f
+  for t in /proc/$pid/task/*; do
+    if [ -r "$t/schedstat" ]; then
+      total=$((total + $(cut -d' ' -f1 "$t/schedstat")))
+    else
+      f=($(sed 's/.*) //' "$t/stat"))
+      total=$((total + (f[11] + f[12]) * 1000000000 / $(getconf CLK_TCK)))
+    fi
+  done
+  echo $total
 }
-wakeups() { awk '/^voluntary_ctxt_switches/ {v=$2} /^nonvoluntary_ctxt_switches/ {n=$2} END {print v+n}' "/proc/$pid/status"; }
+wakeups() { cat /proc/$pid/task/*/status | awk '/^voluntary_ctxt_switches/ {v+=$2} /^nonvoluntary_ctxt_switches/ {n+=$2} END {print v+n}'; }
 
 c0=$(cpu_ns); w0=$(wakeups); t0=$(date +%s%N)
 sleep "$seconds"

@@ -2,7 +2,7 @@
 # Installs the Debian packages that `make run` or `make test` needs and this
 # machine lacks: with apt-get when run as root, otherwise it prints the one
 # line to run and stops (for what is needed) or goes on (for what is only
-# missed: sound, the terminal tests).
+# missed: sound, the terminal tests, the terminal-emulator replay).
 # usage: tools/setup.sh run|test
 set -u
 case "${1:-}" in
@@ -41,6 +41,6 @@ if [ ${#lack_needed[@]} -gt 0 ]; then
   echo "  sudo apt-get install ${lack[*]}" >&2
   exit 1
 fi
-echo "setup: without ${lack_wanted[*]} some of it is left out (sound, the window, screenshots, or the terminal tests); to have it:" >&2
+echo "setup: without ${lack_wanted[*]} some of it is left out (sound, the window, screenshots, the terminal tests, or the replay on libvterm); to have it:" >&2
 echo "  sudo apt-get install ${lack_wanted[*]}" >&2
 exit 0

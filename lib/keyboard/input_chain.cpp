@@ -2,12 +2,15 @@
 // START/STOP key, trap keys, macro hot keys, the recorder and the idle
 // function, in that order.
 #include "keyboard_internal.h"
+#include "pc.h"
 #include "tazu.h"
 
 namespace tazu::keyboard {
 namespace {
 
 uint16_t KeyRequest(bool wait) {
+  // The idle function's work goes on in time while the chain waits.
+  if (HaveIdleFunction()) tazu::pc::KeepTicking();
   uint16_t key = PlaybackStep(wait);
   if (key == 0) {
     if (!wait) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "keyboard_internal.h"
+#include "pc.h"
 #include "tazu.h"
 
 int16_t TrapRunning = 0;
@@ -46,6 +47,7 @@ void RunIdleFunction() {
   // again from inside.
   if (!g_idle_function || g_idle_running) return;
   FlagScope<bool> running(g_idle_running, true);
+  tazu::pc::KeepTicking();
   g_idle_function();
 }
 

@@ -16,6 +16,9 @@ enum class ColorDepth { k16, k256, kTrue };
 // From COLORTERM and TERM, as terminals announce themselves.
 ColorDepth DetectColorDepth(const char* colorterm, const char* term);
 
+// The nearest of the xterm 256-colour palette's cube and greys.
+int Nearest256(uint32_t rgb);
+
 // How one cell looks on a terminal.
 struct CellStyle {
   uint32_t fg, bg;  // 0xRRGGBB
@@ -39,18 +42,47 @@ class Renderer {
   void Invalidate() { valid_ = false; }
 
  private:
-  std::string Sgr(const CellStyle& s) const;
+  // The terminal's drawing state: colours as this depth writes them
+  // (kDefault after a reset), blink and underline.
+  struct Pen {
+    uint32_t fg, bg;
+    bool blink, underline;
+    bool operator==(const Pen&) const = default;
+  };
+  // What a cell of the terminal shows: the CP437 code and its pen.
+  struct Shown {
+    uint8_t ch;
+    Pen pen;
+  };
+
+  Pen PenOf(uint8_t attr, const pc::Display& d) const;
+  static bool Blank(const Shown& s);
+  static bool Same(const Shown& want, const Shown& shown);
+  bool Fits(const Shown& want) const;
+  std::string ColorParam(bool fg, uint32_t color) const;
+  void SetPen(std::string& out, const Pen& want, bool blank);
+  std::string MoveTo(int row, int col, const Shown* line) const;
+  void Draw(std::string& out, const std::vector<Shown>& want, int row);
+  void Glyph(std::string& out, const Shown& cell, int row, int col);
 
   ColorDepth depth_;
   bool valid_ = false;
   bool too_small_shown_ = false;
-  std::vector<uint16_t> cells_;  // last frame: character | attribute << 8
+  std::vector<Shown> shown_;
   uint16_t cols_ = 0, rows_ = 0;
   uint8_t mode_ = 0xFF;
   bool mono_ = false, blink_ = true;
   int term_cols_ = 0, term_rows_ = 0;
+  int left_ = 0;  // the terminal column of the screen's first (LeftColumn)
+  // Where our writes left the terminal's cursor, in terminal columns (-1:
+  // not known), and its pen.
+  int at_row_ = -1, at_col_ = -1;
+  Pen pen_{};
+  bool pen_known_ = false;
+  // The hardware cursor as last shown; visibility -1 until first set.
   int cursor_row_ = -1, cursor_col_ = -1;
-  pc::CursorKind cursor_ = pc::CursorKind::kHidden;
+  int cursor_visible_ = -1;
+  pc::CursorKind cursor_shape_ = pc::CursorKind::kHidden;
 };
 
 }  // namespace tazu::host

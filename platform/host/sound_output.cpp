@@ -24,14 +24,11 @@ std::unique_ptr<SoundOutput> SoundOutput::Start(const pc::MachineOptions& opts, 
     }
     case pc::SoundMode::kAuto: {
       if (!real_time) break;
-      std::string why_not;
-      out->player_ = AudioPlayer::Open(&why_not);
-      if (!out->player_) {
-        std::fprintf(stderr, "%s: no sound (%s)\n", ProgramName().c_str(), why_not.c_str());
-        break;
-      }
-      AudioPlayer* player = out->player_.get();
-      pc::SetSpeakerListener([player](const pc::SpeakerState& s) { player->Speaker(s); });
+      // The audio device is opened when the speaker first sounds: probing
+      // the drivers can take a tenth of a second, which the first frame
+      // and a program that never beeps do not wait for.
+      SoundOutput* self = out.get();
+      pc::SetSpeakerListener([self](const pc::SpeakerState& s) { self->Play(s); });
       break;
     }
   }
@@ -39,6 +36,17 @@ std::unique_ptr<SoundOutput> SoundOutput::Start(const pc::MachineOptions& opts, 
 }
 
 SoundOutput::SoundOutput(pc::Host& host) : host_(host) {}
+
+void SoundOutput::Play(const pc::SpeakerState& state) {
+  if (!opened_) {
+    if (state.period == 0) return;  // the player starts silent
+    opened_ = true;
+    std::string why_not;
+    player_ = AudioPlayer::Open(&why_not);
+    if (!player_) std::fprintf(stderr, "%s: no sound (%s)\n", ProgramName().c_str(), why_not.c_str());
+  }
+  if (player_) player_->Speaker(state);
+}
 
 bool SoundOutput::Finish(std::string* error) {
   pc::SetSpeakerListener(nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "machine.h"
+#include "speaker.h"
 
 namespace tazu::host {
 
@@ -18,7 +19,8 @@ class SoundOutput {
   // Call after Boot.  `real_time`: the machine runs on the wall clock (the
   // terminal); headless, auto means no sound.  Null, with a message in
   // *error, when the WAV file cannot be created.  Without an audio device
-  // auto stays silent and says so in one line on standard error.
+  // auto stays silent and says so, at the first sound, in one line on
+  // standard error.
   static std::unique_ptr<SoundOutput> Start(const pc::MachineOptions& opts, pc::Host& host, bool real_time,
                                             std::string* error);
   // Stops listening to the speaker and finishes the recording at the
@@ -33,10 +35,13 @@ class SoundOutput {
 
  private:
   explicit SoundOutput(pc::Host& host);
+  // To the audio device, opened at the first sound.
+  void Play(const pc::SpeakerState& state);
 
   pc::Host& host_;
   std::unique_ptr<AudioPlayer> player_;
   std::unique_ptr<WavRecorder> recorder_;
+  bool opened_ = false;
 };
 
 }  // namespace tazu::host

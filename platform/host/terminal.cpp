@@ -50,7 +50,6 @@ constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
 // and Alt keys apart (1), report key releases (2), alternate keys (4),
 // every key as an escape code (8) and the text of a key (16).
 constexpr char kQueryKeyboard[] = "\x1b[?u\x1b[c";
-constexpr uint64_t kQueryTimeoutMs = 300;
 constexpr char kKittyOn[] = "\x1b[>31u", kKittyOff[] = "\x1b[<u";
 constexpr char kKittyQuery[] = "\x1b[?u";
 // Buttons, drags and motion, in SGR coordinates.
@@ -273,38 +272,33 @@ bool TerminalHost::Setup(std::string* error) {
   g_saved.active = true;
   active_ = true;
   WriteAll(STDOUT_FILENO, kEnter, sizeof kEnter - 1);
+  TerminalSize(cols_, rows_);
   QueryKeyboardProtocol();
   return true;
 }
 
 void TerminalHost::QueryKeyboardProtocol() {
+  // The answers come with the input; the first frame does not wait for
+  // them (a terminal that never answers costs nothing).
   decoder_.ExpectKittyFlags();
   WriteAll(STDOUT_FILENO, kQueryKeyboard, sizeof kQueryKeyboard - 1);
-  uint64_t until = NowMs() + kQueryTimeoutMs;
-  bool answered = false, kitty = false;
-  while (!answered) {
-    uint64_t now = NowMs();
-    if (now >= until) break;
-    pollfd pfd{STDIN_FILENO, POLLIN, 0};
-    if (poll(&pfd, 1, int(until - now)) <= 0) break;
-    char buf[512];
-    ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
-    if (n <= 0) break;
-    decoder_.Feed(std::string_view(buf, size_t(n)), NowMs());
-    std::vector<InputEvent> keep;
-    for (const InputEvent& e : decoder_.Take()) {
-      if (e.kind == InputEvent::kKittyFlags) kitty = true;
-      else if (e.kind == InputEvent::kDeviceAttributes) answered = true;
-      else keep.push_back(e);  // typed meanwhile: for the program
-    }
-    Handle(keep);
-  }
-  if (kitty) {
-    // The shift state is taken as true once the terminal says which of the
-    // flags it took; the answer is handled with the input.
+  query_ = Query::kAsked;
+}
+
+void TerminalHost::OnQueryAnswer(bool device_attributes) {
+  if (query_ == Query::kAsked && !device_attributes) {
+    query_ = Query::kKitty;  // the device attributes come next
+  } else if (query_ == Query::kKitty && device_attributes) {
+    // The terminal has the protocol: pushed, then asked which of the flags
+    // it took; the shift state is taken as true once it says.
+    query_ = Query::kPushed;
     SwitchOn(kKittyOn, kKittyOff);
     decoder_.ExpectKittyFlags();
     WriteAll(STDOUT_FILENO, kKittyQuery, sizeof kKittyQuery - 1);
+  } else if (query_ == Query::kPushed && !device_attributes) {
+    kitty_ = decoder_.ExactModifiers();
+  } else if (query_ == Query::kAsked) {
+    query_ = Query::kDone;
   }
 }
 
@@ -356,6 +350,7 @@ void TerminalHost::CheckJobControl() {
   g_continued = 0;
   WaitForForeground();
   EnterTerminal();
+  TerminalSize(cols_, rows_);  // it may have been resized while stopped
   renderer_.Invalidate();
   Present();
 }
@@ -372,15 +367,16 @@ uint64_t TerminalHost::NowMs() { return pc::HundredthsFromPit(Now()) * 10; }
 
 void TerminalHost::Present() {
   if (!active_) return;
+  // The size is asked for only when the terminal says it changed.
   if (g_resized) {
     g_resized = 0;
     renderer_.Invalidate();
+    TerminalSize(cols_, rows_);
   }
-  int cols, rows;
-  TerminalSize(cols, rows);
-  std::string bytes = renderer_.Frame(pc::CurrentDisplay(), cols, rows);
+  std::string bytes = renderer_.Frame(pc::CurrentDisplay(), cols_, rows_);
   if (!bytes.empty()) WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
   last_present_ms_ = NowMs();
+  presented_ = true;
 }
 
 void TerminalHost::ReadInput(short revents) {
@@ -437,9 +433,7 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         break;
       case InputEvent::kMouse: {
         // A 40-column screen is drawn centred: its cells start further in.
-        int term_cols, term_rows;
-        TerminalSize(term_cols, term_rows);
-        const int col = e.col - LeftColumn(pc::CurrentDisplay().columns, term_cols);
+        const int col = e.col - LeftColumn(pc::CurrentDisplay().columns, cols_);
         // Motion piles up faster than a program looks: only the latest
         // position of a run with the same buttons counts.
         if (!queue_.empty() && queue_.back().kind == Pending::kMouse && queue_.back().buttons == e.buttons) {
@@ -456,32 +450,34 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         break;
       }
       case InputEvent::kKittyFlags:
-        kitty_ = decoder_.ExactModifiers();
+        OnQueryAnswer(false);
         break;
       case InputEvent::kDeviceAttributes:
-        break;  // a late answer to the start-up query
+        // Every terminal answers this, after the kitty query if it knows it.
+        OnQueryAnswer(true);
+        break;
     }
   }
 }
 
-void TerminalHost::Deliver() {
+bool TerminalHost::Deliver() {
   Handle(decoder_.Take());
   shift_.Expire(NowMs());
   NoteShiftState();
   // Keys go one at a time, each once the BIOS has taken the one before.
   // While its buffer is full they wait, with the shift states that came
   // with them, but the mouse does not wait for them, as on the PC.
-  bool keys_wait = false;
+  bool keys_wait = false, handed = false;
   for (auto it = queue_.begin(); it != queue_.end();) {
     bool keyboard = it->kind == Pending::kKey || it->kind == Pending::kShift;
     if (keys_wait && keyboard) {
-      if (queued_mouse_ == 0) return;
+      if (queued_mouse_ == 0) return handed;
       ++it;
       continue;
     }
     switch (it->kind) {
       case Pending::kKey:
-        if (pc::PendingKeyboardEvents() > 0) return;
+        if (pc::PendingKeyboardEvents() > 0) return handed;
         if (!KeyboardBufferHasRoom()) {
           keys_wait = true;  // the program reads keys first
           continue;
@@ -491,7 +487,7 @@ void TerminalHost::Deliver() {
       case Pending::kShift: pc::QueueShiftState(it->shift.f17, it->shift.f18, it->shift.f96); break;
       case Pending::kMouse:
         if (it->buttons != buttons_sent_) {
-          if (pc::PendingMouseEvents() != 0 || HeldMouseDeadline()) return;
+          if (pc::PendingMouseEvents() != 0 || HeldMouseDeadline()) return handed;
           buttons_sent_ = it->buttons;
           buttons_changed_ms_ = NowMs();
         }
@@ -501,7 +497,9 @@ void TerminalHost::Deliver() {
       case Pending::kBreak: pc::QueueCtrlBreak(); break;
     }
     it = queue_.erase(it);
+    handed = true;
   }
+  return handed;
 }
 
 std::optional<uint64_t> TerminalHost::HeldMouseDeadline() {
@@ -535,11 +533,14 @@ void TerminalHost::Poll() {
   } else if (!queue_.empty()) {
     Deliver();  // keys waiting for room in the BIOS buffer
   }
-  if (now - last_present_ms_ >= 16) Present();
+  if (!presented_ || now - last_present_ms_ >= 16) Present();
 }
 
 void TerminalHost::Wait(uint64_t deadline) {
   CheckSignals();
+  // Events that waited for the machine to take the one before them go now,
+  // rather than after the next input.
+  if (Deliver()) return;
   Present();  // the screen is up to date before the program waits
   uint64_t now = Now();
   if (deadline > now) {

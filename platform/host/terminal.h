@@ -27,6 +27,7 @@ class TerminalHost : public pc::Host {
   uint64_t Now() override;
   void Poll() override;
   void Wait(uint64_t deadline) override;
+  bool Tickless() const override { return true; }
 
   // Puts the terminal back as it was and shows what went to standard error
   // meanwhile.  Safe to call more than once.
@@ -51,11 +52,15 @@ class TerminalHost : public pc::Host {
   TerminalHost() = default;
   bool Setup(std::string* error);
   void QueryKeyboardProtocol();
+  // An answer to the start-up query: the kitty flags, or the device
+  // attributes that every terminal sends last.
+  void OnQueryAnswer(bool device_attributes);
   void EnableInputModes();
   void ReadInput(short revents);
   void Handle(const std::vector<InputEvent>& events);
   void NoteShiftState();
-  void Deliver();
+  // Hands the machine what it can take now; true when something went.
+  bool Deliver();
   void CheckSignals();
   // SIGTSTP and SIGCONT: the terminal given back for the stop, and taken
   // again, with the whole screen drawn anew, once the program goes on.
@@ -76,6 +81,11 @@ class TerminalHost : public pc::Host {
   size_t queued_mouse_ = 0;  // mouse events in queue_: they do not wait behind keys
   uint64_t start_ns_ = 0;
   uint64_t last_present_ms_ = 0;
+  bool presented_ = false;  // the first frame goes out at the first chance
+  // Where the start-up query stands: asked; the kitty flags answered; the
+  // protocol pushed and its flags asked again; or answered without it.
+  enum class Query : uint8_t { kAsked, kKitty, kPushed, kDone } query_ = Query::kAsked;
+  int cols_ = 80, rows_ = 25;  // the terminal's size, read on SIGWINCH
   bool active_ = false;
   bool kitty_ = false;
   bool modes_set_ = false;

@@ -36,6 +36,11 @@ class VirtualHost : public pc::Host {
   // much virtual time without a scheduled event (0 = never).
   void SetStallLimit(uint64_t pit) { stall_limit_ = pit; }
 
+  // Sleep past unobserved ticks as a terminal does; off by default, so the
+  // clock stops at every tick.
+  bool Tickless() const override { return tickless_; }
+  void SetTickless(bool on) { tickless_ = on; }
+
  private:
   void RunDue();
 
@@ -44,6 +49,7 @@ class VirtualHost : public pc::Host {
   uint64_t stall_limit_ = 0;
   uint64_t polls_since_wait_ = 0;
   uint64_t stuck_waits_ = 0;
+  bool tickless_ = false;
   std::multimap<uint64_t, std::function<void()>> schedule_;
   WaitHandler wait_handler_;
 };

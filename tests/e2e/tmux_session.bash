@@ -33,12 +33,19 @@ through_welcome() {
   wait_for "Skip Music?" || fail "a key did not ask Skip Music?"
   t send-keys -t "$session" y
   wait_for "objectives in mind:" || fail "YES did not go on to the boxes"
+  # An Enter sent as the last page comes up may already take it on to the
+  # tour question: look for both before each Enter.
+  local screen
   for _ in $(seq 40); do
-    t capture-pane -t "$session" -p | grep -qF "to speed-up your work!" && break
+    screen=$(t capture-pane -t "$session" -p)
+    grep -qF "a Guided Tour?" <<<"$screen" && break
+    if grep -qF "to speed-up your work!" <<<"$screen"; then
+      t send-keys -t "$session" Enter
+      break
+    fi
     t send-keys -t "$session" Enter
     sleep 0.3
   done
-  t send-keys -t "$session" Enter
   wait_for "a Guided Tour?" || fail "no tour question"
   t send-keys -t "$session" n
 }

@@ -31,28 +31,69 @@ struct Screen {
   }
 };
 
-TEST(Renderer, AnUnchangedFrameWritesNothingAndOneCellAFewBytes) {
+TEST(Renderer, ARedrawClearsInTheCommonBackgroundAndWritesOnlyTheRest) {
   Screen s;
-  Renderer r(ColorDepth::kTrue);
-  std::string first = r.Frame(s.display(), 80, 25);
-  EXPECT_GT(first.size(), 2000u);
+  Renderer r(ColorDepth::k16);
+  // A blank screen is one erase in its colour (grey on black: black).
+  EXPECT_EQ(r.Frame(s.display(), 80, 25), "\x1b[0;40m\x1b[2J\x1b[?25l");
   EXPECT_EQ(r.Frame(s.display(), 80, 25), "");
-  s.Put(10, 20, 'X', 0x1F);
-  std::string one = r.Frame(s.display(), 80, 25);
-  EXPECT_NE(one.find("\x1b[11;21H"), std::string::npos);
-  EXPECT_NE(one.find("X"), std::string::npos);
-  EXPECT_LT(one.size(), 80u);
+  r.Invalidate();
+  s.Put(0, 0, 'A', 0x1E);
+  // On a larger terminal the outside keeps the terminal's own colours.
+  std::string larger = r.Frame(s.display(), 100, 30);
+  EXPECT_EQ(larger.substr(0, 8), "\x1b[0m\x1b[2J");
+  EXPECT_NE(larger.find("\x1b[H\x1b[93;44mA"), std::string::npos);
+}
+
+TEST(Renderer, OneChangedCellIsAMoveAColourAndTheGlyph) {
+  Screen s;
+  Renderer r(ColorDepth::k16);
+  r.Frame(s.display(), 80, 25);
+  struct Case {
+    const char* what;
+    int row, col;
+    uint8_t ch, attr;
+    const char* bytes;
+  } const cases[] = {
+      {"fresh: an absolute move, both colours", 10, 20, 'X', 0x1F, "\x1b[11;21H\x1b[97;44mX"},
+      {"the next cell: no move, no colour", 10, 21, 'Y', 0x1F, "Y"},
+      {"one cell on: a move past it", 10, 23, 'Z', 0x1F, "\x1b[CZ"},
+      {"the cell between in this colour: written again", 10, 25, 'z', 0x1F, "Yz"},
+      {"the foreground alone", 10, 26, 'W', 0x1E, "\x1b[93mW"},
+      {"the background alone", 10, 27, 'V', 0x2E, "\x1b[42mV"},
+      {"a line down, back: relative moves", 11, 26, 'U', 0x2E, "\n\b\bU"},
+      {"blink on", 11, 27, 'T', 0xAE, "\x1b[5mT"},
+  };
+  for (const Case& c : cases) {
+    s.Put(c.row, c.col, c.ch, c.attr);
+    if (c.ch == 'z') s.Put(10, 24, 'Y', 0x1F);  // the same as the terminal shows
+    EXPECT_EQ(r.Frame(s.display(), 80, 25), c.bytes) << c.what;
+  }
+}
+
+TEST(Renderer, BlankRunsAreErasedInTheirBackground) {
+  Screen s;
+  Renderer r(ColorDepth::k16);
+  r.Frame(s.display(), 80, 25);
+  for (int c = 10; c < 40; ++c) s.Put(3, c, ' ', 0x17);  // blue blanks
+  EXPECT_EQ(r.Frame(s.display(), 80, 25), "\x1b[4;11H\x1b[44m\x1b[30X");
+  for (int c = 50; c < 80; ++c) s.Put(3, c, 0, 0x47);  // red to the end of the line
+  EXPECT_EQ(r.Frame(s.display(), 80, 25), "\x1b[51G\x1b[41m\x1b[K");
+  // On a wider terminal the line's end is not the screen's: ECH, not EL.
+  Renderer wide(ColorDepth::k16);
+  wide.Frame(Screen().display(), 90, 25);
+  EXPECT_NE(wide.Frame(s.display(), 90, 25).find("\x1b[30X"), std::string::npos);
 }
 
 TEST(Renderer, ColourDepths) {
   Screen s;
   s.Put(0, 0, 'A', 0x1E);  // yellow on blue
   std::string t = Renderer(ColorDepth::kTrue).Frame(s.display(), 80, 25);
-  EXPECT_NE(t.find("38;2;255;255;85;48;2;0;0;170"), std::string::npos);
+  EXPECT_NE(t.find("38;2;255;255;85;48;2;0;0;170m"), std::string::npos);
   std::string c256 = Renderer(ColorDepth::k256).Frame(s.display(), 80, 25);
-  EXPECT_NE(c256.find("38;5;227;48;5;19"), std::string::npos);
+  EXPECT_NE(c256.find("38;5;227;48;5;19m"), std::string::npos);
   std::string c16 = Renderer(ColorDepth::k16).Frame(s.display(), 80, 25);
-  EXPECT_NE(c16.find(";93;44m"), std::string::npos);  // bright yellow on blue
+  EXPECT_NE(c16.find("93;44m"), std::string::npos);  // bright yellow on blue
 }
 
 TEST(Renderer, BlinkBitAndMonochromeAttributes) {
@@ -63,11 +104,11 @@ TEST(Renderer, BlinkBitAndMonochromeAttributes) {
   d.mda_attributes = true;
   d.monochrome = true;
   std::string out = Renderer(ColorDepth::k16).Frame(d, 80, 25);
-  EXPECT_NE(out.find(";37;40;5m"), std::string::npos);  // blinking normal
-  EXPECT_NE(out.find(";37;40;4m"), std::string::npos);  // underlined
+  EXPECT_NE(out.find("\x1b[37;5mB"), std::string::npos);  // blinking normal, on the black already set
+  EXPECT_NE(out.find("\x1b[25;4mU"), std::string::npos);  // then underlined, not blinking
 }
 
-TEST(Renderer, CursorShapeAndVisibility) {
+TEST(Renderer, CursorShapeAndVisibilityOnlyWhenTheyChange) {
   Screen s;
   Renderer r(ColorDepth::k16);
   Display d = s.display(CursorKind::kUnderline);
@@ -76,9 +117,13 @@ TEST(Renderer, CursorShapeAndVisibility) {
   std::string out = r.Frame(d, 80, 25);
   EXPECT_NE(out.find("\x1b[6;8H\x1b[3 q\x1b[?25h"), std::string::npos);
   d.cursor = CursorKind::kBlock;
-  EXPECT_EQ(r.Frame(d, 80, 25), "\x1b[6;8H\x1b[1 q\x1b[?25h");
+  EXPECT_EQ(r.Frame(d, 80, 25), "\x1b[1 q");
+  d.cursor_col = 9;
+  EXPECT_EQ(r.Frame(d, 80, 25), "\x1b[2C");
   d.cursor = CursorKind::kHidden;
   EXPECT_EQ(r.Frame(d, 80, 25), "\x1b[?25l");
+  s.Put(0, 0, 'Q', 0x07);
+  EXPECT_EQ(r.Frame(s.display(), 80, 25).find("25"), std::string::npos) << "drawing leaves the cursor alone";
 }
 
 TEST(Renderer, ASmallTerminalGetsAMessageNotGarbage) {
@@ -126,8 +171,6 @@ TEST(Renderer, FortyColumnsAreCentredInTheEightyColumnArea) {
   Renderer r(ColorDepth::k16);
   std::string out = r.Frame(s.display(CursorKind::kUnderline, 11, 19), 80, 25);
   EXPECT_NE(out.find("\x1b[1;21H"), std::string::npos) << "column 0 at terminal column 21";
-  EXPECT_NE(out.find("\x1b[25;21H"), std::string::npos) << "every row starts there";
-  EXPECT_EQ(out.find(";1H"), std::string::npos) << "nothing at the terminal's first column";
   EXPECT_NE(out.find("\x1b[12;40H"), std::string::npos) << "the cursor moves with the cells";
   EXPECT_EQ(tazu::host::LeftColumn(40, 120), 20) << "a wide terminal: the same area as 80 columns";
   EXPECT_EQ(tazu::host::LeftColumn(40, 60), 10);
@@ -144,10 +187,8 @@ TEST(Renderer, TallModesInFullOrAMessageAndBackTo25Whole) {
   for (const Step& st : steps) {
     SizedScreen s(st.cols, st.rows);
     std::string out = r.Frame(s.display(), 80, st.term_rows);
-    EXPECT_EQ(out.rfind("\x1b[0m\x1b[2J", 0), 0u) << st.rows << ": a new size starts on a cleared terminal";
-    char last[32];
-    std::snprintf(last, sizeof last, "\x1b[%d;1H", st.rows);
-    EXPECT_EQ(out.find(last) != std::string::npos, !st.message) << st.rows << " rows";
+    // A pen for the clear, then the clear.
+    EXPECT_LE(out.find("\x1b[2J"), 7u) << st.rows << ": a new size starts on a cleared terminal";
     EXPECT_EQ(out.find("Please enlarge it") != std::string::npos, st.message) << st.rows << " rows";
   }
 }

@@ -1,0 +1,286 @@
+// The renderer's bytes fed to a real terminal emulator (libvterm): after
+// every frame of a changing screen the terminal shows exactly that screen,
+// at every colour depth, with every kind of display, on a terminal of the
+// screen's size and on a larger one.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cp437.h"
+#include "renderer.h"
+#include "video_bios.h"
+
+#ifdef TAZU_HAVE_LIBVTERM
+#include <vterm.h>
+#endif
+
+using tazu::host::ColorDepth;
+using tazu::host::Renderer;
+using tazu::pc::CursorKind;
+using tazu::pc::Display;
+
+namespace {
+
+#ifdef TAZU_HAVE_LIBVTERM
+
+// A terminal of the given size, set up as the terminal front end leaves it
+// (no autowrap, cursor hidden).
+class VTerminal {
+ public:
+  VTerminal(int rows, int cols) : vt_(vterm_new(rows, cols)) {
+    vterm_set_utf8(vt_, 1);
+    screen_ = vterm_obtain_screen(vt_);
+    static const VTermScreenCallbacks kCallbacks = [] {
+      VTermScreenCallbacks cb{};
+      cb.settermprop = [](VTermProp prop, VTermValue* val, void* user) {
+        auto* self = static_cast<VTerminal*>(user);
+        if (prop == VTERM_PROP_CURSORVISIBLE) self->visible_ = val->boolean;
+        if (prop == VTERM_PROP_CURSORSHAPE) self->shape_ = val->number;
+        return 1;
+      };
+      return cb;
+    }();
+    vterm_screen_set_callbacks(screen_, &kCallbacks, this);
+    vterm_screen_reset(screen_, 1);
+    Feed("\x1b[?7l\x1b[?25l");
+  }
+  ~VTerminal() { vterm_free(vt_); }
+  VTerminal(const VTerminal&) = delete;
+
+  void Feed(const std::string& bytes) {
+    vterm_input_write(vt_, bytes.data(), bytes.size());
+    vterm_screen_flush_damage(screen_);
+  }
+  VTermScreenCell Cell(int row, int col) const {
+    VTermScreenCell cell{};
+    vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);
+    return cell;
+  }
+  VTermPos Cursor() const {
+    VTermPos pos{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+    return pos;
+  }
+  bool visible() const { return visible_; }
+  int shape() const { return shape_; }
+
+ private:
+  VTerm* vt_;
+  VTermScreen* screen_;
+  bool visible_ = false;
+  int shape_ = 0;
+};
+
+std::string Utf8(uint32_t cp) {
+  std::string s;
+  if (cp < 0x80) {
+    s += char(cp);
+  } else if (cp < 0x800) {
+    s += char(0xC0 | cp >> 6);
+    s += char(0x80 | (cp & 0x3F));
+  } else {
+    s += char(0xE0 | cp >> 12);
+    s += char(0x80 | ((cp >> 6) & 0x3F));
+    s += char(0x80 | (cp & 0x3F));
+  }
+  return s;
+}
+
+// The colour as this depth writes it, as the terminal stores it.
+std::string Color(const VTermColor& c) {
+  if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return "default";
+  if (VTERM_COLOR_IS_INDEXED(&c)) return "index " + std::to_string(c.indexed.idx);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c.rgb.red, c.rgb.green, c.rgb.blue);
+  return buf;
+}
+
+std::string Expected(uint32_t rgb, uint8_t pc_index, ColorDepth depth) {
+  static constexpr uint8_t kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // PC order to ANSI order
+  char buf[16];
+  switch (depth) {
+    case ColorDepth::k16: return "index " + std::to_string(kAnsi[pc_index & 7] + (pc_index & 8));
+    case ColorDepth::k256: return "index " + std::to_string(tazu::host::Nearest256(rgb));
+    case ColorDepth::kTrue: break;
+  }
+  std::snprintf(buf, sizeof buf, "#%06X", rgb);
+  return buf;
+}
+
+// Every cell as the terminal shows it against the display: the glyph, the
+// background, and for what is not blank the foreground, blink, underline.
+void ExpectShows(const VTerminal& t, const Display& d, ColorDepth depth, int term_cols, const std::string& when) {
+  const int left = tazu::host::LeftColumn(d.columns, term_cols);  // a 40-column screen is centred
+  int wrong = 0;
+  for (int row = 0; row < d.rows && wrong < 5; ++row) {
+    for (int col = 0; col < d.columns && wrong < 5; ++col) {
+      uint8_t ch = d.cells[(row * d.columns + col) * 2], attr = d.cells[(row * d.columns + col) * 2 + 1];
+      tazu::host::CellStyle style = tazu::host::StyleOf(attr, d);
+      std::string glyph(tazu::host::Cp437ToUtf8(ch));
+      VTermScreenCell cell = t.Cell(row, left + col);
+      std::string shown = Utf8(cell.chars[0] ? cell.chars[0] : ' ');
+      bool blank = glyph == " " && !style.underline;
+      std::string want = (blank ? "blank" : "glyph " + glyph) + " on " + Expected(style.bg, style.bg_index, depth);
+      std::string got = (blank && shown == " " ? "blank" : "glyph " + shown) + " on " + Color(cell.bg);
+      if (!blank) {
+        want += " in " + Expected(style.fg, style.fg_index, depth) + (style.blink ? " blink" : "") +
+                (style.underline ? " underline" : "");
+        got += " in " + Color(cell.fg) + (cell.attrs.blink ? " blink" : "") + (cell.attrs.underline ? " underline" : "");
+      } else if (cell.attrs.underline) {
+        got += " underline";
+      }
+      if (want != got) {
+        ADD_FAILURE() << when << ": cell " << row << "," << col << ": want " << want << ", got " << got;
+        ++wrong;
+      }
+    }
+  }
+  EXPECT_EQ(t.visible(), d.cursor != CursorKind::kHidden) << when;
+  if (d.cursor != CursorKind::kHidden) {
+    EXPECT_EQ(t.Cursor().row, d.cursor_row) << when;
+    EXPECT_EQ(t.Cursor().col, left + d.cursor_col) << when;
+    EXPECT_EQ(t.shape(), d.cursor == CursorKind::kBlock ? VTERM_PROP_CURSORSHAPE_BLOCK : VTERM_PROP_CURSORSHAPE_UNDERLINE)
+        << when;
+  }
+}
+
+// A screen that changes the way programs change it: a desktop, boxes and
+// text, highlight bars, single cells, runs of blanks in other colours, the
+// cursor moving, changing shape and hiding.
+class ChangingScreen {
+ public:
+  ChangingScreen(int cols, int rows) : cols_(cols), rows_(rows), cells_(size_t(cols * rows * 2)) {
+    Fill(0, 0, cols * rows, ' ', 0x17);
+    Fill(0, 0, cols, ' ', 0x70);
+    for (int r = 3; r < 20 && r < rows; ++r) Text(r, 4, std::string(size_t(cols / 2), char(r == 3 ? 0xCD : 0xB3)), 0x1E);
+    Text(5, 6, "You will now be able to see for yourself", 0x1F);
+  }
+
+  // The next frame: a handful of random changes.
+  void Step() {
+    int changes = 1 + int(Next() % 6);
+    for (int i = 0; i < changes; ++i) {
+      int at = int(Next() % uint32_t(cols_ * rows_));
+      uint8_t attr = uint8_t(Next());
+      static const uint8_t kChars[] = {' ', 0x00, 0xFF, 'A', 'z', 0xC4, 0xDB, 0x10, 0xB0, '7'};
+      uint8_t ch = kChars[Next() % sizeof kChars];
+      switch (Next() % 6) {
+        case 0: Fill(at, 0, 1, ch, attr); break;
+        case 1: Fill(at, 0, int(Next() % 30), ' ', attr); break;                    // blanks
+        case 2: Fill(at - at % cols_, 0, cols_ - 1 - at % cols_, ' ', attr); break;  // blanks up to the last column
+        case 3: {  // a bar: the same text in a new attribute
+          int row = at / cols_;
+          for (int c = 2; c < cols_ - 2; ++c) cells_[size_t((row * cols_ + c) * 2 + 1)] = attr;
+          break;
+        }
+        case 4: Text(at / cols_, at % cols_, "Video Modes", attr); break;
+        case 5:
+          cursor_row_ = at / cols_;
+          cursor_col_ = at % cols_;
+          cursor_ = CursorKind(Next() % 3);
+          break;
+      }
+    }
+  }
+
+  Display display(uint8_t mode, bool mono, bool mda, bool blink) const {
+    return Display{cells_.data(), uint16_t(cols_), uint16_t(rows_), mode, mono, mda, blink,
+                   cursor_row_, cursor_col_, cursor_};
+  }
+
+ private:
+  uint32_t Next() {
+    seed_ = seed_ * 1103515245u + 12345u;
+    return seed_ >> 8;
+  }
+  void Fill(int at, int, int count, uint8_t ch, uint8_t attr) {
+    for (int i = at; i < at + count && i < cols_ * rows_; ++i) {
+      cells_[size_t(i * 2)] = ch;
+      cells_[size_t(i * 2 + 1)] = attr;
+    }
+  }
+  void Text(int row, int col, const std::string& s, uint8_t attr) {
+    for (size_t i = 0; i < s.size() && col + int(i) < cols_; ++i) Fill(row * cols_ + col + int(i), 0, 1, uint8_t(s[i]), attr);
+  }
+
+  int cols_, rows_;
+  std::vector<uint8_t> cells_;
+  uint32_t seed_ = 19;
+  int cursor_row_ = 0, cursor_col_ = 0;
+  CursorKind cursor_ = CursorKind::kHidden;
+};
+
+struct Kind {
+  const char* name;
+  uint8_t mode;
+  int cols, rows;
+  bool mono, mda, blink;
+};
+constexpr Kind kKinds[] = {
+    {"colour, blinking", 3, 80, 25, false, false, true},
+    {"colour, bright backgrounds", 3, 80, 25, false, false, false},
+    {"monochrome in a colour mode", 3, 80, 25, true, false, true},
+    {"mode 7 attributes", 7, 80, 25, true, true, true},
+    {"mode 7, bright backgrounds", 7, 80, 25, true, true, false},
+    {"forty columns", 1, 40, 25, false, false, true},
+    {"fifty rows", 3, 80, 50, false, false, true},
+};
+
+TEST(RendererOnATerminal, EveryFrameIsShownExactly) {
+  for (ColorDepth depth : {ColorDepth::k16, ColorDepth::k256, ColorDepth::kTrue}) {
+    for (const Kind& kind : kKinds) {
+      for (int extra : {0, 7}) {  // the screen's size, and a larger terminal
+        SCOPED_TRACE(std::string(kind.name) + ", depth " + std::to_string(int(depth)) + ", terminal larger by " +
+                     std::to_string(extra));
+        ChangingScreen screen(kind.cols, kind.rows);
+        const int term_cols = kind.cols + extra, term_rows = kind.rows + extra;
+        VTerminal term(term_rows, term_cols);
+        Renderer r(depth);
+        for (int frame = 0; frame < 60; ++frame) {
+          Display d = screen.display(kind.mode, kind.mono, kind.mda, kind.blink);
+          term.Feed(r.Frame(d, term_cols, term_rows));
+          ExpectShows(term, d, depth, term_cols, "frame " + std::to_string(frame));
+          if (HasFailure()) return;
+          EXPECT_EQ(r.Frame(d, term_cols, term_rows), "") << "an unchanged frame writes nothing";
+          screen.Step();
+        }
+        // A resize redraws it all.
+        r.Invalidate();
+        Display d = screen.display(kind.mode, kind.mono, kind.mda, kind.blink);
+        term.Feed(r.Frame(d, term_cols, term_rows));
+        ExpectShows(term, d, depth, term_cols, "after a redraw");
+      }
+    }
+  }
+}
+
+// A 40-column screen on an 80-column terminal sits in its middle, and the
+// terminal's columns either side stay blank.
+TEST(RendererOnATerminal, FortyColumnsAreCentred) {
+  ChangingScreen screen(40, 25);
+  VTerminal term(25, 80);
+  Renderer r(ColorDepth::k16);
+  for (int frame = 0; frame < 30; ++frame) {
+    Display d = screen.display(1, false, false, true);
+    term.Feed(r.Frame(d, 80, 25));
+    ExpectShows(term, d, ColorDepth::k16, 80, "frame " + std::to_string(frame));
+    for (int row = 0; row < 25; ++row)
+      for (int col : {0, 19, 60, 79}) {
+        VTermScreenCell cell = term.Cell(row, col);
+        ASSERT_TRUE(cell.chars[0] == 0 && VTERM_COLOR_IS_DEFAULT_BG(&cell.bg)) << row << "," << col;
+      }
+    screen.Step();
+  }
+}
+
+#else
+
+TEST(RendererOnATerminal, EveryFrameIsShownExactly) {
+  GTEST_SKIP() << "libvterm is not installed (Debian package libvterm-dev): the terminal emulator check is skipped";
+}
+
+#endif
+
+}  // namespace
