@@ -5,6 +5,7 @@
 #include "main_menu.h"
 #include "dialog/about_dialog.h"
 #include "dialog/calendar.h"
+#include "dialog/tag_list.h"
 #include "keyboard/fields.h"
 #include "keyboard/key_status.h"
 #include "keyboard/macros.h"
@@ -13,6 +14,7 @@
 #include "others/ems_xms.h"
 #include "others/error_messages.h"
 #include "others/yox.h"
+#include "reference/function_reference.h"
 #include "tour.h"
 #include "video/video_demos.h"
 
@@ -23,7 +25,7 @@ using DemoRoutine = void (*)();
 // [title - 1][item - 1]
 constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // TAZU: Guided Tour, Function Reference, Ordering Information, (Quit Demo)
-    {GuidedTour, nullptr, nullptr, nullptr},
+    {GuidedTour, FunctionReference, nullptr, nullptr},
     // Video: Boxes, Video Modes, Windows, Writing
     {BoxesDemo, VideoModesDemo, WindowsDemo, WritingDemo},
     // Keyboard: Fields, Key Status, Macros, Mouse
@@ -31,7 +33,7 @@ constexpr DemoRoutine kDemos[kMainTitles][4] = {
     // Menu: Menu, Menu System
     {MenuDemo, MenuSystemDemo},
     // Dialog: About Dialog Functions, Calendar, Filebox, Tag List
-    {AboutDialogDemo, CalendarDemo, nullptr, nullptr},
+    {AboutDialogDemo, CalendarDemo, nullptr, [] { TagListDemo(); }},
     // Others: EMS/XMS, Error Messages, YOX Demo
     {EmsXmsDemo, ErrorMessagesDemo, YoxDemo},
 };

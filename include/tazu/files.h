@@ -179,3 +179,78 @@ struct DirStoreHeap {
   void (*Free)(void*);
 };
 void SetDirStoreHeap(const DirStoreHeap* heap);
+
+// ------------------------------------------------- file selection boxes
+//
+// FileBox and FileBox3 show a directory as a vertical list, WFileBox in
+// newspaper columns across the box.  Each box is a form of four fields:
+// the path ("DIR:", a LineEditor over the caller's buffer), the list,
+// LOAD and CANCEL.  Tab and Shift-Tab (FileBox3 also Down and Up) or the
+// mouse move between them; Enter or a double click on a directory enters
+// it ("<.." or PARENT-DIR goes up), on a file (or LOAD) chooses it; Enter
+// in the path field reads the typed path (another drive: "A:*.*").  Esc or
+// CANCEL cancel.  While the last reading failed the list is unusable: the
+// focus stays off the list and LOAD, with a beep.
+//
+// One box of each kind can be open at a time (its elements are the
+// library's).  In use:
+//     char path[kFileBoxPathSize] = "";     // "": the current directory, *.*
+//     FBData fb;
+//     FileBox(INIT, &fb);                   // the defaults
+//     fb.Path = path;                       // and colours, place, Attr ...
+//     FileBox(DRAW, &fb);                   // draws, reads the directory
+//     Shadow(0, fb.UpperRow, fb.LeftCol, fb.LowerRow, fb.RightCol);  // optional
+//     if (FileBox(FB_RUN, &fb) == 0) ... path holds "C:\DOC\A.TXT" ...
+// FileBox3 the same with FB3Data (above); its INIT and DRAW fail when its
+// entry store cannot be had (below), and the store is given back when
+// FB_RUN ends, so each run needs a DRAW before it.
+
+// The path buffer a box works on: 159 characters and the terminator.  A
+// choice whose path would not fit is refused with "Path too long" and the
+// box stays open; nothing is ever written past the 160th byte.
+inline constexpr int kFileBoxPathSize = 160;
+
+// The message that runs a box: 0 a file was chosen (the path buffer holds
+// directory and name), -1 cancelled (FileBox3 zeroes the path buffer).
+inline constexpr int16_t FB_RUN = 2;
+
+// The record of FileBox and WFileBox, owned by the caller; INIT clears it
+// and fills in the defaults (FileBox / WFileBox).
+struct FBData {
+  int16_t Color;     // frame, texts, list lines, inactive buttons (DialogNormalColor)
+  int16_t SelColor;  // current line, scroll bars, path input, active button (DialogReverseColor)
+  int16_t UpperRow;  // 5 / 0
+  int16_t LeftCol;   // 20, 0 on 40 columns / 0
+  int16_t LowerRow;  // 19 on 25 rows, else 36 / the last row
+  int16_t RightCol;  // 59, 39 on 40 columns / 79, 39 on 40 columns
+  char* Path;        // kFileBoxPathSize bytes: search path in, chosen file out
+  int16_t Attr;      // DOS attributes to list (FA_DIREC: the subdirectories too)
+};
+
+// Results: INIT, DRAW and RESET 0, FB_RUN 0 or -1; DRAW and FB_RUN give
+// -1 with a null Path, FB_RUN also before a DRAW.  Other messages do
+// nothing and give 0.
+int16_t FileBox(int16_t msg, FBData* fb);
+int16_t WFileBox(int16_t msg, FBData* fb);
+// As FileBox, with FB3Data.  INIT -1 (the record untouched), DRAW and
+// FB_RUN -2 when the entry store cannot be had; RESET -1 then.  A chosen
+// line gives only its name to the path.
+int16_t FileBox3(int16_t msg, FB3Data* fb);
+
+// The texts and button places of one kind of box.  The LOAD and CANCEL
+// offsets count from the box's right column to the caption's last
+// character (FileBox, FileBox3) or from its left column to the caption's
+// first (WFileBox).  Defaults: "\xF0 LOAD \xF0", "\xF0 CANCEL \xF0", "DIR:";
+// offsets 5 and 4 (FileBox), 4 and 3 (FileBox3), 5 and 17 (WFileBox).
+struct FBPrompts {
+  const char* Load;
+  const char* Cancel;
+  const char* Prompt;
+  uint8_t LoadOffset;
+  uint8_t CancelOffset;
+};
+// Copy the pointers and offsets for later DRAWs (the strings stay the
+// caller's); null puts the defaults back.
+void FB_SetUserLang(const FBPrompts* prompts);
+void FB3_SetUserLang(const FBPrompts* prompts);
+void WF_SetUserLang(const FBPrompts* prompts);

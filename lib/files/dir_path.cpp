@@ -13,4 +13,13 @@ size_t DirPartLength(const char* path) {
 
 std::string DirectoryPattern(const char* path) { return std::string(path, DirPartLength(path)) + "*.*"; }
 
+bool GoUp(std::string& dir) {
+  size_t n = dir.size();
+  if (n < 2 || dir[n - 1] != '\\' || dir[n - 2] == '.') return false;
+  --n;  // the final backslash
+  while (n > 0 && dir[n - 1] != '\\' && dir[n - 1] != ':') --n;
+  dir.resize(n);
+  return true;
+}
+
 }  // namespace tazu::files

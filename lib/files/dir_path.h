@@ -20,4 +20,9 @@ size_t DirPartLength(const char* path);
 // C:\DOC\*.* , B:*.BAS gives B:*.* , *.C gives *.* .
 std::string DirectoryPattern(const char* path);
 
+// The parent of a directory part that ends in '\': C:\DOC\SUB\ gives
+// C:\DOC\ , DOC\ gives "" (the current directory).  False, dir unchanged,
+// when there is no name to take off (C: , C:\DOC\..\ , "").
+bool GoUp(std::string& dir);
+
 }  // namespace tazu::files

@@ -302,8 +302,10 @@ std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) 
     if (!too_small_shown_ || first) {
       char msg[256];
       std::snprintf(msg, sizeof msg,
-                    "The screen is %dx%d; this terminal is %dx%d. Please enlarge it: the program goes on, "
-                    "and the whole screen comes back once it fits.",
+                    "The screen is %dx%d; this terminal is %dx%d.\r\n"
+                    "Please enlarge it: the program goes on, and the\r\n"
+                    "whole screen comes back once it fits. Until then\r\n"
+                    "keys and clicks are ignored.",
                     int(d.columns), int(d.rows), term_cols, term_rows);
       out += "\x1b[0m\x1b[2J\x1b[?25l\x1b[H";
       out += msg;

@@ -408,9 +408,20 @@ void TerminalHost::NoteShiftState() {
   queue_.push_back(p);
 }
 
+// While the terminal is too small for the screen the user sees only the
+// message asking for room: keys, clicks and Ctrl-Break would act on a
+// screen nobody sees, so they are dropped.
+bool TerminalHost::ScreenHidden() const {
+  const pc::Display d = pc::CurrentDisplay();
+  return cols_ < d.columns || rows_ < d.rows;
+}
+
 void TerminalHost::Handle(const std::vector<InputEvent>& events) {
   uint64_t now = NowMs();
+  const bool hidden = active_ && pc::Booted() && ScreenHidden();
   for (const InputEvent& e : events) {
+    if (hidden && (e.kind == InputEvent::kKey || e.kind == InputEvent::kCtrlBreak || e.kind == InputEvent::kMouse))
+      continue;
     switch (e.kind) {
       case InputEvent::kKey: {
         // The shift state the key came with reaches the BIOS first.

@@ -27,7 +27,7 @@ class TerminalHost : public pc::Host {
   uint64_t Now() override;
   void Poll() override;
   void Wait(uint64_t deadline) override;
-  bool Tickless() const override { return true; }
+  bool Tickless() const override { return false; }
 
   // Puts the terminal back as it was and shows what went to standard error
   // meanwhile.  Safe to call more than once.
@@ -58,6 +58,8 @@ class TerminalHost : public pc::Host {
   void EnableInputModes();
   void ReadInput(short revents);
   void Handle(const std::vector<InputEvent>& events);
+  // The terminal is too small to show the screen: only the message is up.
+  bool ScreenHidden() const;
   void NoteShiftState();
   // Hands the machine what it can take now; true when something went.
   bool Deliver();

@@ -33,9 +33,16 @@ run_adapter() {
     # Enter at every step until the main screen is back and stays.
     back=0
     for _ in $(seq 200); do
+      # A taller mode asks for room and takes no keys until it has it.
+      if t capture-pane -t "$session" -p | grep -qF "Please enlarge it"; then
+        t resize-window -t "$session" -x 80 -y 52
+        sleep 0.3
+      fi
       t send-keys -t "$session" Enter
       sleep 0.15
       if t capture-pane -t "$session" -p | grep -qF "$main_text"; then
+        t resize-window -t "$session" -x 80 -y 25
+        sleep 0.3
         sleep 0.6
         if [ "$(t capture-pane -t "$session" -p)" = "$before" ]; then back=1; break; fi
       fi

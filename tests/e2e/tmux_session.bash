@@ -70,6 +70,7 @@ start_on_adapter() {
   shift
   session=$session-$adapter
   t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
+  t set-option -t "$session" window-size manual 2>/dev/null
   sleep 0.3
   t send-keys -t "$session" "$bin --adapter=$adapter $*; echo EXIT=\$?" Enter
   through_welcome

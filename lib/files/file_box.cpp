@@ -1,0 +1,96 @@
+// FileBox and WFileBox: the file selection boxes over GetFiles's list, as
+// a vertical list beside the buttons or in columns above them.
+#include <cstring>
+
+#include "files/file_box_form.h"
+#include "tazu.h"
+
+namespace tazu::files {
+namespace {
+
+constexpr FBPrompts kFileBoxPrompts = {"\xF0 LOAD \xF0", "\xF0 CANCEL \xF0", "DIR:", 5, 4};
+constexpr FBPrompts kWFileBoxPrompts = {"\xF0 LOAD \xF0", "\xF0 CANCEL \xF0", "DIR:", 5, 17};
+
+// A box whose entries are GetFiles's: "NAME.EXT", "<DIR", "<..".
+class ListedBox : public FileBoxForm {
+ public:
+  using FileBoxForm::FileBoxForm;
+  void SetAttr(int16_t attr) { attr_ = attr; }
+
+ protected:
+  int16_t ReadEntries(const char* path) override { return GetFiles(path, attr_); }
+  const char* const* Entries() const override { return FileList; }
+  BoxEntry Entry(const char* text) const override {
+    BoxEntry e;
+    e.dir = text[0] == '<';
+    e.parent = std::strcmp(text, "<..") == 0;
+    e.name = e.dir ? text + 1 : text;
+    return e;
+  }
+
+ private:
+  int16_t attr_ = FA_DIREC;
+};
+
+ListedBox g_file_box({false, false, false, false, kFileBoxPrompts});
+ListedBox g_wfile_box({true, false, true, true, kWFileBoxPrompts});
+
+void Defaults(FBData& fb, bool wide) {
+  if (VideoInfo.VideoSeg == 0) VideoConfig();
+  bool c40 = VideoInfo.Columns == 40;
+  fb = FBData{};
+  fb.Color = DialogNormalColor;
+  fb.SelColor = DialogReverseColor;
+  if (wide) {
+    fb.LowerRow = int16_t(VideoInfo.Rows - 1);
+    fb.RightCol = c40 ? 39 : 79;
+  } else {
+    fb.UpperRow = 5;
+    fb.LeftCol = c40 ? 0 : 20;
+    fb.LowerRow = VideoInfo.Rows == 25 ? 19 : 36;
+    fb.RightCol = c40 ? 39 : 59;
+  }
+  fb.Attr = FA_DIREC;
+}
+
+BoxPlace PlaceOf(const FBData& fb, bool wide) {
+  BoxPlace p{};
+  p.color = fb.Color, p.sel = fb.SelColor;
+  p.top = fb.UpperRow, p.left = fb.LeftCol, p.bottom = fb.LowerRow, p.right = fb.RightCol;
+  p.path = fb.Path;
+  if (wide) {
+    p.list_bottom = int16_t(fb.LowerRow - 4);
+    p.list_right = int16_t(fb.RightCol - 2);
+    p.load_row = p.cancel_row = int16_t(fb.LowerRow - 2);
+  } else {
+    p.list_bottom = int16_t(fb.LowerRow - 1);
+    p.list_right = int16_t(fb.RightCol - 17);
+    p.load_row = int16_t(fb.UpperRow + 6);
+    p.cancel_row = int16_t(fb.UpperRow + 10);
+  }
+  return p;
+}
+
+int16_t Message(ListedBox& box, bool wide, int16_t msg, FBData* fb) {
+  if (fb == nullptr) return msg == FB_RUN ? -1 : 0;
+  switch (msg) {
+    case INIT: Defaults(*fb, wide); return 0;
+    case DRAW:
+      if (fb->Path == nullptr) return -1;
+      box.ResetElements(nullptr);
+      box.SetAttr(fb->Attr);
+      box.Draw(PlaceOf(*fb, wide));
+      return 0;
+    case FB_RUN: return fb->Path == nullptr ? -1 : box.Run();
+    case RESET: box.ResetElements(nullptr); return 0;
+    default: return 0;
+  }
+}
+
+}  // namespace
+}  // namespace tazu::files
+
+int16_t FileBox(int16_t msg, FBData* fb) { return tazu::files::Message(tazu::files::g_file_box, false, msg, fb); }
+int16_t WFileBox(int16_t msg, FBData* fb) { return tazu::files::Message(tazu::files::g_wfile_box, true, msg, fb); }
+void FB_SetUserLang(const FBPrompts* prompts) { tazu::files::g_file_box.SetPrompts(prompts); }
+void WF_SetUserLang(const FBPrompts* prompts) { tazu::files::g_wfile_box.SetPrompts(prompts); }
