@@ -12,6 +12,7 @@
 
 #include "key_decoder.h"
 #include "machine.h"
+#include "real_time.h"
 #include "renderer.h"
 #include "shift_state.h"
 
@@ -81,7 +82,7 @@ class TerminalHost : public pc::Host {
   uint64_t buttons_changed_ms_ = 0;
   std::optional<uint64_t> HeldMouseDeadline();
   size_t queued_mouse_ = 0;  // mouse events in queue_: they do not wait behind keys
-  uint64_t start_ns_ = 0;
+  RealClock clock_;
   uint64_t last_present_ms_ = 0;
   bool presented_ = false;  // the first frame goes out at the first chance
   // Where the start-up query stands: asked; the kitty flags answered; the

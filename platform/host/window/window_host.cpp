@@ -26,16 +26,6 @@ constexpr uint64_t kCursorFrames = 8, kTextFrames = 16;
 // The smallest window: the screen at its own size.
 constexpr int kMinScale = 1;
 
-// Room for another key in the BIOS type-ahead buffer (0040:001A-0040:0083).
-bool KeyboardBufferHasRoom() {
-  uint16_t start = pc::Bda16(0x80), end = pc::Bda16(0x82);
-  uint16_t head = pc::Bda16(0x1A), tail = pc::Bda16(0x1C);
-  if (end <= start) return false;
-  uint16_t size = uint16_t(end - start);
-  uint16_t used = uint16_t((tail - head + size) % size);
-  return used + 2 < size && pc::PendingKeyboardEvents() == 0;
-}
-
 // A display of 200 scan lines (CGA) has its lines doubled, as a VGA shows
 // them, so that the screen keeps its shape.
 int LineStretch(const Picture& p) { return p.height <= 200 ? 2 : 1; }
@@ -59,11 +49,7 @@ struct WindowHost::Sdl {
   }
 };
 
-WindowHost::WindowHost() : sdl_(std::make_unique<Sdl>()) {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  start_ns_ = uint64_t(ts.tv_sec) * 1000000000ull + uint64_t(ts.tv_nsec);
-}
+WindowHost::WindowHost() : sdl_(std::make_unique<Sdl>()) {}
 
 WindowHost::~WindowHost() = default;
 
@@ -120,14 +106,9 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
   return host;
 }
 
-uint64_t WindowHost::Now() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  uint64_t ns = uint64_t(ts.tv_sec) * 1000000000ull + uint64_t(ts.tv_nsec) - start_ns_;
-  return ns / 1000000000ull * pc::kPitHz + (ns % 1000000000ull) * pc::kPitHz / 1000000000ull;
-}
+uint64_t WindowHost::Now() { return clock_.Now(); }
 
-uint64_t WindowHost::NowMs() { return pc::HundredthsFromPit(Now()) * 10; }
+uint64_t WindowHost::NowMs() { return clock_.NowMs(); }
 
 void WindowHost::Restore() { sdl_.reset(); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "machine.h"
+#include "real_time.h"
 #include "shift_state.h"
 
 namespace tazu::host {
@@ -53,7 +54,7 @@ class WindowHost : public pc::Host {
   ShiftBytes shift_sent_;
   std::deque<Pending> queue_;
   uint8_t buttons_sent_ = 0;
-  uint64_t start_ns_ = 0;
+  RealClock clock_;
   uint64_t last_present_ms_ = 0;
   bool closed_ = false;
 };
