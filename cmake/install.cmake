@@ -34,6 +34,12 @@ if(TAZU_SDL2 AND SDL2_FOUND)
   set(TAZU_FIND_SDL2 "find_dependency(SDL2 CONFIG)")
   set(TAZU_PC_REQUIRES "sdl2")
 endif()
+# Screenshots need libpng wherever the library is linked.
+set(TAZU_FIND_PNG "")
+if(PNG_FOUND)
+  set(TAZU_FIND_PNG "find_dependency(PNG)")
+  string(STRIP "${TAZU_PC_REQUIRES} libpng" TAZU_PC_REQUIRES)
+endif()
 configure_file(cmake/tazuConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/tazuConfig.cmake @ONLY)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/tazuConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)

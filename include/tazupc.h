@@ -75,6 +75,10 @@ class HeadlessMachine {
   int CursorRow() const;
   int CursorCol() const;
   std::string CursorShape() const;  // "hidden", "underline" or "block"
+  // The screen as the adapter shows it, written to a PNG file.  Throws
+  // std::runtime_error when the file cannot be written or the program was
+  // built without libpng or the font.
+  void Snapshot(const std::string& path) const;
 
   uint8_t Bda8(uint16_t offset) const;
   uint16_t Bda16(uint16_t offset) const;

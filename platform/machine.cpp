@@ -160,7 +160,10 @@ int g_empty_polls = 0;
 
 void Polled(bool found_something) {
   if (found_something) {
+    // The program has something to work on: a check or two before it
+    // draws the result are not a quiet wait, so none of them sleeps long.
     g_empty_polls = 0;
+    g_quiet_idles = 0;
   } else if (++g_empty_polls >= 2) {
     // Time passed and a tick came: the polls after it count afresh, so a
     // key check between two notes of a tune does not wait a tick.

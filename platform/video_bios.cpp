@@ -400,6 +400,11 @@ Display CurrentDisplay() {
   d.cursor_col = d.columns ? location % d.columns : 0;
   uint8_t cstart = g_crtc[0x0A], cend = g_crtc[0x0B] & 0x1F;
   uint8_t height = CharHeight();
+  d.char_height = height;
+  Adapter a = CurrentAdapter();
+  d.char_width = a == Adapter::kMda || a == Adapter::kVgaColor || a == Adapter::kVgaMono ? 9 : 8;
+  d.cursor_start = cstart & 0x1F;
+  d.cursor_end = cend;
   if ((cstart & 0x60) == 0x20 || d.cursor_row >= d.rows) {
     d.cursor = CursorKind::kHidden;
   } else {

@@ -21,6 +21,10 @@ struct Display {
   int cursor_row;         // where the hardware cursor is, in cells
   int cursor_col;
   CursorKind cursor;
+  uint8_t char_height = 16;  // scan lines of a character cell (8, 14, 16)
+  uint8_t char_width = 8;    // dots of a cell: 9 on the MDA and the VGA, else 8
+  uint8_t cursor_start = 0;  // the cursor's first and last scan line in the cell
+  uint8_t cursor_end = 15;
 };
 
 Display CurrentDisplay();

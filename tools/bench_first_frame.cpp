@@ -1,6 +1,6 @@
 // How soon the program draws on a terminal that never answers its start-up
-// query: the time from starting it to taking the terminal over, to its first
-// frame, and to the main screen's text, over a few runs on a pseudo-terminal
+// query: the time from starting it to taking the terminal over and to its
+// first frame, over a few runs on a pseudo-terminal
 // of 80x25, with the default sound and without.
 //
 //   bench_first_frame [BINARY [RUNS]]
@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Run {
-  double first_byte = -1, first_frame = -1, main_screen = -1;
+  double first_byte = -1, first_frame = -1;
 };
 
 Run Once(const char* binary, const char* option) {
@@ -46,7 +46,7 @@ Run Once(const char* binary, const char* option) {
   Run run;
   std::string out;
   const std::string query = "\x1b[?u\x1b[c";
-  while (Ms(Clock::now() - start) < 3000 && run.main_screen < 0) {
+  while (Ms(Clock::now() - start) < 3000 && run.first_frame < 0) {
     pollfd p{master, POLLIN, 0};
     if (poll(&p, 1, 50) <= 0) continue;
     char buf[4096];
@@ -59,7 +59,6 @@ Run Once(const char* binary, const char* option) {
     // The first frame clears the screen after the query (never answered).
     if (run.first_frame < 0 && asked != std::string::npos && out.find("\x1b[2J", asked) != std::string::npos)
       run.first_frame = now;
-    if (out.find("capabilties") != std::string::npos) run.main_screen = now;
   }
   kill(child, SIGTERM);
   for (int i = 0; i < 100 && waitpid(child, nullptr, WNOHANG) == 0; ++i) {
@@ -86,24 +85,22 @@ int main(int argc, char** argv) {
   // With the default sound (the audio device is opened before the program
   // starts) and without.
   for (const char* option : {static_cast<const char*>(nullptr), "--sound=none"}) {
-    std::vector<double> taken, first, main_screen;
+    std::vector<double> taken, first;
     for (int i = 0; i < runs; ++i) {
       Run r = Once(binary, option);
-      if (r.first_frame < 0 || r.main_screen < 0) {
+      if (r.first_frame < 0) {
         std::fprintf(stderr, "bench_first_frame: no frame within 3 s\n");
         return 1;
       }
       taken.push_back(r.first_byte);
       first.push_back(r.first_frame);
-      main_screen.push_back(r.main_screen);
     }
     std::sort(taken.begin(), taken.end());
     std::sort(first.begin(), first.end());
-    std::sort(main_screen.begin(), main_screen.end());
     std::printf("terminal that never answers, %s, %d runs (median, worst): terminal taken over after %.1f ms (%.1f), "
-                "first frame after %.1f ms (%.1f), main screen after %.1f ms (%.1f)\n",
+                "first frame after %.1f ms (%.1f)\n",
                 option ? option : "default sound", runs, taken[taken.size() / 2], taken.back(),
-                first[first.size() / 2], first.back(), main_screen[main_screen.size() / 2], main_screen.back());
+                first[first.size() / 2], first.back());
   }
   return 0;
 }

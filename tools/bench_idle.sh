@@ -22,6 +22,16 @@ trap 'T kill-server 2>/dev/null || true; rm -rf "$tmp"' EXIT
 T new-session -d -s b -x 100 -y 30 "echo \$\$ > $tmp/pid; exec $bin"
 for _ in $(seq 100); do [ -s "$tmp/pid" ] && break; sleep 0.05; done
 pid=$(cat "$tmp/pid")
+if [ "$(basename "$bin")" = tazudemo ]; then
+  # Through the welcome screen (as the tmux tests go) to the main screen.
+  bench_sock=$sock
+  source "$(dirname "$0")/../tests/e2e/tmux_session.bash"
+  sock=$bench_sock
+  session=b
+  through_welcome
+  wait_for "To select from the pull-down menu:" || { echo "bench_idle: no main screen" >&2; exit 1; }
+  trap 'T kill-server 2>/dev/null || true; rm -rf "$tmp"' EXIT
+fi
 sleep 1  # start-up is not waiting
 
 # Nanoseconds on a CPU and context switches, summed over every thread (an

@@ -11,12 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "cp437.h"
 #include "machine.h"
 #include "renderer.h"
+#include "screen_text.h"
 #include "video_bios.h"
 #include "virtual_host.h"
 
@@ -53,19 +55,38 @@ std::vector<Frame> CaptureFrames() {
   opts.sound = pc::SoundMode::kNone;
   opts.printer.clear();
   pc::Boot(opts, &host);
-  const uint64_t s = pc::kPitHz;
-  host.Schedule(1 * s, [&] {
-    take("full main screen");
-    pc::QueueKey(0x2F00);  // Alt+V
-  });
-  host.Schedule(2 * s, [&] {
-    take("\" Video \" open");
-    pc::QueueKey(0x5000);  // Down
-  });
-  host.Schedule(3 * s, [&] {
-    take("Down");
-    throw tazu::host::StopProgram(0, "frames taken");
-  });
+  // A user who has seen the welcome screen goes through it; at the main
+  // screen the frames are taken as the menu answers its keys.  Each step
+  // waits for its text and for the key before it to have been read.
+  struct Step {
+    const char* text;
+    uint16_t key;
+    const char* take;  // the frame taken when the text is there, or null
+  };
+  static constexpr Step kSteps[] = {
+      {"Welcome to TAZU Library DEMO!", 0x3920, nullptr}, {"Skip Music?", 0x1579, nullptr},
+      {"objectives in mind:", 0x1C0D, nullptr},           {"50 lines video modes", 0x1C0D, nullptr},
+      {"Keyboard macros and many more", 0x1C0D, nullptr}, {"to speed-up your work!", 0x1C0D, nullptr},
+      {"a Guided Tour?", 0x316E, nullptr},
+      {"capabilties", 0x2F00, "full main screen"},        // then Alt+V
+      {"Video Modes", 0x5000, "\" Video \" open"},        // then Down
+      {"Video Modes", 0, "Down"},
+  };
+  static size_t next = 0;
+  static int settle = 0;
+  next = 0;
+  pc::SetVector(0x1C, pc::RegisterRoutine([&](pc::Regs&) {
+    if (next == std::size(kSteps) || pc::PendingKeyboardEvents() != 0) return;
+    if (pc::Bda16(0x1A) != pc::Bda16(0x1C)) return;  // the last key is not read yet
+    const Step& step = kSteps[next];
+    if (tazu::host::ScreenText(pc::CurrentDisplay()).find(step.text) == std::string::npos) return;
+    if (settle++ < 18) return;  // a second for the screen to be drawn whole
+    settle = 0;
+    ++next;
+    if (step.take) take(step.take);
+    if (step.key) pc::QueueKey(step.key);
+    if (next == std::size(kSteps)) throw tazu::host::StopProgram(0, "frames taken");
+  }));
   try {
     TazuMain();
   } catch (const tazu::host::StopProgram&) {

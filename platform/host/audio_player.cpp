@@ -115,6 +115,12 @@ class QuietStderr {
   int saved_;
 };
 
+// SDL as a whole ends only when nothing else uses it: the window may
+// still be open.
+void QuitSdlIfUnused() {
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 }  // namespace
 
 std::unique_ptr<AudioPlayer> AudioPlayer::Open(std::string* why_not) {
@@ -124,7 +130,7 @@ std::unique_ptr<AudioPlayer> AudioPlayer::Open(std::string* why_not) {
   QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     *why_not = SDL_GetError();
-    SDL_Quit();
+    QuitSdlIfUnused();
     return nullptr;
   }
   // No changes allowed: SDL converts, and the player renders at the rate
@@ -142,7 +148,7 @@ std::unique_ptr<AudioPlayer> AudioPlayer::Open(std::string* why_not) {
   if (device == 0) {
     *why_not = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_Quit();
+    QuitSdlIfUnused();
     return nullptr;
   }
   player->latency_ = 2 * uint32_t(std::max(have.samples, want.samples));
@@ -155,7 +161,7 @@ AudioPlayer::~AudioPlayer() {
   if (device_) {
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_Quit();
+    QuitSdlIfUnused();
   }
 }
 

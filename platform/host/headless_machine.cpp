@@ -4,6 +4,7 @@
 #include "cp437.h"
 #include "key_names.h"
 #include "machine.h"
+#include "png_file.h"
 #include "screen_text.h"
 #include "shift_state.h"
 #include "sound_output.h"
@@ -120,6 +121,10 @@ int HeadlessMachine::Columns() const { return Display().columns; }
 int HeadlessMachine::CursorRow() const { return Display().cursor_row; }
 int HeadlessMachine::CursorCol() const { return Display().cursor_col; }
 std::string HeadlessMachine::CursorShape() const { return host::CursorKindName(Display().cursor); }
+void HeadlessMachine::Snapshot(const std::string& path) const {
+  std::string error;
+  if (!host::WriteScreenPng(path, &error)) throw std::runtime_error(error);
+}
 uint8_t HeadlessMachine::Bda8(uint16_t offset) const { return pc::Bda8(offset); }
 uint16_t HeadlessMachine::Bda16(uint16_t offset) const { return pc::Bda16(offset); }
 

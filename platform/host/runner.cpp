@@ -11,6 +11,7 @@
 #include "sound_output.h"
 #include "terminal.h"
 #include "virtual_host.h"
+#include "window_host.h"
 
 namespace tazu::host {
 namespace {
@@ -24,6 +25,7 @@ std::ostream& Complain() { return std::cerr << ProgramName() << ": "; }
 struct CommandLine {
   pc::MachineOptions machine;
   bool headless = false;
+  bool window = false;   // in a window of its own instead of the terminal
   std::string script;  // a path, or "-" for standard input
   std::string record;  // an asciicast file to write, or empty
 };
@@ -41,6 +43,7 @@ bool OpenRecording(const CommandLine& cl, bool wall_clock, std::unique_ptr<CastR
 void PrintHelp() {
   std::cout << "usage: " << ProgramName() << " [options]\n"
             << "  --headless --script FILE   run in virtual time, driven by a script (- = standard input)\n"
+            << "  --window                   run in a window of its own, drawn as the adapter shows it\n"
             << "  --record=FILE.cast         record the screen as an asciicast (play it with asciinema play)\n";
   for (const std::string& line : pc::MachineOptionHelp()) std::cout << "  " << line << "\n";
 }
@@ -55,6 +58,8 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
     }
     if (arg == "--headless") {
       cl->headless = true;
+    } else if (arg == "--window") {
+      cl->window = true;
     } else if (arg == "--script") {
       if (i + 1 == argc) {
         Complain() << "--script needs a value: a script file, or - for standard input\n";
@@ -87,6 +92,11 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
   }
   if (!cl->script.empty() && !cl->headless) {
     Complain() << "--script needs --headless\n";
+    *exit_code = kUsageError;
+    return false;
+  }
+  if (cl->headless && cl->window) {
+    Complain() << "--window and --headless exclude each other\n";
     *exit_code = kUsageError;
     return false;
   }
@@ -175,11 +185,15 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   return code;
 }
 
-int RunOnTerminal(const CommandLine& cl, ProgramEntry entry) {
+// The program on a host of the real clock: this terminal or a window.
+// The host is given back (Restore) before anything is said on standard
+// error, so that nothing garbles the screen.
+template <typename RealHost>
+int RunOnRealHost(const CommandLine& cl, ProgramEntry entry) {
   std::string error;
   std::unique_ptr<CastRecorder> cast;
   if (!OpenRecording(cl, true, &cast)) return kUsageError;
-  std::unique_ptr<TerminalHost> host = TerminalHost::Open(&error);
+  std::unique_ptr<RealHost> host = RealHost::Open(&error);
   if (!host) {
     Complain() << "" << error << "\n";
     return kUsageError;
@@ -224,7 +238,8 @@ int RunProgram(int argc, char** argv, ProgramEntry entry) {
   CommandLine cl;
   int exit_code = 0;
   if (!Parse(argc, argv, &cl, &exit_code)) return exit_code;
-  return cl.headless ? RunHeadless(cl, entry) : RunOnTerminal(cl, entry);
+  if (cl.headless) return RunHeadless(cl, entry);
+  return cl.window ? RunOnRealHost<WindowHost>(cl, entry) : RunOnRealHost<TerminalHost>(cl, entry);
 }
 
 }  // namespace tazu::host

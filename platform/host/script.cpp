@@ -9,6 +9,7 @@
 
 #include "cp437.h"
 #include "key_names.h"
+#include "png_file.h"
 #include "screen_text.h"
 #include "video_bios.h"
 
@@ -426,6 +427,23 @@ Step RunScreen(Context& cx) {
   return Step::kNext;
 }
 
+// A PNG of the screen as the adapter shows it.
+bool CheckSnapshot(const ScriptCommand& c, std::string* error) {
+  const std::string& path = c.args[0].text;
+  std::string_view ext = path.size() >= 4 ? std::string_view(path).substr(path.size() - 4) : "";
+  if (ext != ".png" && ext != ".PNG") {
+    *error = "snapshot writes a .png file";
+    return false;
+  }
+  return true;
+}
+
+Step RunSnapshot(Context& cx) {
+  std::string error;
+  if (!WriteScreenPng(cx.command.args[0].text, &error)) cx.runner.Fail(cx.command, error);
+  return Step::kNext;
+}
+
 constexpr CommandSpec kCommands[] = {
     {"key", 1, 1, CheckKey, RunKey},
     {"type", 1, 1, CheckType, RunType},
@@ -443,6 +461,7 @@ constexpr CommandSpec kCommands[] = {
     {"hold", 1, 1, CheckHold, RunShiftKey},
     {"free", 1, 1, CheckHold, RunShiftKey},
     {"toggle", 1, 1, CheckToggle, RunShiftKey},
+    {"snapshot", 1, 1, CheckSnapshot, RunSnapshot},
 };
 
 const CommandSpec* FindCommand(std::string_view name) {

@@ -63,16 +63,6 @@ constexpr char kPasteOn[] = "\x1b[?2004h", kPasteOff[] = "\x1b[?2004l";
 // send what xterm's F2-F4 send.
 constexpr char kKeypadOn[] = "\x1b=", kKeypadOff[] = "\x1b>";
 
-// From the BIOS data area: room for another key in the type-ahead buffer.
-bool KeyboardBufferHasRoom() {
-  uint16_t start = pc::Bda16(0x80), end = pc::Bda16(0x82);
-  uint16_t head = pc::Bda16(0x1A), tail = pc::Bda16(0x1C);
-  if (end <= start) return false;
-  uint16_t size = uint16_t(end - start);
-  uint16_t used = uint16_t((tail - head + size) % size);
-  return used + 2 < size && pc::PendingKeyboardEvents() == 0;
-}
-
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 struct sigaction g_old_actions[NSIG];
@@ -224,9 +214,7 @@ bool TerminalHost::Setup(std::string* error) {
     sigaction(SIGCONT, &g_old_actions[SIGCONT], nullptr);
     return false;
   }
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  start_ns_ = uint64_t(ts.tv_sec) * 1000000000ull + uint64_t(ts.tv_nsec);
+  clock_ = RealClock();
 
   renderer_ = Renderer(DetectColorDepth(std::getenv("COLORTERM"), std::getenv("TERM")));
 
@@ -355,15 +343,9 @@ void TerminalHost::CheckJobControl() {
   Present();
 }
 
-uint64_t TerminalHost::Now() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  uint64_t ns = uint64_t(ts.tv_sec) * 1000000000ull + uint64_t(ts.tv_nsec) - start_ns_;
-  // ns * 1193182 / 1e9 without overflow for centuries of uptime.
-  return ns / 1000000000ull * pc::kPitHz + (ns % 1000000000ull) * pc::kPitHz / 1000000000ull;
-}
+uint64_t TerminalHost::Now() { return clock_.Now(); }
 
-uint64_t TerminalHost::NowMs() { return pc::HundredthsFromPit(Now()) * 10; }
+uint64_t TerminalHost::NowMs() { return clock_.NowMs(); }
 
 void TerminalHost::Present() {
   if (!active_) return;

@@ -12,6 +12,7 @@
 
 #include "key_decoder.h"
 #include "machine.h"
+#include "real_time.h"
 #include "renderer.h"
 #include "shift_state.h"
 
@@ -27,7 +28,7 @@ class TerminalHost : public pc::Host {
   uint64_t Now() override;
   void Poll() override;
   void Wait(uint64_t deadline) override;
-  bool Tickless() const override { return false; }
+  bool Tickless() const override { return true; }
 
   // Puts the terminal back as it was and shows what went to standard error
   // meanwhile.  Safe to call more than once.
@@ -81,7 +82,7 @@ class TerminalHost : public pc::Host {
   uint64_t buttons_changed_ms_ = 0;
   std::optional<uint64_t> HeldMouseDeadline();
   size_t queued_mouse_ = 0;  // mouse events in queue_: they do not wait behind keys
-  uint64_t start_ns_ = 0;
+  RealClock clock_;
   uint64_t last_present_ms_ = 0;
   bool presented_ = false;  // the first frame goes out at the first chance
   // Where the start-up query stands: asked; the kitty flags answered; the

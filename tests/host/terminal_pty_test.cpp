@@ -423,6 +423,39 @@ TEST(TerminalPty, APressAndItsReleaseReadTogetherAreBothSeen) {
   EXPECT_EQ(t.ExitCode(), 0);
 }
 
+// Waits for a key in a peek loop, takes it, then looks once more at the
+// buffer and once at a flag before it reports, as a pause that clears the
+// buffer and checks for Ctrl-Break does before the program draws on.
+int ReportAfterAQuietWait() {
+  auto peek = [] {
+    tazu::pc::Regs r;
+    r.ah = 0x11;
+    tazu::pc::Interrupt(0x16, r);
+    return !r.zero();
+  };
+  while (!peek()) {
+  }
+  tazu::pc::Regs r;
+  r.ah = 0x10;
+  tazu::pc::Interrupt(0x16, r);
+  if (peek()) return 1;
+  tazu::pc::Polled(false);  // the flag: nothing there
+  return write(g_report_fd, "done\n", 5) == 5 ? 0 : 1;
+}
+
+TEST(TerminalPty, AKeyAfterAQuietWaitIsWorkedOnAtOnce) {
+  FakeTerminal t(nullptr, ReportAfterAQuietWait);
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+  t.Type("\x1b[?62c");
+  ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+  // Long enough for the machine to stop waking on every tick.
+  usleep(500000);
+  t.Type("x");
+  EXPECT_EQ(t.Report(), "done");
+  EXPECT_EQ(t.ExitCode(), 0);
+}
+
 // Shows a word, reads a key, shows another below it.
 int TwoWordsAKeyApart() {
   auto put = [](uint16_t off, const char* text) {

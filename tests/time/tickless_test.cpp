@@ -170,3 +170,29 @@ TEST(Tickless, AnythingThatWatchesTheTimerGetsEveryTick) {
 }
 
 }  // namespace
+
+// A key that ends a quiet wait is worked on at once: the last empty peek of
+// clearing the buffer and a check of a flag before the program draws are
+// not a wait, so they do not put the machine to sleep.
+TEST(Tickless, TheChecksAfterAKeyEndedTheWaitDoNotSleep) {
+  struct Check {
+    const char* what;
+    bool (*check)();
+  } const kChecks[] = {
+      {"Ctrl-Break count", [] { return BreakCount != 0; }},
+      {"left press flag", [] { return MSE_LPress != 0; }},
+      {"another peek", [] { return KeyReady() != 0; }},
+  };
+  for (const Check& c : kChecks) {
+    SCOPED_TRACE(c.what);
+    Machine m(true, "--clock=2001-05-02T10:00:00");
+    const uint64_t key_at = 2 * pc::kPitHz;
+    m.KeyAt(key_at);
+    while (KeyReady() == 0 && BreakCount == 0) {
+    }
+    ClearKeyBuf();
+    EXPECT_FALSE(c.check());
+    // At most the tick that was due, not the long sleep of a quiet wait.
+    EXPECT_LE(pc::Now(), key_at + 2 * pc::kPitPerTick);
+  }
+}

@@ -61,6 +61,7 @@ class RecordingHost : public pc::Host {
   uint64_t Now() override { return inner_.Now(); }
   void Poll() override;
   void Wait(uint64_t deadline) override;
+  bool Tickless() const override { return inner_.Tickless(); }
 
  private:
   void Capture(uint64_t now);

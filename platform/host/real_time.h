@@ -1,0 +1,24 @@
+// What the front ends that run in real time share: the machine's clock
+// from the host's monotonic clock, and the BIOS buffer's room for a key.
+#pragma once
+
+#include <cstdint>
+
+namespace tazu::host {
+
+// Machine time in timer input clocks since it was started.
+class RealClock {
+ public:
+  RealClock();
+  uint64_t Now() const;
+  uint64_t NowMs() const;
+
+ private:
+  uint64_t start_ns_;
+};
+
+// Room for another key in the BIOS type-ahead buffer (0040:001A-0040:0083),
+// with nothing still on its way to it.
+bool KeyboardBufferHasRoom();
+
+}  // namespace tazu::host

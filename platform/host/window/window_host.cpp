@@ -1,0 +1,321 @@
+#include "window_host.h"
+
+#include <algorithm>
+#include <csignal>
+#include <ctime>
+#include <string_view>
+
+#include "clock.h"
+#include "font.h"
+#include "memory.h"
+#include "program_name.h"
+#include "rasterizer.h"
+#include "video_bios.h"
+#include "window_keys.h"
+
+#ifdef TAZU_HAVE_SDL2
+#include <SDL.h>
+
+namespace tazu::host {
+namespace {
+
+// The VGA's text modes refresh at 70 Hz; the cursor blinks every 8 frames,
+// blinking text every 16.
+constexpr uint64_t kFrameHz = 70;
+constexpr uint64_t kCursorFrames = 8, kTextFrames = 16;
+// The smallest window: the screen at its own size.
+constexpr int kMinScale = 1;
+
+// A display of 200 scan lines (CGA) has its lines doubled, as a VGA shows
+// them, so that the screen keeps its shape.
+int LineStretch(const Picture& p) { return p.height <= 200 ? 2 : 1; }
+
+}  // namespace
+
+struct WindowHost::Sdl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int texture_w = 0, texture_h = 0;
+  SDL_Rect shown{};  // where the screen is in the renderer's output, in pixels
+  int cell_w = 8, cell_h = 16, columns = 80, rows = 25;
+  std::vector<uint8_t> last_cells;  // the frame last drawn, with its settings
+  ~Sdl() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  }
+};
+
+WindowHost::WindowHost() : sdl_(std::make_unique<Sdl>()) {}
+
+WindowHost::~WindowHost() = default;
+
+std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
+  if (!HaveFont()) {
+    *error = "built without the Unifont glyphs (Debian: unifont): no window";
+    return nullptr;
+  }
+  // SDL's own handlers turn SIGINT and SIGTERM into a quit event, which
+  // ends the program at its next wait, as closing the window does.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+  // Nothing to connect to: said at once, before the display libraries
+  // print their own complaints.  SDL_VIDEODRIVER names one explicitly
+  // (kmsdrm on a console, dummy in tests).
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    *error = "no display for a window (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    *error = std::string("no display for a window: ") + SDL_GetError();
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drawing nowhere; that counts as a
+  // display only when asked for by name (SDL_VIDEODRIVER=dummy in tests).
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    *error = std::string("no display for a window (SDL found only its ") + std::string(driver) + " driver)";
+    return nullptr;
+  }
+  std::unique_ptr<WindowHost> host(new WindowHost());
+  Sdl& s = *host->sdl_;
+  // As large as whole steps allow on this desktop, for a VGA screen.
+  int scale = 2;
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0)
+    scale = std::max(kMinScale, std::min(desktop.w * 9 / 10 / 720, desktop.h * 9 / 10 / 400));
+  s.window = SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720 * scale,
+                              400 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!s.window) {
+    *error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) {
+    *error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(s.window, 320, 200);
+  SDL_StartTextInput();
+  return host;
+}
+
+uint64_t WindowHost::Now() { return clock_.Now(); }
+
+uint64_t WindowHost::NowMs() { return clock_.NowMs(); }
+
+void WindowHost::Restore() { sdl_.reset(); }
+
+void WindowHost::Present() {
+  if (!sdl_) return;
+  Sdl& s = *sdl_;
+  pc::Display d = pc::CurrentDisplay();
+  uint64_t frame = NowMs() * kFrameHz / 1000;
+  BlinkPhase phase{(frame / kTextFrames) % 2 == 0, (frame / kCursorFrames) % 2 == 0};
+  // What decides the picture: the cells and every setting that changes how
+  // they are drawn.  An unchanged screen is not drawn again.
+  std::vector<uint8_t> key(d.cells, d.cells + size_t(d.columns) * d.rows * 2);
+  const uint8_t settings[] = {uint8_t(d.columns), uint8_t(d.rows), d.mode, d.monochrome, d.blink,
+                              uint8_t(d.cursor), uint8_t(d.cursor_row), uint8_t(d.cursor_col), d.char_height,
+                              d.cursor_start, d.cursor_end, phase.text_shown, phase.cursor_shown};
+  key.insert(key.end(), std::begin(settings), std::end(settings));
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
+  key.push_back(uint8_t(out_w)), key.push_back(uint8_t(out_w >> 8));
+  key.push_back(uint8_t(out_h)), key.push_back(uint8_t(out_h >> 8));
+  last_present_ms_ = NowMs();
+  if (key == s.last_cells) return;
+  s.last_cells = std::move(key);
+
+  Picture p = Rasterize(d, phase);
+  if (p.width != s.texture_w || p.height != s.texture_h) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, p.width, p.height);
+    s.texture_w = p.width;
+    s.texture_h = p.height;
+  }
+  s.cell_w = CellWidth(d);
+  s.cell_h = d.char_height;
+  s.columns = d.columns;
+  s.rows = d.rows;
+  int stretch = LineStretch(p);
+  int scale = std::max(kMinScale, std::min(out_w / p.width, out_h / (p.height * stretch)));
+  s.shown = {(out_w - p.width * scale) / 2, (out_h - p.height * stretch * scale) / 2, p.width * scale,
+             p.height * stretch * scale};
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  if (s.texture) {
+    SDL_UpdateTexture(s.texture, nullptr, p.pixels.data(), p.width * int(sizeof(uint32_t)));
+    SDL_RenderCopy(s.renderer, s.texture, nullptr, &s.shown);
+  }
+  SDL_RenderPresent(s.renderer);
+}
+
+void WindowHost::Mouse(int x, int y, uint32_t sdl_buttons) {
+  Sdl& s = *sdl_;
+  // Window coordinates to the renderer's pixels (they differ on a HiDPI
+  // desktop), then to cells.
+  int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
+  SDL_GetWindowSize(s.window, &win_w, &win_h);
+  SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
+  int px = win_w > 0 ? x * out_w / win_w : x, py = win_h > 0 ? y * out_h / win_h : y;
+  int col = 0, row = 0;
+  if (s.shown.w > 0 && s.shown.h > 0) {
+    col = std::clamp((px - s.shown.x) * s.columns / s.shown.w, 0, s.columns - 1);
+    row = std::clamp((py - s.shown.y) * s.rows / s.shown.h, 0, s.rows - 1);
+  }
+  uint8_t buttons = uint8_t(((sdl_buttons & SDL_BUTTON_LMASK) ? pc::kMouseLeft : 0) |
+                            ((sdl_buttons & SDL_BUTTON_RMASK) ? pc::kMouseRight : 0) |
+                            ((sdl_buttons & SDL_BUTTON_MMASK) ? pc::kMouseMiddle : 0));
+  // Motion piles up faster than a program looks: only the latest position
+  // of a run with the same buttons counts.
+  if (!queue_.empty() && queue_.back().kind == Pending::kMouse && queue_.back().buttons == buttons) {
+    queue_.back().col = col;
+    queue_.back().row = row;
+    return;
+  }
+  Pending p(Pending::kMouse);
+  p.col = col;
+  p.row = row;
+  p.buttons = buttons;
+  queue_.push_back(p);
+}
+
+void WindowHost::ReadEvents(int wait_ms) {
+  SDL_Event e;
+  bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&e, wait_ms) != 0 : SDL_PollEvent(&e) != 0;
+  while (got) {
+    switch (e.type) {
+      case SDL_QUIT: closed_ = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          sdl_->last_cells.clear();
+        break;
+      case SDL_MOUSEMOTION: Mouse(e.motion.x, e.motion.y, e.motion.state); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: Mouse(e.button.x, e.button.y, SDL_GetMouseState(nullptr, nullptr)); break;
+      default: Handle(WindowKeyEvents(e)); break;
+    }
+    got = SDL_PollEvent(&e) != 0;
+  }
+}
+
+void WindowHost::Handle(const std::vector<InputEvent>& events) {
+  for (const InputEvent& e : events) {
+    switch (e.kind) {
+      case InputEvent::kKey:
+      case InputEvent::kStateKey: {
+        // The shift state the key came with reaches the BIOS first.
+        shift_.OnInput(e, NowMs());
+        ShiftBytes now = shift_.Bytes();
+        if (now != shift_sent_) {
+          shift_sent_ = now;
+          Pending p(Pending::kShift);
+          p.shift = now;
+          queue_.push_back(p);
+        }
+        if (e.kind == InputEvent::kKey) {
+          Pending p(Pending::kKey);
+          p.word = e.word;
+          queue_.push_back(p);
+        }
+        break;
+      }
+      case InputEvent::kCtrlBreak:
+        // The BIOS empties its buffer on Ctrl-Break; keys still waiting
+        // here go with it.
+        std::erase_if(queue_, [](const Pending& p) { return p.kind == Pending::kKey; });
+        queue_.push_back(Pending(Pending::kBreak));
+        break;
+      default: break;
+    }
+  }
+}
+
+void WindowHost::Deliver() {
+  // Keys go one at a time, each once the BIOS has taken the one before,
+  // and wait while its buffer is full; button changes go one at a time.
+  while (!queue_.empty()) {
+    Pending& p = queue_.front();
+    switch (p.kind) {
+      case Pending::kKey:
+        if (!KeyboardBufferHasRoom()) return;
+        pc::QueueKey(p.word);
+        break;
+      case Pending::kShift: pc::QueueShiftState(p.shift.f17, p.shift.f18, p.shift.f96); break;
+      case Pending::kMouse:
+        if (p.buttons != buttons_sent_ && pc::PendingMouseEvents() != 0) return;
+        buttons_sent_ = p.buttons;
+        pc::QueueMouse(p.col, p.row, p.buttons);
+        break;
+      case Pending::kBreak: pc::QueueCtrlBreak(); break;
+    }
+    queue_.pop_front();
+  }
+}
+
+void WindowHost::Poll() {
+  if (!sdl_) return;
+  // Cheap when nothing happened: SDL's queue looked at every couple of
+  // milliseconds, a frame at most about 60 times a second.
+  static uint64_t last_check_ms = 0;
+  uint64_t now = NowMs();
+  if (now - last_check_ms >= 2) {
+    last_check_ms = now;
+    ReadEvents(0);
+  }
+  if (!queue_.empty()) Deliver();
+  if (now - last_present_ms_ >= 16) Present();
+}
+
+void WindowHost::Wait(uint64_t deadline) {
+  if (!sdl_) return;
+  if (closed_) pc::Terminate(128 + SIGTERM);
+  Present();  // the screen is up to date before the program waits
+  uint64_t now = Now();
+  if (deadline > now) {
+    uint64_t ms = (deadline - now) * 1000 / pc::kPitHz + 1;
+    // Wake when a blink phase turns, if anything on the screen blinks.
+    pc::Display d = pc::CurrentDisplay();
+    bool blinks = d.cursor != pc::CursorKind::kHidden;
+    for (int i = 1; d.blink && !blinks && i < d.columns * d.rows * 2; i += 2) blinks = d.cells[i] & 0x80;
+    if (blinks) {
+      uint64_t frame_ms = 1000 * kCursorFrames / kFrameHz;
+      ms = std::min<uint64_t>(ms, frame_ms - NowMs() % frame_ms + 1);
+    }
+    if (!queue_.empty()) ms = std::min<uint64_t>(ms, 5);  // keys waiting for room in the BIOS buffer
+    ReadEvents(int(std::min<uint64_t>(ms, 1000)));
+  }
+  Deliver();
+  if (closed_) pc::Terminate(128 + SIGTERM);
+}
+
+}  // namespace tazu::host
+
+#else  // built without SDL2
+
+namespace tazu::host {
+
+struct WindowHost::Sdl {};
+WindowHost::WindowHost() = default;
+WindowHost::~WindowHost() = default;
+std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
+  *error = "built without SDL2 (Debian: libsdl2-dev): no window";
+  return nullptr;
+}
+uint64_t WindowHost::Now() { return 0; }
+void WindowHost::Poll() {}
+void WindowHost::Wait(uint64_t) {}
+void WindowHost::Present() {}
+void WindowHost::Restore() {}
+
+}  // namespace tazu::host
+
+#endif
