@@ -57,7 +57,8 @@ run_adapter() {
   # The closing box may be gone with the next Esc before it is seen.
   press_until Escape "To see other examples of the|KEYSTATUS DEMO" 20 || fail "$adapter: Esc did not leave the Fields form"
   press_until Enter "KEYSTATUS DEMO" || fail "$adapter: the tour did not reach Key Status"
-  press_until Space "macros of up to 32,000 keystrokes." || fail "$adapter: the tour did not reach Macros"
+  # The intro may be gone with the next Space before it is seen.
+  press_until Space "macros of up to 32,000 keystrokes.|START/STOP the Macro definition" || fail "$adapter: the tour did not reach Macros"
   press_until Enter "MSE_LPress NO" || fail "$adapter: the tour did not reach the mouse play screen"
   sleep 0.3
   click 41 17
