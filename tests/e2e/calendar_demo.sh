@@ -5,26 +5,8 @@
 # Shift-Tab and a click outside both calendars each end it.
 # $1: the demonstration binary.
 set -u
-# Through the welcome screen as a user who has seen it.
-welcome=$(cat <<'SCRIPT'
-until "Welcome to TAZU Library DEMO!" 1500
-key Space
-until "Skip Music?" 100
-key y
-until "objectives in mind:" 500
-key Enter
-until "50 lines video modes" 1000
-key Enter
-until "Keyboard macros and many more" 1000
-key Enter
-until "to speed-up your work!" 500
-key Enter
-until "a Guided Tour?" 300
-key n
-SCRIPT
-)
-out=$({ echo "$welcome"; cat <<'SCRIPT'
-until "To select from the pull-down menu:" 300
+source "$(dirname "$0")/headless_welcome.bash"
+out=$({ welcome_script; cat <<'SCRIPT'
 key Alt+D
 until "Calendar" 50
 key c
@@ -82,9 +64,8 @@ fi
 
 # Every way out: Enter, Tab, Shift-Tab, a click outside both calendars.
 ways_out() {
-  echo "$welcome"
+  welcome_script
   cat <<'SCRIPT'
-until "To select from the pull-down menu:" 300
 key Alt+D
 until "Calendar" 50
 key c
