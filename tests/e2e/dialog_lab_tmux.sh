@@ -11,13 +11,7 @@ key() { t send-keys -t "$session" "$@"; sleep 0.3; }
 
 run_adapter() {
   local adapter=$1
-  session=$session-$adapter
-  t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
-  sleep 0.3
-  t send-keys -t "$session" "$bin --adapter=$adapter; echo EXIT=\$?" Enter
-  through_welcome
-  wait_for "$main_text" || fail "$adapter: no main screen"
-  sleep 0.5
+  start_on_adapter "$adapter"
   local before
   before=$(t capture-pane -t "$session" -p)
 
@@ -58,13 +52,4 @@ run_adapter() {
   wait_for "EXIT=0" || fail "$adapter: the program did not end with 0"
 }
 
-t start-server \; set-option -g exit-empty off 2>/dev/null
-pids=()
-for adapter in vga mda; do
-  run_adapter "$adapter" &
-  pids+=($!)
-done
-rc=0
-for p in "${pids[@]}"; do wait "$p" || rc=1; done
-[ $rc = 0 ] && echo ok
-exit $rc
+on_every_adapter run_adapter vga mda

@@ -9,6 +9,7 @@ bin=$1
 source "$(dirname "$0")/tmux_session.bash"
 command -v perl >/dev/null || { echo "perl not installed"; exit 77; }
 main_text="To select from the pull-down menu:"
+start_env="COLORTERM=truecolor "
 
 # The foreground colour (r;g;b) at a 1-based row and column of the pane;
 # a colour carries on from one line to the next until it changes.
@@ -48,13 +49,7 @@ back_to_main() {
 
 run_adapter() {
   local adapter=$1
-  session=$session-$adapter
-  t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
-  sleep 0.3
-  t send-keys -t "$session" "COLORTERM=truecolor $bin --adapter=$adapter; echo EXIT=\$?" Enter
-  through_welcome
-  wait_for "$main_text" || fail "$adapter: no main screen"
-  sleep 0.5
+  start_on_adapter "$adapter"
   before=$(t capture-pane -t "$session" -p)
 
   # Key Status, with the terminal speaking the kitty protocol.
@@ -156,13 +151,4 @@ run_adapter() {
   wait_for "EXIT=0" || fail "$adapter: the program did not end with 0"
 }
 
-t start-server \; set-option -g exit-empty off 2>/dev/null
-pids=()
-for adapter in vga mda; do
-  run_adapter "$adapter" &
-  pids+=($!)
-done
-rc=0
-for p in "${pids[@]}"; do wait "$p" || rc=1; done
-[ $rc = 0 ] && echo ok
-exit $rc
+on_every_adapter run_adapter vga mda

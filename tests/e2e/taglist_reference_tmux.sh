@@ -17,13 +17,7 @@ back_to_main() {
 
 run_adapter() {
   local adapter=$1
-  session=$session-$adapter
-  t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
-  sleep 0.3
-  t send-keys -t "$session" "$bin --adapter=$adapter; echo EXIT=\$?" Enter
-  through_welcome
-  wait_for "$main_text" || fail "$adapter: no main screen"
-  sleep 0.5
+  start_on_adapter "$adapter"
   before=$(t capture-pane -t "$session" -p)
 
   key M-t

@@ -49,12 +49,15 @@ through_welcome() {
   wait_for "a Guided Tour?" || fail "no tour question"
   t send-keys -t "$session" "${1:-n}"
 }
-# Runs FUNC ADAPTER for vga, ega, cga and mda side by side (each in its own
-# session), prints ok when all of them pass and exits with their status.
+# Runs FUNC ADAPTER for vga, ega, cga and mda (or the adapters named after
+# FUNC) side by side, each in its own session; prints ok when all of them
+# pass and exits with their status.
 on_every_adapter() {
   local func=$1 adapter p rc=0 pids=()
+  shift
+  [ $# -gt 0 ] || set -- vga ega cga mda
   t start-server \; set-option -g exit-empty off 2>/dev/null
-  for adapter in vga ega cga mda; do
+  for adapter in "$@"; do
     "$func" "$adapter" &
     pids+=($!)
   done
@@ -64,7 +67,8 @@ on_every_adapter() {
 }
 # Starts $bin with the given options in an 80x25 session of its own
 # ($session-ADAPTER, stored in session) and goes through the welcome
-# screen to the main screen.
+# screen to the main screen.  $start_env goes before the command line
+# (COLORTERM=truecolor, say).
 start_on_adapter() {
   local adapter=$1
   shift
@@ -72,7 +76,7 @@ start_on_adapter() {
   t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
   t set-option -t "$session" window-size manual 2>/dev/null
   sleep 0.3
-  t send-keys -t "$session" "$bin --adapter=$adapter $*; echo EXIT=\$?" Enter
+  t send-keys -t "$session" "${start_env:-}$bin --adapter=$adapter $*; echo EXIT=\$?" Enter
   through_welcome
   wait_for "To select from the pull-down menu:" || fail "$adapter: no main screen"
   sleep 0.5
