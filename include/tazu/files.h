@@ -10,7 +10,8 @@
 // not found, 4 no handles left, 5 access denied, 6 invalid handle, 15
 // invalid drive, 18 no more files ...), or -1 after a critical error that
 // the user did not retry.  ReadFile and WriteFile give 30 and 29 for a
-// short transfer.
+// short transfer.  A path or mask longer than DOS takes (127 characters)
+// gives 3 from every function that takes one, and nothing is done.
 
 // File attribute bits.
 enum : int16_t {

@@ -7,6 +7,7 @@
 
 #include "files/dir_lines.h"
 #include "files/dir_path.h"
+#include "files/dos_buffers.h"
 #include "tazu.h"
 
 namespace tazu::files {
@@ -94,6 +95,8 @@ int16_t DirListingRead(DirListing* d, FB3Data* rec) {
   d->Count[0] = 0;
   if (!d->Lines || !d->Table) return kNoStore;
   d->Table[0] = nullptr;
+  // Not even the directories of a path that DOS cannot take.
+  if (!PathFits(rec->Path)) return kPathNotFound;
 
   LineWriter out(d, rec);
   int16_t result = FindFirst(rec->Path, &g_find, int16_t(rec->Attr & kFileSearchAttrs));

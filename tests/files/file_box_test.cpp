@@ -303,6 +303,29 @@ TEST_F(FileBoxTest, AChoiceWhosePathWouldNotFitIsRefused) {
   }
 }
 
+// Entering a directory makes a path that the field holds but DOS does
+// not take: "Path not found" and an empty list, never the listing of a
+// path cut to fit.
+TEST_F(FileBoxTest, EnteringADirectoryPastWhatDosTakes) {
+  StartDoc();
+  std::string start = "C:\\*.*";
+  while (start.size() < 126) start.insert(2, "\\.");
+  for (Kind kind : {kFileBox, kWFileBox, kFileBox3}) {
+    SCOPED_TRACE(kKindNames[kind]);
+    AnyBox box(kind);
+    box.Open(start.c_str());
+    // R.TXT, DOC: DOC's path is 130 characters.
+    Keys({K_TAB, K_DOWN, K_ENTER, kLook, K_ENTER, kLook, K_ESC});
+    EXPECT_EQ(box.Run(), -1);
+    ASSERT_EQ(g_looks.size(), 2u);
+    EXPECT_NE(g_looks[0].find("Path not found"), std::string::npos);
+    EXPECT_EQ(g_looks[1].find("R.TXT"), std::string::npos) << "nothing listed";
+    EXPECT_EQ(g_looks[1].find("X.TXT"), std::string::npos);
+    EXPECT_TRUE(box.GuardIntact());
+    g_looks.clear();
+  }
+}
+
 // 2,000 files with long and odd host names: the list stops at its limit
 // with the directories kept, the last entry can be chosen, nothing is
 // written past the buffer.
