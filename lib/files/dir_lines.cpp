@@ -19,6 +19,12 @@ constexpr size_t kAttrPartAndEnd = 8;
 
 }  // namespace
 
+DateFields DateFieldsOf(int16_t date_order) {
+  if (date_order & FB3_DMY) return {2, 1, 0};
+  if (date_order & FB3_YMD) return {0, 1, 2};
+  return {2, 0, 1};  // month-day-year
+}
+
 size_t FormatDirLine(char* out, const FindData& f, bool dir, int16_t display, int16_t date_order) {
   constexpr size_t kRoom = 64;
   char name[13];
@@ -32,15 +38,12 @@ size_t FormatDirLine(char* out, const FindData& f, bool dir, int16_t display, in
     n = std::snprintf(out, kRoom, "%-21s", name);
 
   if (display & FB3_DATE) {
-    int year = ((f.Date >> 9) + 1980) % 100;  // two digits: DOS years run 1980-2107
-    int month = (f.Date >> 5) & 0x0F, day = f.Date & 0x1F;
-    int a = month, b = day, c = year;
-    if (date_order & FB3_DMY) {
-      a = day, b = month;
-    } else if (date_order & FB3_YMD) {
-      a = year, b = month, c = day;
-    }
-    n += std::snprintf(out + n, kRoom - size_t(n), "  %.2i-%.2i-%.2i", a, b, c);
+    DateFields at = DateFieldsOf(date_order);
+    int field[3];
+    field[at.year] = ((f.Date >> 9) + 1980) % 100;  // two digits: DOS years run 1980-2107
+    field[at.month] = (f.Date >> 5) & 0x0F;
+    field[at.day] = f.Date & 0x1F;
+    n += std::snprintf(out + n, kRoom - size_t(n), "  %.2i-%.2i-%.2i", field[0], field[1], field[2]);
   }
   if (display & FB3_TIME) {
     // DOS keeps the seconds halved.

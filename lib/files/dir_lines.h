@@ -19,6 +19,13 @@ size_t FormatDirLine(char* out, const FindData& found, bool dir, int16_t display
 // time_shown lets equal dates go on to the time column.
 void SortDirLines(char** lines, uint16_t count, int16_t sort, int16_t date_order, bool time_shown);
 
+// Which of the date column's three two-digit fields (0, 1, 2) holds the
+// year, the month and the day in a date order (0, FB3_DMY or FB3_YMD).
+struct DateFields {
+  size_t year, month, day;
+};
+DateFields DateFieldsOf(int16_t date_order);
+
 // The parent directory's name in a line.
 inline constexpr char kParentDir[] = "PARENT-DIR";
 

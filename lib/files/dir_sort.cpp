@@ -47,17 +47,12 @@ int YearOrder(const char* field) {
 }
 
 int CompareDate(const char* a, const char* b) {
-  // Where the date order puts year, month and day.
-  size_t year = 2, month = 0, day = 1;
-  if (g_date_order & FB3_DMY) {
-    day = 0, month = 1;
-  } else if (g_date_order & FB3_YMD) {
-    year = 0, day = 2;
-  }
-  int ya = YearOrder(At(a, kDateCol + year * kDateStep)), yb = YearOrder(At(b, kDateCol + year * kDateStep));
-  int r = (ya >= 0 && yb >= 0) ? Sign(ya - yb) : CompareField(a, b, kDateCol + year * kDateStep, 2);
-  if (r == 0) r = CompareField(a, b, kDateCol + month * kDateStep, 2);
-  if (r == 0) r = CompareField(a, b, kDateCol + day * kDateStep, 2);
+  DateFields f = DateFieldsOf(g_date_order);
+  size_t year = kDateCol + f.year * kDateStep;
+  int ya = YearOrder(At(a, year)), yb = YearOrder(At(b, year));
+  int r = (ya >= 0 && yb >= 0) ? Sign(ya - yb) : CompareField(a, b, year, 2);
+  if (r == 0) r = CompareField(a, b, kDateCol + f.month * kDateStep, 2);
+  if (r == 0) r = CompareField(a, b, kDateCol + f.day * kDateStep, 2);
   if (r == 0 && g_time_shown) r = CompareField(a, b, kTimeCol, kTimeLen);
   return r;
 }

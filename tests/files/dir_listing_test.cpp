@@ -123,6 +123,29 @@ TEST_F(DirListingTest, EverySortKey) {
   }
 }
 
+// The date key is year, month, day wherever the date order shows them.
+TEST_F(DirListingTest, SortByDateInEveryDateOrder) {
+  FileAt("c/dec.txt", 1, 1991, 12, 1);
+  FileAt("c/may5.txt", 1, 1991, 5, 5);
+  FileAt("c/jan.txt", 1, 1992, 1, 3);
+  FileAt("c/may20.txt", 1, 1991, 5, 20);
+  FileAt("c/old.txt", 1, 1985, 7, 30);
+  FileAt("c/new.txt", 1, 2003, 2, 1);
+  Boot();
+  const std::vector<std::string> oldest_first = {"OLD.TXT", "MAY5.TXT", "MAY20.TXT", "DEC.TXT", "JAN.TXT", "NEW.TXT"};
+  store.Sort = FB3_BY_DATE;
+  for (int16_t order : {0, int(FB3_DMY), int(FB3_YMD)}) {
+    SCOPED_TRACE(order);
+    rec.Display = int16_t(FB3_SIZE | FB3_DATE | order);
+    store.DateOrder = order;
+    ASSERT_EQ(Read("C:\\*.TXT"), 0);
+    EXPECT_EQ(Names(), oldest_first);
+  }
+  store.Sort = FB3_BY_DATE | FB3_REVERSE;
+  ASSERT_EQ(Read("C:\\*.TXT"), 0);
+  EXPECT_EQ(Names(), std::vector<std::string>(oldest_first.rbegin(), oldest_first.rend()));
+}
+
 TEST_F(DirListingTest, SortByAttributes) {
   tmp.File("c/b.txt");
   tmp.File("c/a.txt");
