@@ -17,6 +17,23 @@ constexpr AttrLetter kAttrLetters[] = {
 };
 constexpr size_t kAttrPartAndEnd = 8;
 
+// Sizes in the 7 characters of the size column: bytes while they fit, then
+// whole K (1024 bytes) and M.  DOS's size is 32 bits: a file of 4 GB or more
+// is reported as FFFFFFFFh, which is more than 4095M.
+constexpr uint32_t kMostBytesShown = 9'999'999, kMostKShown = 999'999;
+constexpr uint32_t kSizeReportedAsMost = 0xFFFFFFFF;
+
+void FormatSize(char (&out)[8], uint32_t size) {
+  if (size <= kMostBytesShown)
+    std::snprintf(out, sizeof out, "%7lu", static_cast<unsigned long>(size));
+  else if (size / 1024 <= kMostKShown)
+    std::snprintf(out, sizeof out, "%6luK", static_cast<unsigned long>(size / 1024));
+  else if (size != kSizeReportedAsMost)
+    std::snprintf(out, sizeof out, "%6luM", static_cast<unsigned long>(size >> 20));
+  else
+    std::snprintf(out, sizeof out, "%7s", ">4095M");
+}
+
 }  // namespace
 
 DateFields DateFieldsOf(int16_t date_order) {
@@ -32,8 +49,11 @@ size_t FormatDirLine(char* out, const FindData& f, bool dir, int16_t display, in
   int n;
   if (dir)
     n = std::snprintf(out, kRoom, "%-13s   <DIR>", std::strcmp(name, "..") == 0 ? kParentDir : name);
-  else if (display & FB3_SIZE)
-    n = std::snprintf(out, kRoom, "%-13s %7lu", name, static_cast<unsigned long>(f.Size));
+  else if (display & FB3_SIZE) {
+    char size[8];
+    FormatSize(size, f.Size);
+    n = std::snprintf(out, kRoom, "%-13s %s", name, size);
+  }
   else
     n = std::snprintf(out, kRoom, "%-21s", name);
 

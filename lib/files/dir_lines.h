@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "tazu.h"
 
@@ -14,6 +15,16 @@ namespace tazu::files {
 // the line area: the text before the attribute column and 8 (the attribute
 // text and the terminator, counted whether they are shown or not).
 size_t FormatDirLine(char* out, const FindData& found, bool dir, int16_t display, int16_t date_order);
+
+// In the line area each line's text comes after the entry's size (0 for a
+// directory): the size sort compares the size itself, the text shows a
+// large one rounded.
+inline constexpr size_t kLineSizeBytes = sizeof(uint32_t);
+inline uint32_t SizeOfLine(const char* line) {
+  uint32_t size;
+  std::memcpy(&size, line - kLineSizeBytes, sizeof size);
+  return size;
+}
 
 // Sorts lines[0 .. count) by the key of sort (reverse with FB3_REVERSE);
 // time_shown lets equal dates go on to the time column.
