@@ -140,20 +140,17 @@ TEST_F(FilesTest, APathLongerThanDosTakesIsRefused) {
   Boot();
   DirListing store{};
   ASSERT_EQ(DirListingAlloc(&store), 0);
-  auto open = [](const char* p) {
-    int16_t h = 1234;
-    int16_t r = OpenFile(p, &h, 0);
-    if (r == 0) CloseFile(h);
-    else EXPECT_EQ(h, 1234) << "the handle is left alone";
-    return r;
+  // OpenFile or CreateFile, closing what it opened.
+  auto with_handle = [](int16_t (*fn)(const char*, int16_t*, int16_t)) {
+    return [fn](const char* p) {
+      int16_t h = 1234;
+      int16_t r = fn(p, &h, 0);
+      if (r == 0) CloseFile(h);
+      else EXPECT_EQ(h, 1234) << "the handle is left alone";
+      return r;
+    };
   };
-  auto create = [](const char* p) {
-    int16_t h = 1234;
-    int16_t r = CreateFile(p, &h, 0);
-    if (r == 0) CloseFile(h);
-    else EXPECT_EQ(h, 1234) << "the handle is left alone";
-    return r;
-  };
+  auto open = with_handle(OpenFile), create = with_handle(CreateFile);
   auto find = [](const char* p) {
     FindData rec{};
     return FindFirst(p, &rec, 0);
