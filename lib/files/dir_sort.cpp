@@ -1,6 +1,6 @@
 // The order of the detailed listing's lines: one key chosen by the sort
-// flags, compared on the text where the default layout puts it (the size
-// on the size kept before the text).
+// flags, the size kept with each line or the text where the default layout
+// puts the other keys.
 #include <cstring>
 
 #include "files/dir_lines.h"
