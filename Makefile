@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 SHELL      := bash
 .SHELLFLAGS := -o pipefail -c
 
-.PHONY: all build configure run test test-plain test-sanitize test-fuzz bench clean setup-run setup-test
+.PHONY: all build configure reference run test test-plain test-sanitize test-fuzz bench clean setup-run setup-test
 
 all: build
 
@@ -30,6 +30,12 @@ configure:
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Writes docs/reference.md again from the headers and the Function
+# Reference's table (the build writes it, and reference.html, into $(BUILD)).
+reference: configure
+	cmake --build $(BUILD) -j $(JOBS) --target reference_pages
+	cp $(BUILD)/reference.md docs/reference.md
 
 # Only the program: no tests, no GoogleTest needed.
 run: setup-run configure

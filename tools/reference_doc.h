@@ -448,16 +448,26 @@ inline const char* kIntro =
     "the installed header has it, the header's comment on it, and the line that declares it.";
 
 inline std::string MarkdownEscape(const std::string& text) {
+  auto alnum = [&](size_t i) { return i < text.size() && std::isalnum(static_cast<unsigned char>(text[i])); };
   std::string out;
-  for (char c : text) {
-    if (std::string("\\`*_<>[]|").find(c) != std::string::npos) out += '\\';
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    // An underscore inside a word opens no emphasis.
+    bool inner_underscore = c == '_' && i > 0 && alnum(i - 1) && alnum(i + 1);
+    if (std::string("\\`*_<>[]|").find(c) != std::string::npos && !inner_underscore) out += '\\';
     out += c;
   }
   // What would start a list, a heading or a rule at the start of a line.
   size_t b = out.find_first_not_of(' ');
-  if (b != std::string::npos && std::string("-+=#").find(out[b]) != std::string::npos) out.insert(b, "\\");
+  if (b == std::string::npos) return out;
+  char first = out[b];
+  bool alone = out.find_first_not_of(first, b) == std::string::npos;
+  bool spaced = b + 1 == out.size() || out[b + 1] == ' ';
+  if (((first == '-' || first == '+') && (spaced || alone)) || (first == '#' && (spaced || out[b + 1] == '#')) ||
+      (first == '=' && alone))
+    out.insert(b, "\\");
   size_t d = b;
-  while (d != std::string::npos && d < out.size() && std::isdigit(static_cast<unsigned char>(out[d]))) ++d;
+  while (d < out.size() && std::isdigit(static_cast<unsigned char>(out[d]))) ++d;
   if (d != b && d < out.size() && (out[d] == '.' || out[d] == ')')) out.insert(d, "\\");
   return out;
 }
