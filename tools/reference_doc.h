@@ -452,6 +452,13 @@ inline std::string MarkdownEscape(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
+    // `code` in a comment stays a code span, taken as written.
+    size_t close = c == '`' ? text.find('`', i + 1) : std::string::npos;
+    if (close != std::string::npos) {
+      out += text.substr(i, close - i + 1);
+      i = close;
+      continue;
+    }
     // An underscore inside a word opens no emphasis.
     bool inner_underscore = c == '_' && i > 0 && alnum(i - 1) && alnum(i + 1);
     if (std::string("\\`*_<>[]|").find(c) != std::string::npos && !inner_underscore) out += '\\';
@@ -547,10 +554,25 @@ inline std::string HtmlEscape(const std::string& text) {
   return out;
 }
 
+// A line of prose, its `code` spans as <code>.
+inline std::string HtmlProse(const std::string& line) {
+  std::string out;
+  size_t at = 0;
+  for (size_t open; (open = line.find('`', at)) != std::string::npos;) {
+    size_t close = line.find('`', open + 1);
+    if (close == std::string::npos) break;
+    out += HtmlEscape(line.substr(at, open - at)) + "<code>" + HtmlEscape(line.substr(open + 1, close - open - 1)) +
+           "</code>";
+    at = close + 1;
+  }
+  return out + HtmlEscape(line.substr(at));
+}
+
 inline void HtmlBlocks(std::ostream& out, const std::string& comment) {
   for (const auto& b : Blocks(comment)) {
     out << (b.Code ? "<pre><code>" : "<p>");
-    for (size_t i = 0; i < b.Lines.size(); ++i) out << (i ? "\n" : "") << HtmlEscape(b.Lines[i]);
+    for (size_t i = 0; i < b.Lines.size(); ++i)
+      out << (i ? "\n" : "") << (b.Code ? HtmlEscape(b.Lines[i]) : HtmlProse(b.Lines[i]));
     out << (b.Code ? "</code></pre>\n" : "</p>\n");
   }
 }

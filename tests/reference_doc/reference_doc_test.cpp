@@ -261,6 +261,8 @@ TEST(ReferenceMarkdown, CommentTextStaysAsWritten) {
       {"12 set by SetUserBox", "12 set by SetUserBox"},
       {"===", "\\==="},
       {"= the rest", "= the rest"},
+      {"a `width * 2` wide `a_b`", "a `width * 2` wide `a_b`"},
+      {"one ` alone", "one \\` alone"},
   };
   for (const auto& [text, md] : cases) EXPECT_EQ(MarkdownEscape(text), md) << text;
 }
@@ -275,8 +277,9 @@ TEST(ReferenceMarkdown, IndentedCommentLinesAreCode) {
   EXPECT_EQ(b[3].Lines, std::vector<std::string>{"A second paragraph."});
 }
 
-TEST(ReferenceHtml, TextIsEscaped) {
+TEST(ReferenceHtml, TextIsEscapedAndCodeSpansMarked) {
   EXPECT_EQ(HtmlEscape("a < b && \"c\" > d"), "a &lt; b &amp;&amp; &quot;c&quot; &gt; d");
+  EXPECT_EQ(HtmlProse("`a<b` or `c` and ` alone"), "<code>a&lt;b</code> or <code>c</code> and ` alone");
 }
 
 }  // namespace
