@@ -53,45 +53,38 @@ inline std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-// Splits a line into its code and the text of a trailing "//" comment,
-// leaving string and character literals alone.
-inline void SplitComment(const std::string& line, std::string* code, std::string* comment) {
+// The line with the insides of its string and character literals blanked,
+// so that what is scanned for (//, braces, ';') is code only.
+inline std::string Blanked(const std::string& line) {
+  std::string out = line;
   char quote = 0;
-  for (size_t i = 0; i < line.size(); ++i) {
-    char c = line[i];
-    if (quote) {
-      if (c == '\\') ++i;
-      else if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') {
-      *code = line.substr(0, i);
-      *comment = Trim(line.substr(i + 2));
-      return;
+  for (size_t i = 0; i < out.size(); ++i) {
+    char c = out[i];
+    if (!quote) {
+      if (c == '"' || c == '\'') quote = c;
+      continue;
     }
+    if (c == quote) {
+      quote = 0;
+      continue;
+    }
+    if (c == '\\' && i + 1 < out.size()) out[i++] = ' ';
+    out[i] = ' ';
   }
-  *code = line;
-  comment->clear();
+  return out;
 }
 
-// Brace balance of code (no comments) outside literals.
+// Splits a line into its code and the text of a trailing "//" comment.
+inline void SplitComment(const std::string& line, std::string* code, std::string* comment) {
+  size_t at = Blanked(line).find("//");
+  *code = line.substr(0, at);
+  *comment = at == std::string::npos ? "" : Trim(line.substr(at + 2));
+}
+
+// Brace balance of code (no comments).
 inline int BraceBalance(const std::string& code) {
-  int depth = 0;
-  char quote = 0;
-  for (size_t i = 0; i < code.size(); ++i) {
-    char c = code[i];
-    if (quote) {
-      if (c == '\\') ++i;
-      else if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '{') {
-      ++depth;
-    } else if (c == '}') {
-      --depth;
-    }
-  }
-  return depth;
+  std::string b = Blanked(code);
+  return int(std::count(b.begin(), b.end(), '{') - std::count(b.begin(), b.end(), '}'));
 }
 
 inline bool IsIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -215,7 +208,7 @@ inline void ParseHeader(const std::string& file, const std::string& text, Header
       code += (code.empty() ? "" : "\n") + c;
       int paren = 0;
       bool ended = Trim(code)[0] == '}';
-      for (char ch : code) {
+      for (char ch : Blanked(code)) {
         if (ch == '(') ++paren;
         else if (ch == ')') --paren;
         else if (ch == '{') { body = true; ended = true; break; }

@@ -171,7 +171,7 @@ void Grow(int16_t attr, int16_t row1,
 
 // Not the comment of Plain: a blank line stands between.
 
-int16_t Plain(const char* text = "a//b", int16_t n = 0);
+int16_t Plain(const char* text = "a//b;{", char c = '"', int16_t n = 0);
 int16_t Second();  // 0 = none
 void(Broken);
 
@@ -206,7 +206,7 @@ TEST(ReferenceHeaders, ReadsDeclarationsCommentsAndSections) {
       {"Handler", 23, "using Handler = int16_t (*)(Rec* rec);", "", 1, true},
       {"Grow", 26, "void Grow(int16_t attr, int16_t row1,\n          int16_t col1);",
        "Draws a box; grow: from the centre.\nthe end of the line", 1, false},
-      {"Plain", 31, "int16_t Plain(const char* text = \"a//b\", int16_t n = 0);", "", 1, false},
+      {"Plain", 31, "int16_t Plain(const char* text = \"a//b;{\", char c = '\"', int16_t n = 0);", "", 1, false},
       {"Second", 32, "int16_t Second();", "0 = none", 1, false},
       {"tazu::inner::Nested", 38, "bool Nested(uint16_t key);", "", 2, false},
       {"Low", 48, "constexpr uint8_t Low(uint16_t key) { return uint8_t(key & 0xFF); }", "", 2, false},
