@@ -18,7 +18,10 @@ struct Form {
 };
 Form* g_form = nullptr;
 
-constexpr uint16_t kMoves[] = {K_TAB, K_SHIFT_TAB, K_ENTER, K_PAD_ENTER};
+// What the editors end on besides the caller's keys: the moves between
+// fields, and Esc, which would otherwise be typed into a field that takes
+// any character.
+constexpr uint16_t kMoves[] = {K_TAB, K_SHIFT_TAB, K_ENTER, K_PAD_ENTER, K_ESC};
 
 bool Fits(const FieldDef& f) {
   if (f.Length <= 0 || f.Row < 0 || f.Row >= VideoInfo.Rows || f.Col < 0 || f.Col + f.Length > VideoInfo.Columns)
