@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dialog/mouse_timeline.h"
-#include "support/screen_snapshot.h"
+#include "support/popup_fixture.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
@@ -21,22 +21,9 @@ using tazu::test::Take;
 const char* const kButtons[] = {"\xF0 Save \xF0", "\xF0 Discard \xF0", "\xF0 Cancel \xF0", nullptr};
 const char* const kMessage = "The file has changed.\nSave it first?";
 
-struct DialogBoxTest : ::testing::TestWithParam<const char*> {
-  tazu::HeadlessMachine pc{{GetParam()}};
-
-  void SetUp() override {
-    tazu::test::g_snap_pc = &pc;
-    g_seen.reset();
-    tazu::test::PatternScreen(pc);
-    SetCurPos(3, 4);
-    CursorOff();
-    MCR_RegisterBackF(tazu::test::SeeOnce);
-  }
-  void TearDown() override { tazu::test::g_snap_pc = nullptr; }
-
+struct DialogBoxTest : tazu::test::PopupTest {
   int16_t Ask(std::initializer_list<uint16_t> keys) {
-    uint32_t t = 10;
-    for (uint16_t k : keys) pc.KeyAfter(t += 10, k);
+    Keys(keys);
     return DialogBox(0x70, 0x0F, kMessage, kButtons);
   }
 };
@@ -62,12 +49,7 @@ TEST_P(DialogBoxTest, CentresTheMessageAndTheButtonsAndGivesTheScreenBack) {
 }
 
 TEST_P(DialogBoxTest, KeysChoose) {
-  struct Case {
-    std::initializer_list<uint16_t> keys;
-    int16_t answer;
-    const char* why;
-  };
-  const Case cases[] = {
+  const tazu::test::KeyCase cases[] = {
       {{K_ENTER}, 0, "Enter on the first"},
       {{K_RIGHT, K_PAD_ENTER}, 1, "right"},
       {{K_TAB, K_TAB, K_ENTER}, 2, "tab, tab"},
@@ -80,7 +62,7 @@ TEST_P(DialogBoxTest, KeysChoose) {
       {{0x2D78, K_ENTER}, 0, "x is no button's"},
       {{K_RIGHT, K_ESC}, -1, "Esc"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Ask(c.keys), c.answer) << c.why;
+  for (const tazu::test::KeyCase& c : cases) EXPECT_EQ(Ask(c.keys), c.answer) << c.why;
 }
 
 TEST_P(DialogBoxTest, APressOnAButtonChoosesItAndOneBesideThemDoesNothing) {

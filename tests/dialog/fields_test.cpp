@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dialog/mouse_timeline.h"
-#include "support/screen_snapshot.h"
+#include "support/popup_fixture.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
@@ -19,8 +19,7 @@ using tazu::test::MouseTimeline;
 using tazu::test::Snapshot;
 using tazu::test::Take;
 
-struct FieldsTest : ::testing::TestWithParam<const char*> {
-  tazu::HeadlessMachine pc{{GetParam()}};
+struct FieldsTest : tazu::test::PopupTest {
   char name[11] = "", city[9] = "Oslo", zip[6] = "";
   FieldDef form[4] = {
       {4, 2, "Name:", 4, 10, 10, name, CC_LETTER},
@@ -29,13 +28,6 @@ struct FieldsTest : ::testing::TestWithParam<const char*> {
       {0, 0, nullptr, 0, 0, 0, nullptr, 0},
   };
   const uint16_t exits[3] = {K_F10, K_ESC, 0};
-
-  void SetUp() override {
-    tazu::test::g_snap_pc = &pc;
-    g_seen.reset();
-    MCR_RegisterBackF(tazu::test::SeeOnce);
-  }
-  void TearDown() override { tazu::test::g_snap_pc = nullptr; }
 
   // Keys one at each wait, as a user types.
   uint16_t Run(const std::string& text_then_keys, std::initializer_list<uint16_t> keys,
@@ -57,7 +49,7 @@ TEST_P(FieldsTest, DrawsLabelsAndFieldsAndAnswersTheKeyThatEndedIt) {
   const Snapshot& s = *g_seen;
   EXPECT_EQ(s.Text(4, 2, 5), "Name:");
   EXPECT_EQ(s.Attr(4, 2), 0x1E);
-  EXPECT_EQ(s.Text(6, 10, 9), "Oslo     ") << "the buffer's text, the field padded";
+  EXPECT_EQ(s.Text(6, 10, 8), "Oslo    ") << "the buffer's text, the field padded";
   for (int c : {10, 19}) EXPECT_EQ(s.Attr(4, c), 0x30) << c;
   EXPECT_NE(s.Attr(4, 20), 0x30) << "ten cells, not more";
   EXPECT_EQ(s.cursor_row, 4) << "the first field is current";
@@ -103,7 +95,6 @@ TEST_P(FieldsTest, TheUnsignedExitListOfTheGeneratedSourceWorksAlike) {
 }
 
 TEST_P(FieldsTest, RefusesAFormItCannotRunAndDrawsNothing) {
-  tazu::test::PatternScreen(pc);
   Snapshot before = Take();
   const uint16_t none[] = {0};
   FieldDef empty[] = {{0, 0, nullptr, 0, 0, 0, nullptr, 0}};

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dialog/mouse_timeline.h"
-#include "support/screen_snapshot.h"
+#include "support/popup_fixture.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
@@ -21,27 +21,15 @@ using tazu::test::MouseTimeline;
 using tazu::test::Snapshot;
 using tazu::test::Take;
 
-struct PopupFixture : ::testing::TestWithParam<const char*> {
-  tazu::HeadlessMachine pc{{GetParam()}};
+struct PopupFixture : tazu::test::PopupTest {
   std::vector<std::string> texts;
   std::vector<const char*> items;
 
   void SetUp() override {
-    tazu::test::g_snap_pc = &pc;
-    g_seen.reset();
-    tazu::test::PatternScreen(pc);
-    SetCurPos(3, 4);
-    CursorOn();
-    MCR_RegisterBackF(tazu::test::SeeOnce);
+    PopupTest::SetUp();
     for (int i = 0; i < 30; ++i) texts.push_back((i % 2 ? "Beta " : "Alpha ") + std::to_string(i));
     for (const std::string& t : texts) items.push_back(t.c_str());
     items.push_back(nullptr);
-  }
-  void TearDown() override { tazu::test::g_snap_pc = nullptr; }
-
-  void Keys(std::initializer_list<uint16_t> keys) {
-    uint32_t t = 10;
-    for (uint16_t k : keys) pc.KeyAfter(t += 10, k);
   }
   // 30 items in a frame of rows 5-14 (8 inside), columns 20-40.
   int16_t List() { return ScrollList(0x07, 0x70, 5, 20, 14, 40, items.data(), "Pick"); }
@@ -67,12 +55,7 @@ TEST_P(ScrollListTest, ShowsTheListWithItsBarAndGivesTheScreenBack) {
 }
 
 TEST_P(ScrollListTest, KeysChooseOrLeave) {
-  struct Case {
-    std::initializer_list<uint16_t> keys;
-    int16_t answer;
-    const char* why;
-  };
-  const Case cases[] = {
+  const tazu::test::KeyCase cases[] = {
       {{K_ENTER}, 0, "Enter on the first"},
       {{K_DOWN, K_DOWN, K_PAD_ENTER}, 2, "down twice"},
       {{K_END, K_ENTER}, 29, "End"},
@@ -81,7 +64,7 @@ TEST_P(ScrollListTest, KeysChooseOrLeave) {
       {{K_TAB, K_SHIFT_TAB, K_ENTER}, 0, "Tab and Shift-Tab do not leave"},
       {{K_DOWN, K_ESC}, -1, "Esc"},
   };
-  for (const Case& c : cases) {
+  for (const tazu::test::KeyCase& c : cases) {
     Keys(c.keys);
     EXPECT_EQ(List(), c.answer) << c.why;
   }

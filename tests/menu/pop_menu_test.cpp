@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialog/mouse_timeline.h"
-#include "support/screen_snapshot.h"
+#include "support/popup_fixture.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
@@ -22,27 +22,8 @@ using tazu::test::Take;
 constexpr int16_t kNormal = 0x07, kSelected = 0x70, kHot = 0x0F;
 const char* const kFruit[] = {"Apple", "Banana", "Cherry", nullptr};
 
-struct PopFixture : ::testing::TestWithParam<const char*> {
-  tazu::HeadlessMachine pc{{GetParam()}};
-
-  void SetUp() override {
-    tazu::test::g_snap_pc = &pc;
-    g_seen.reset();
-    tazu::test::PatternScreen(pc);
-    SetCurPos(3, 4);
-    CursorOn();
-    MCR_RegisterBackF(tazu::test::SeeOnce);
-  }
-  void TearDown() override { tazu::test::g_snap_pc = nullptr; }
-
-  void Keys(std::initializer_list<uint16_t> keys) {
-    uint32_t t = 10;
-    for (uint16_t k : keys) pc.KeyAfter(t += 10, k);
-  }
-};
-
-using PopMenuTest = PopFixture;
-using TagMenuTest = PopFixture;
+using PopMenuTest = tazu::test::PopupTest;
+using TagMenuTest = tazu::test::PopupTest;
 INSTANTIATE_TEST_SUITE_P(Adapters, PopMenuTest, ::testing::Values("--adapter=vga", "--adapter=mda"));
 INSTANTIATE_TEST_SUITE_P(Adapters, TagMenuTest, ::testing::Values("--adapter=vga", "--adapter=mda"));
 
@@ -99,12 +80,7 @@ TEST_P(PopMenuTest, ShowsABoxAtItsPlaceAndGivesTheScreenBack) {
 }
 
 TEST_P(PopMenuTest, KeysChoose) {
-  struct Case {
-    std::initializer_list<uint16_t> keys;
-    int16_t answer;
-    const char* why;
-  };
-  const Case cases[] = {
+  const tazu::test::KeyCase cases[] = {
       {{K_ENTER}, 1, "Enter on the first"},
       {{K_UP, K_ENTER}, 3, "up from the first wraps to the last"},
       {{K_DOWN, K_DOWN, K_DOWN, K_PAD_ENTER}, 1, "down from the last wraps"},
@@ -113,7 +89,7 @@ TEST_P(PopMenuTest, KeysChoose) {
       {{0x2D78, K_ENTER}, 1, "x matches nothing"},
       {{K_ESC}, -1, "Esc"},
   };
-  for (const Case& c : cases) {
+  for (const tazu::test::KeyCase& c : cases) {
     Keys(c.keys);
     EXPECT_EQ(PopMenu(kNormal, kSelected, kHot, 5, 20, kFruit), c.answer) << c.why;
   }
