@@ -19,17 +19,9 @@ pc=$(find "$prefix" -name tazu.pc)
 export PKG_CONFIG_PATH=$(dirname "$pc")
 
 # --- every name of these topics, FieldCheck aside (the program writes it)
-names=$(python3 - "$src/demo/reference/reference_table.cpp" <<'PY'
-import re, sys
-table = open(sys.argv[1]).read()
-for group in ("kDialogNames", "kUiNames", "kEmsNames", "kXmsNames"):
-    body = re.search(group + r"\[\] = \{(.*?)\};", table, re.S).group(1)
-    for name in re.findall(r'"([^"]+)"', body):
-        if name != "FieldCheck":
-            print(name)
-print("FileBox2")
-PY
-)
+names=$(awk '/k(Dialog|Ui|Ems|Xms)Names\[\] = \{/ {on = 1; next} on && /^};/ {on = 0} on' \
+  "$src/demo/reference/reference_table.cpp" | grep -o '"[^"]*"' | tr -d '"' | grep -vx FieldCheck)
+names+=$'\nFileBox2'
 [ "$(wc -l <<<"$names")" -gt 80 ] || fail "too few names read from the reference table"
 {
   echo '#include "tazu.h"'
@@ -70,20 +62,15 @@ SCRIPT
 "$prefix/bin/tazudemo" --headless --script "$tmp/show.tzs" >"$tmp/screens.txt" ||
   fail "the installed tazudemo did not show the listings"
 # Each screen is 25 rows and a cursor line; a listing is rows 1-23 from
-# column 17, inside the frame's right side.
-python3 - "$tmp/screens.txt" "$tmp/screen1.cpp" "$tmp/screen2.cpp" <<'PY'
-import sys
-lines = open(sys.argv[1], encoding="utf-8").read().split("\n")
-starts = [i for i, l in enumerate(lines) if l.startswith("cursor ")]
-assert len(starts) == 2, "two screens expected"
-for n, out in enumerate(sys.argv[2:]):
-    end = starts[n]
-    rows = lines[end - 25:end]
-    text = [r[17:79].rstrip() for r in rows[1:24]]
-    while text and not text[-1]:
-        text.pop()
-    open(out, "w", encoding="ascii").write("\n".join(text) + "\n")
-PY
+# column 17, inside the frame's sides (the only characters on those rows
+# that are not ASCII, so that columns are bytes once they are gone).
+listing() {  # which screen (1 or 2), file
+  LC_ALL=C awk -v want="$1" '/^cursor / {n++; next} n == want - 1 {row++; if (row >= 2 && row <= 24) print}' \
+    "$tmp/screens.txt" | LC_ALL=C sed -e 's/^\xe2\x95\x91//' -e 's/\xe2\x95\x91$//' | cut -c17- |
+    sed -e 's/ *$//' >"$2"
+}
+listing 1 "$tmp/screen1.cpp"
+listing 2 "$tmp/screen2.cpp"
 grep -q 'int Screen1(void)' "$tmp/screen1.cpp" || fail "no menu listing on the screen:"$'\n'"$(cat "$tmp/screen1.cpp")"
 grep -q 'int Screen2(void)' "$tmp/screen2.cpp" || fail "no form listing on the screen:"$'\n'"$(cat "$tmp/screen2.cpp")"
 
