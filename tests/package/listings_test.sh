@@ -31,7 +31,7 @@ names+=$'\nFileBox2'
 } >"$tmp/names.cpp"
 # shellcheck disable=SC2046
 "$cxx" -std=c++20 -fsyntax-only $(pkg-config --cflags tazu) "$tmp/names.cpp" 2>"$tmp/names.log" ||
-  fail "names the reference lists are not declared:"$'\n'"$(grep 'not been declared' "$tmp/names.log" | grep -o '::[A-Za-z0-9_]*' | sort -u)"
+  fail "names the reference lists are not declared:"$'\n'"$(grep 'not been declared' "$tmp/names.log")"
 
 # --- the listings, as the installed demonstration shows them
 source "$src/tests/e2e/headless_welcome.bash"
