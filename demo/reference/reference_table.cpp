@@ -270,7 +270,7 @@ constexpr const char* kUiNames[] = {
     "YesNoShadowOn",   "YNSetPosition",  "YN_SetUserLang",  nullptr,
 };
 constexpr const char* kUiText[] = {
-    "Tells which item of an item list a mouse press fell on.",
+    "Tells which item of an item list the mouse was clicked on.",
     "Sets the month and day names of the Calendar, for another\n"
     "language.",
     "Displays a dialog box with a message and buttons and waits for\n"
