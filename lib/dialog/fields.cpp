@@ -8,8 +8,8 @@
 
 namespace {
 
-// The form running now (Fields does not nest, but a second one started
-// from an idle function must not see the first's state).
+// The form running now; one started from an idle function while another
+// runs has its own, and gives the first back when it ends.
 struct Form {
   std::vector<uint16_t> exits;     // the caller's keys, ended by 0
   std::vector<uint16_t> editor_exits;  // the moves between fields and the caller's keys
@@ -89,13 +89,17 @@ uint16_t Run(int16_t labelColor, int16_t fieldColor, FieldDef* defs, std::vector
     array[i] = {F2_LINEEDITOR, &le, nullptr, Check};
   }
 
-  Form* outer = g_form;
-  g_form = &form;
+  // The form is the check function's while it runs, also when a
+  // non-local return (the Ctrl-Break question's) leaves it.
+  struct Current {
+    Form* outer;
+    explicit Current(Form* form) : outer(g_form) { g_form = form; }
+    ~Current() { g_form = outer; }
+  } current(&form);
   F2Info info;
   Fields2(INIT, array.data(), &info);
   Fields2(DRAW, array.data(), &info);
   Fields2(ACTIVE, array.data(), &info);
-  g_form = outer;
   return form.ended_by;
 }
 
