@@ -37,19 +37,23 @@ class BoxArea {
 bool FitsOnScreen(int16_t top, int16_t left, int16_t bottom, int16_t right, bool shadow);
 
 // Runs fn with the area saved (cleared in attr, framed with frame, the
-// shadow cast) and the cursor hidden; puts both back and answers fn's
-// answer.  The caller has checked that the box fits.
+// shadow cast) and the cursor hidden; puts both back, also when a
+// non-local return leaves fn, and answers fn's answer.  The caller has
+// checked that the box fits.
 template <typename Fn>
 int16_t ShownBox(int16_t attr, int16_t frame, int16_t top, int16_t left, int16_t bottom, int16_t right, bool shadow,
                  Fn fn) {
+  std::vector<uint8_t> save(size_t(bottom - top + 2) * size_t(right - left + 2) * 2);
   PushCursor();
   CursorOff();
-  std::vector<uint8_t> save(size_t(bottom - top + 2) * size_t(right - left + 2) * 2);
-  BoxArea area(attr, frame, top, left, bottom, right, shadow, save.data());
-  int16_t answer = fn();
-  area.Restore();
-  PopCursor();
-  return answer;
+  struct Shown {
+    BoxArea area;
+    ~Shown() {
+      area.Restore();
+      PopCursor();
+    }
+  } shown{BoxArea(attr, frame, top, left, bottom, right, shadow, save.data())};
+  return fn();
 }
 
 // A pop-up list's frame: on the screen, with a row and a column inside.
