@@ -179,3 +179,20 @@ TEST_P(TagMenuTest, EscAndAPressOutsideLeaveTheTagsAsTheyWere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A non-local return out of the menu (the demonstration's Ctrl-Break
+// question throws one from a key's routine) still gives the screen and
+// the cursor back.
+struct LeftTheMenu {};
+
+TEST_P(PopMenuTest, ANonLocalReturnStillGivesTheScreenBack) {
+  Snapshot before = Take();
+  MCR_RegisterTrapKey(K_F9, [] { throw LeftTheMenu{}; });
+  Keys({K_DOWN, K_F9});
+  EXPECT_THROW(PopMenu(kNormal, kSelected, kHot, 5, 20, kFruit), LeftTheMenu);
+  EXPECT_TRUE(before == Take());
+}
+
+}  // namespace
