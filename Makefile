@@ -62,7 +62,8 @@ endif
 test: test-plain test-sanitize test-fuzz
 
 # The benches' own set-up installs ncurses, which the renderer's figures are
-# compared with; CMake is run again so that it finds it.
+# compared with, and libvterm, on which the key bench reads the screen;
+# CMake is run again so that it finds them.
 bench: configure
 	bash tools/bench_setup.sh
 	cmake -S . -B $(BUILD) >/dev/null
@@ -72,6 +73,7 @@ bench: configure
 	./$(BUILD)/tools/bench_listing
 	bash tools/bench_idle.sh $(BUILD)/tazudemo
 	./$(BUILD)/tools/bench_first_frame $(BUILD)/tazudemo
+	./$(BUILD)/tools/bench_keys $(BUILD)/tazudemo
 	bash tools/bench_tour.sh $(BUILD)/tazudemo
 
 clean:
