@@ -11,6 +11,7 @@ constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUS
 volatile sig_atomic_t g_stop_signal = 0;
 void (*g_at_once)() = nullptr;
 struct sigaction g_old[NSIG];
+bool g_extra[NSIG];  // caught because its action was the default
 bool g_caught = false;
 
 void OnStop(int sig) {
@@ -31,6 +32,17 @@ void CatchStopSignals(void (*at_once)()) {
   sa.sa_handler = OnStop;
   sigemptyset(&sa.sa_mask);
   for (int sig : kStopSignals) sigaction(sig, &sa, g_caught ? nullptr : &g_old[sig]);
+  // The rest of those whose default ends the process, where nobody has
+  // taken them over: the real-time signals, SIGIO, SIGPWR, SIGSTKFLT.
+  for (int sig = 1; sig < NSIG && !g_caught; ++sig) {
+    bool other = sig == SIGIO || sig == SIGPWR || (sig >= SIGRTMIN && sig <= SIGRTMAX);
+#ifdef SIGSTKFLT
+    other = other || sig == SIGSTKFLT;
+#endif
+    g_extra[sig] = other && sigaction(sig, nullptr, &g_old[sig]) == 0 && g_old[sig].sa_handler == SIG_DFL &&
+                   !(g_old[sig].sa_flags & SA_SIGINFO);
+    if (g_extra[sig]) sigaction(sig, &sa, nullptr);
+  }
   g_caught = true;
 }
 
@@ -38,6 +50,8 @@ void ReleaseStopSignals() {
   if (!g_caught) return;
   g_caught = false;
   for (int sig : kStopSignals) sigaction(sig, &g_old[sig], nullptr);
+  for (int sig = 1; sig < NSIG; ++sig)
+    if (g_extra[sig]) sigaction(sig, &g_old[sig], nullptr), g_extra[sig] = false;
   g_at_once = nullptr;
 }
 

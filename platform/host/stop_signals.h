@@ -1,9 +1,10 @@
 // Signals that ask the program to end: SIGINT, SIGTERM, SIGHUP, SIGQUIT and
 // the others whose default is to end a process without a core (SIGUSR1,
-// SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF).  Caught, they end the program
-// through its normal way out at its next wait, so the terminal is restored
-// and a recording gets its last frame; a second one before then ends it at
-// once.
+// SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF; SIGIO, SIGPWR, SIGSTKFLT and the
+// real-time signals where nobody else handles them).  Caught, they end the
+// program through its normal way out at its next wait, so the terminal is
+// restored and a recording gets its last frame; a second one before then
+// ends it at once.
 #pragma once
 
 namespace tazu::host {

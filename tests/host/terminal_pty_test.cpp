@@ -598,7 +598,7 @@ TEST(TerminalPty, SignalsThatEndTheProgramRestoreTheTerminalFirst) {
     int sig;
     int exit_code;  // -1: ended by the signal itself
   } const cases[] = {{SIGUSR1, 128 + SIGUSR1}, {SIGUSR2, 128 + SIGUSR2}, {SIGALRM, 128 + SIGALRM},
-                     {SIGTRAP, -1}, {SIGPIPE, 0}, {SIGXFSZ, 0}};
+                     {SIGRTMIN + 1, 128 + SIGRTMIN + 1}, {SIGTRAP, -1}, {SIGPIPE, 0}, {SIGXFSZ, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(strsignal(c.sig));
     FakeTerminal t;
