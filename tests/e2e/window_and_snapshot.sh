@@ -21,7 +21,8 @@ if grep -q "built without" "$dir/err"; then
 else
   # A display nobody serves: refused in one line rather than run on a
   # driver that draws nowhere (SDL's offscreen one, with Mesa installed).
-  env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987 "$demo" --window >"$dir/out" 2>"$dir/err" </dev/null
+  LSAN_OPTIONS="suppressions=$(dirname "$0")/../fixtures/lsan_libdbus.supp:print_suppressions=0" \
+    env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987 "$demo" --window >"$dir/out" 2>"$dir/err" </dev/null
   code=$?
   [ "$code" -eq 2 ] || fail "a display nobody serves: exit $code, $(cat "$dir/err")"
   [ "$(wc -l <"$dir/err")" -eq 1 ] && grep -q "no display for a window" "$dir/err" ||
