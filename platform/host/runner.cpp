@@ -224,6 +224,7 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
     Complain() << "" << error << "\n";
     return kUsageError;
   }
+  if (recording) recording->Start();
   int code;
   try {
     code = RunEntry(entry);
@@ -275,6 +276,7 @@ int RunOnRealHost(const CommandLine& cl, ProgramEntry entry) {
     Complain() << "" << error << "\n";
     return kUsageError;
   }
+  if (recording) recording->Start();
   int code;
   try {
     code = RunEntry(entry);

@@ -38,6 +38,8 @@ cases=(
   "$demo|--headless --script $tmp/s.tzs --printer=$tmp/spool.txt --record=$tmp/spool.txt|tazudemo: --record=$tmp/spool.txt is the printer's spool"
   "$demo|--headless --script $tmp/s.tzs --printer=$tmp/new.txt --record=$tmp/new.txt|tazudemo: --record=$tmp/new.txt is the printer's spool"
   "$demo|--headless --script $tmp/s.tzs --sound=$tmp/new.wav --record=$tmp/new.wav|tazudemo: --record=$tmp/new.wav is the sound recording"
+  "$demo|--headless --script $tmp/s.tzs --sound=$tmp/none/x.wav --record=$tmp/keep.cast|tazudemo: cannot write $tmp/none/x.wav"
+  "$demo|--headless --script $tmp/s.tzs --sound=$tmp/none/x.wav --record=$tmp/new.cast|tazudemo: cannot write $tmp/none/x.wav"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r prog args want <<<"$c"

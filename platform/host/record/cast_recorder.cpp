@@ -164,6 +164,7 @@ bool CastRecorder::Close(std::string* error) {
 bool RecordingHost::Close(std::string* error) {
   if (closed_) return true;
   closed_ = true;
+  if (!running_) return true;
   Capture(inner_.Now());
   return cast_->Close(error);
 }
@@ -181,11 +182,11 @@ void RecordingHost::Capture(uint64_t now) {
 void RecordingHost::Poll() {
   inner_.Poll();
   uint64_t now = inner_.Now();
-  if (now - last_frame_ >= pc::kPitHz / 60) Capture(now);
+  if (running_ && now - last_frame_ >= pc::kPitHz / 60) Capture(now);
 }
 
 void RecordingHost::Wait(uint64_t deadline) {
-  Capture(inner_.Now());
+  if (running_) Capture(inner_.Now());
   inner_.Wait(deadline);
 }
 

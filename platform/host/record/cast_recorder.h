@@ -67,6 +67,10 @@ class CastRecorder {
 class RecordingHost : public pc::Host {
  public:
   RecordingHost(pc::Host& inner, std::unique_ptr<CastRecorder> cast) : inner_(inner), cast_(std::move(cast)) {}
+  // The program starts: frames are recorded from now on.  A run refused
+  // while it is set up (its sound cannot start, say) leaves the file as it
+  // was.
+  void Start() { running_ = true; }
   // Writes the last frame and closes the file; false, with a message, when
   // writing failed.  The destructor does it if it was not done.
   bool Close(std::string* error);
@@ -83,6 +87,7 @@ class RecordingHost : public pc::Host {
   pc::Host& inner_;
   std::unique_ptr<CastRecorder> cast_;
   uint64_t last_frame_ = 0;
+  bool running_ = false;
   bool closed_ = false;
 };
 
