@@ -50,8 +50,10 @@ void ReleaseStopSignals() {
   if (!g_caught) return;
   g_caught = false;
   for (int sig : kStopSignals) sigaction(sig, &g_old[sig], nullptr);
-  for (int sig = 1; sig < NSIG; ++sig)
-    if (g_extra[sig]) sigaction(sig, &g_old[sig], nullptr), g_extra[sig] = false;
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (g_extra[sig]) sigaction(sig, &g_old[sig], nullptr);
+    g_extra[sig] = false;
+  }
   g_at_once = nullptr;
 }
 
