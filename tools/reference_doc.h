@@ -452,9 +452,23 @@ inline std::string MarkdownEscape(const std::string& text) {
       i = close;
       continue;
     }
-    // An underscore inside a word opens no emphasis.
-    bool inner_underscore = c == '_' && i > 0 && alnum(i - 1) && alnum(i + 1);
-    if (std::string("\\`*_<>[]|").find(c) != std::string::npos && !inner_underscore) out += '\\';
+    char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    bool escape = false;
+    switch (c) {
+      case '\\':  // escapes only punctuation, and ends a line with a break
+        escape = next == '\0' || std::ispunct(static_cast<unsigned char>(next));
+        break;
+      case '<':  // starts a tag only before a letter, '/', '!' or '?'
+        escape = std::isalpha(static_cast<unsigned char>(next)) || std::string("/!?").find(next) != std::string::npos;
+        break;
+      case '_':  // an underscore inside a word opens no emphasis
+        escape = !(i > 0 && alnum(i - 1) && alnum(i + 1));
+        break;
+      case '`': case '*': case '[': case ']': case '|':
+        escape = true;
+        break;
+    }
+    if (escape) out += '\\';
     out += c;
   }
   // What would start a list, a heading or a rule at the start of a line.
@@ -464,7 +478,7 @@ inline std::string MarkdownEscape(const std::string& text) {
   bool alone = out.find_first_not_of(first, b) == std::string::npos;
   bool spaced = b + 1 == out.size() || out[b + 1] == ' ';
   if (((first == '-' || first == '+') && (spaced || alone)) || (first == '#' && (spaced || out[b + 1] == '#')) ||
-      (first == '=' && alone))
+      (first == '=' && alone) || first == '>')
     out.insert(b, "\\");
   size_t d = b;
   while (d < out.size() && std::isdigit(static_cast<unsigned char>(out[d]))) ++d;

@@ -251,8 +251,11 @@ TEST(ReferenceAnchors, AsGitHubNamesHeadings) {
 
 TEST(ReferenceMarkdown, CommentTextStaysAsWritten) {
   const std::pair<const char*, const char*> cases[] = {
-      {"path: C:\\DOC\\*.TXT", "path: C:\\\\DOC\\\\\\*.TXT"},
-      {"a directory as '<' and its name (\"<X\")", "a directory as '\\<' and its name (\"\\<X\")"},
+      {"path: C:\\DOC\\*.TXT", "path: C:\\DOC\\\\\\*.TXT"},
+      {"\"C:\\\" and \"\\xF0 OK\" end\\", "\"C:\\\\\" and \"\\xF0 OK\" end\\\\"},
+      {"a directory as '<' and its name (\"<X\")", "a directory as '<' and its name (\"\\<X\")"},
+      {"rec->Path, a < b, </p>", "rec->Path, a < b, \\</p>"},
+      {"> not a quote", "\\> not a quote"},
       {"MSE_LPress [1] _x_", "MSE_LPress \\[1\\] \\_x\\_"},
       {"- 1 when none", "\\- 1 when none"},
       {"-1 with a null Path", "-1 with a null Path"},
