@@ -35,6 +35,7 @@ TEST(PacedSteps, EachLastsTheTicksItsWaitAsksAndTheChecksBetweenAddNothing) {
       {"WaitTime 15 (a scroll bar's repeat)", [] { WaitTime(15); }, TicksFor(15)},
       {"WaitTime 20 (a list bar's repeat)", [] { WaitTime(20); }, TicksFor(20)},
       {"WaitTime 25 (a calendar arrow's repeat)", [] { WaitTime(25); }, TicksFor(25)},
+      {"WaitTime 150 (the tour's look at each item)", [] { WaitTime(150); }, TicksFor(150)},
       {"WaitTime 300 (the title card)", [] { WaitTime(300); }, TicksFor(300)},
       {"TSound 440 Hz, 10", [] { TSound(440, 10); }, TicksFor(10)},
       {"TSound 82 Hz, 200", [] { TSound(82, 200); }, TicksFor(200)},
