@@ -62,6 +62,11 @@ constexpr char kPasteOn[] = "\x1b[?2004h", kPasteOff[] = "\x1b[?2004l";
 // keyboard's.  Not on the Linux console: there the keypad's operators then
 // send what xterm's F2-F4 send.
 constexpr char kKeypadOn[] = "\x1b=", kKeypadOff[] = "\x1b>";
+// xterm sends Alt+letter as an 8-bit character unless asked for Esc and the
+// letter (metaSendsEscape, altSendsEscape).  The user's own setting is saved
+// first and restored on the way out (XTSAVE, XTRESTORE).
+constexpr char kAltEscOn[] = "\x1b[?1036s\x1b[?1039s\x1b[?1036h\x1b[?1039h";
+constexpr char kAltEscOff[] = "\x1b[?1039r\x1b[?1036r";
 
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -296,7 +301,10 @@ void TerminalHost::EnableInputModes() {
   if (pc::Options().mouse) SwitchOn(kMouseOn, kMouseOff);
   SwitchOn(kPasteOn, kPasteOff);
   const char* term = std::getenv("TERM");
-  if (!term || std::string_view(term).substr(0, 5) != "linux") SwitchOn(kKeypadOn, kKeypadOff);
+  if (!term || std::string_view(term).substr(0, 5) != "linux") {
+    SwitchOn(kKeypadOn, kKeypadOff);
+    SwitchOn(kAltEscOn, kAltEscOff);
+  }
 }
 
 TerminalHost::~TerminalHost() { Restore(); }

@@ -232,6 +232,9 @@ class FakeTerminal {
 
   const std::string& output() const { return output_; }
 
+  // A signal to the program, as kill(1) sends it.
+  void Signal(int sig) { ASSERT_EQ(kill(child_, sig), 0); }
+
   // The terminal window closes.
   void Hangup() {
     close(master_);
@@ -308,7 +311,7 @@ TEST(TerminalPty, KittyTerminalGivesTrueShiftState) {
   const std::string& out = t.output();
   size_t leave = out.find("\x1b[?1049l");
   ASSERT_NE(leave, std::string::npos);
-  for (const char* undo : {"\x1b[<u", "\x1b[?1000l", "\x1b[?2004l", "\x1b>"}) {
+  for (const char* undo : {"\x1b[<u", "\x1b[?1000l", "\x1b[?2004l", "\x1b>", "\x1b[?1036r"}) {
     size_t at = out.rfind(undo);
     EXPECT_NE(at, std::string::npos) << undo;
     EXPECT_LT(at, leave) << undo;
@@ -527,7 +530,7 @@ TEST(TerminalPty, SuspendGivesTheTerminalBackAndContinueTakesItAgain) {
   EXPECT_EQ(t.JobReport(), "stopped " + std::to_string(SIGTSTP));
   ASSERT_TRUE(t.SawOutput("\x1b[?1049l"));
   size_t leave = t.output().find("\x1b[?1049l");
-  for (const char* undo : {"\x1b[<u", "\x1b[?1000l", "\x1b[?1006l", "\x1b[?2004l", "\x1b>", "\x1b[?25h"}) {
+  for (const char* undo : {"\x1b[<u", "\x1b[?1000l", "\x1b[?1006l", "\x1b[?2004l", "\x1b>", "\x1b[?1036r", "\x1b[?25h"}) {
     size_t at = t.output().find(undo);
     EXPECT_NE(at, std::string::npos) << undo;
     EXPECT_LT(at, leave) << undo;
@@ -538,7 +541,7 @@ TEST(TerminalPty, SuspendGivesTheTerminalBackAndContinueTakesItAgain) {
   // screen drawn anew, and keys work.
   t.ClearOutput();
   t.Foreground();
-  for (const char* on : {"\x1b[?1049h", "\x1b[>31u", "\x1b[?1006h", "\x1b[?2004h", "\x1b=", "HELLO"})
+  for (const char* on : {"\x1b[?1049h", "\x1b[>31u", "\x1b[?1006h", "\x1b[?2004h", "\x1b=", "\x1b[?1036h", "HELLO"})
     EXPECT_TRUE(t.SawOutput(on)) << on;
   EXPECT_FALSE(t.Settings().c_lflag & (ICANON | ECHO));
   t.Type("\x1b[98u");
@@ -546,6 +549,51 @@ TEST(TerminalPty, SuspendGivesTheTerminalBackAndContinueTakesItAgain) {
   t.Type("\x1b[46u");
   EXPECT_EQ(t.Report(), "342E 0000");
   EXPECT_EQ(t.ExitCode(), 0);
+}
+
+// Reads a key, then fails as a stray pointer would.
+int CrashAfterAKey() {
+  tazu::pc::Regs r;
+  r.ah = 0x10;
+  tazu::pc::Interrupt(0x16, r);
+  raise(SIGSEGV);
+  return 0;
+}
+
+TEST(TerminalPty, AltSendsEscapeWhileTheProgramRunsAndIsGivenBackOnEveryWayOut) {
+  // xterm's own setting is saved before Alt is switched to Esc-prefixed, and
+  // restored (not merely switched off) before the main screen comes back.
+  constexpr const char* kOn = "\x1b[?1036s\x1b[?1039s\x1b[?1036h\x1b[?1039h";
+  constexpr const char* kRestore = "\x1b[?1039r\x1b[?1036r";
+  struct Way {
+    const char* name;
+    tazu::host::ProgramEntry entry;
+    const char* typed;  // after the machine runs
+    int signal;         // sent after that, 0 for none
+  } ways[] = {
+      {"normal exit", ReportKeys, ".", 0},
+      {"SIGTERM", ReportKeys, "", SIGTERM},
+      {"SIGHUP", ReportKeys, "", SIGHUP},
+      {"crash", CrashAfterAKey, "x", 0},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    FakeTerminal t(Launch{nullptr, w.entry, "xterm"});
+    if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+    t.Type("\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c");  // xterm: no kitty protocol
+    ASSERT_TRUE(t.SawOutput(kOn));
+    t.Type(w.typed);
+    if (w.signal) t.Signal(w.signal);
+    t.ExitCode();
+    const std::string& out = t.output();
+    size_t on = out.find(kOn), restore = out.rfind(kRestore), leave = out.rfind("\x1b[?1049l");
+    ASSERT_NE(restore, std::string::npos);
+    ASSERT_NE(leave, std::string::npos);
+    EXPECT_LT(on, restore);
+    EXPECT_LT(restore, leave);
+    EXPECT_EQ(out.find("\x1b[?1036h", restore), std::string::npos) << "switched on again after the restore";
+  }
 }
 
 TEST(TerminalPty, StartedInTheBackgroundWaitsForTheForeground) {
