@@ -20,6 +20,7 @@ struct KeyboardEvent {
 
 std::deque<KeyboardEvent> g_events;
 bool g_enhanced_bios = true;
+uint32_t g_shift_reads = 0;  // INT 16h 02h and 12h served
 
 bool EventPending() { return !g_events.empty(); }
 
@@ -114,10 +115,12 @@ void KeyboardService(Regs& r) {
       break;
     }
     case 0x02:
+      ++g_shift_reads;
       r.al = Bda8(kFlags17);
       if (g_enhanced_bios) r.ah = ExtendedShiftByte();
       break;
     case 0x12:
+      ++g_shift_reads;
       r.al = Bda8(kFlags17);
       r.ah = ExtendedShiftByte();
       break;
@@ -179,5 +182,6 @@ void QueueShiftState(uint8_t f17, uint8_t f18, uint8_t f96) {
   g_events.push_back({KeyboardEvent::kShift, 0, f17, f18, f96});
 }
 size_t PendingKeyboardEvents() { return g_events.size(); }
+uint32_t ShiftFlagsReads() { return g_shift_reads; }
 
 }  // namespace tazu::pc

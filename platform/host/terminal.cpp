@@ -55,8 +55,6 @@ constexpr char kKittyQuery[] = "\x1b[?u";
 // Buttons, drags and motion, in SGR coordinates.
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
-// The least time between two button changes handed to the mouse driver.
-constexpr uint64_t kButtonSpacingMs = 30;
 constexpr char kPasteOn[] = "\x1b[?2004h", kPasteOff[] = "\x1b[?2004l";
 // The keypad in application mode, so that its keys are told from the main
 // keyboard's.  Not on the Linux console: there the keypad's operators then
@@ -466,8 +464,9 @@ bool TerminalHost::Deliver() {
   shift_.Expire(NowMs());
   NoteShiftState();
   // Keys go one at a time, each once the BIOS has taken the one before.
-  // While its buffer is full they wait, with the shift states that came
-  // with them, but the mouse does not wait for them, as on the PC.
+  // While its buffer is full, or a shift state waits to be seen, they wait
+  // with the shift states that came with them, but the mouse does not wait
+  // for them, as on the PC.
   bool keys_wait = false, handed = false;
   for (auto it = queue_.begin(); it != queue_.end();) {
     bool keyboard = it->kind == Pending::kKey || it->kind == Pending::kShift;
@@ -484,13 +483,23 @@ bool TerminalHost::Deliver() {
           continue;
         }
         pc::QueueKey(it->word);
+        shift_spent_ = true;  // the key's word tells its shift state
         break;
-      case Pending::kShift: pc::QueueShiftState(it->shift.f17, it->shift.f18, it->shift.f96); break;
+      case Pending::kShift:
+        if (pc::PendingKeyboardEvents() > 0 || HeldShiftDeadline()) {
+          keys_wait = true;
+          continue;
+        }
+        pc::QueueShiftState(it->shift.f17, it->shift.f18, it->shift.f96);
+        shift_changes_.Changed(NowMs());
+        shift_reads_ = pc::ShiftFlagsReads();
+        shift_spent_ = false;
+        break;
       case Pending::kMouse:
         if (it->buttons != buttons_sent_) {
           if (pc::PendingMouseEvents() != 0 || HeldMouseDeadline()) return handed;
           buttons_sent_ = it->buttons;
-          buttons_changed_ms_ = NowMs();
+          button_changes_.Changed(NowMs());
         }
         pc::QueueMouse(it->col, it->row, it->buttons);
         --queued_mouse_;
@@ -505,9 +514,16 @@ bool TerminalHost::Deliver() {
 
 std::optional<uint64_t> TerminalHost::HeldMouseDeadline() {
   auto next = std::find_if(queue_.begin(), queue_.end(), [](const Pending& p) { return p.kind == Pending::kMouse; });
-  uint64_t due = buttons_changed_ms_ + kButtonSpacingMs;
-  if (next == queue_.end() || next->buttons == buttons_sent_ || NowMs() >= due) return std::nullopt;
-  return due;
+  if (next == queue_.end() || next->buttons == buttons_sent_) return std::nullopt;
+  return button_changes_.Due(NowMs(), false);
+}
+
+std::optional<uint64_t> TerminalHost::HeldShiftDeadline() {
+  auto next = std::find_if(queue_.begin(), queue_.end(), [](const Pending& p) { return p.kind != Pending::kMouse; });
+  if (next == queue_.end() || next->kind != Pending::kShift) return std::nullopt;
+  // A key typed since carries its own shift state: it does not wait.
+  if (std::any_of(next, queue_.end(), [](const Pending& p) { return p.kind == Pending::kKey; })) return std::nullopt;
+  return shift_changes_.Due(NowMs(), shift_spent_ || pc::ShiftFlagsReads() != shift_reads_);
 }
 
 void TerminalHost::CheckSignals() {
@@ -550,6 +566,8 @@ void TerminalHost::Wait(uint64_t deadline) {
     uint64_t now_ms = NowMs();
     for (std::optional<uint64_t> at : {decoder_.Deadline(), shift_.Deadline(), HeldMouseDeadline()})
       if (at) ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
+    // A shift state waits to be seen: the program runs on to where it looks.
+    if (HeldShiftDeadline()) ms = std::min<uint64_t>(ms, kUnseenShiftWakeMs);
     pollfd pfd{STDIN_FILENO, POLLIN, 0};
     int r = poll(&pfd, 1, int(ms));
     if (r > 0) ReadInput(pfd.revents);

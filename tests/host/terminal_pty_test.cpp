@@ -426,6 +426,59 @@ TEST(TerminalPty, APressAndItsReleaseReadTogetherAreBothSeen) {
   EXPECT_EQ(t.ExitCode(), 0);
 }
 
+// A menu bar's loop: several looks at the key buffer (each of which may
+// idle the machine), then one at the shift flags; reports "alt" each time
+// it finds Alt held that was not held at its last look.  Keys are taken
+// and dropped, until the key '.'.
+int ReportAltPresses() {
+  bool held = false;
+  for (;;) {
+    for (int i = 0; i < 3; ++i) {
+      tazu::pc::Regs r;
+      r.ah = 0x11;
+      tazu::pc::Interrupt(0x16, r);
+      if (r.zero()) continue;
+      r.ah = 0x10;  // a key: taken
+      tazu::pc::Interrupt(0x16, r);
+      if ((r.ax & 0xFF) == '.') return 0;
+    }
+    tazu::pc::Regs r;
+    r.ah = 0x12;
+    tazu::pc::Interrupt(0x16, r);
+    bool alt = r.al & 0x08;
+    if (alt && !held && write(g_report_fd, "alt\n", 4) != 4) return 1;
+    held = alt;
+  }
+}
+
+TEST(TerminalPty, EveryTapOnAltAloneIsSeen) {
+  // kitty's own bytes for a tap on the left Alt: the press (without the
+  // modifier, as kitty sends it after other keys) and the release.  The
+  // program sleeps between its looks; none of the taps may fall between.
+  FakeTerminal t(nullptr, ReportAltPresses);
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+  t.Type("\x1b[?0u\x1b[?62;22c");
+  ASSERT_TRUE(t.SawOutput("\x1b[>31u\x1b[?u"));
+  t.Type("\x1b[?31u");
+  ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+  t.Type("\x1b[57443;3u\x1b[118;3u\x1b[118;3:3u\x1b[57443;3:3u\x1b[27u\x1b[27;1:3u");  // Alt+V, Esc
+  for (int tap = 0; tap < 6; ++tap) {
+    SCOPED_TRACE(tap);
+    usleep(250'000);  // the machine goes to sleep until input
+    if (tap % 3 == 2) {
+      t.Type("\x1b[57443u\x1b[57443;3:3u");  // both in one read
+    } else {
+      t.Type("\x1b[57443u");
+      usleep(7'000);
+      t.Type("\x1b[57443;3:3u");
+    }
+    EXPECT_EQ(t.Report(), "alt");
+  }
+  t.Type("\x1b[46u");
+  EXPECT_EQ(t.ExitCode(), 0);
+}
+
 // Waits for a key in a peek loop, takes it, then looks once more at the
 // buffer and once at a flag before it reports, as a pause that clears the
 // buffer and checks for Ctrl-Break does before the program draws on.
