@@ -198,9 +198,19 @@ void WindowHost::ReadEvents(int wait_ms) {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           sdl_->last_cells.clear();
         break;
-      case SDL_MOUSEMOTION: Mouse(e.motion.x, e.motion.y, e.motion.state); break;
+      case SDL_MOUSEMOTION:
+        sdl_buttons_ = e.motion.state;
+        Mouse(e.motion.x, e.motion.y, sdl_buttons_);
+        break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: Mouse(e.button.x, e.button.y, SDL_GetMouseState(nullptr, nullptr)); break;
+      case SDL_MOUSEBUTTONUP:
+        // The buttons as this event left them: SDL's own state is already
+        // that after the last event read, so a press read together with its
+        // release would look like no press at all.
+        if (e.type == SDL_MOUSEBUTTONDOWN) sdl_buttons_ |= SDL_BUTTON(e.button.button);
+        else sdl_buttons_ &= ~uint32_t(SDL_BUTTON(e.button.button));
+        Mouse(e.button.x, e.button.y, sdl_buttons_);
+        break;
       default: Handle(WindowKeyEvents(e)); break;
     }
     got = SDL_PollEvent(&e) != 0;
@@ -239,9 +249,16 @@ void WindowHost::Handle(const std::vector<InputEvent>& events) {
   }
 }
 
+std::optional<uint64_t> WindowHost::HeldMouseDeadline() {
+  if (queue_.empty() || queue_.front().kind != Pending::kMouse || queue_.front().buttons == buttons_sent_)
+    return std::nullopt;
+  return button_changes_.Due(NowMs(), false);
+}
+
 void WindowHost::Deliver() {
   // Keys go one at a time, each once the BIOS has taken the one before,
-  // and wait while its buffer is full; button changes go one at a time.
+  // and wait while its buffer is full; button changes go one at a time and
+  // a little apart, as on the terminal.
   while (!queue_.empty()) {
     Pending& p = queue_.front();
     switch (p.kind) {
@@ -251,8 +268,11 @@ void WindowHost::Deliver() {
         break;
       case Pending::kShift: pc::QueueShiftState(p.shift.f17, p.shift.f18, p.shift.f96); break;
       case Pending::kMouse:
-        if (p.buttons != buttons_sent_ && pc::PendingMouseEvents() != 0) return;
-        buttons_sent_ = p.buttons;
+        if (p.buttons != buttons_sent_) {
+          if (pc::PendingMouseEvents() != 0 || HeldMouseDeadline()) return;
+          buttons_sent_ = p.buttons;
+          button_changes_.Changed(NowMs());
+        }
         pc::QueueMouse(p.col, p.row, p.buttons);
         break;
       case Pending::kBreak: pc::QueueCtrlBreak(); break;
@@ -290,7 +310,7 @@ void WindowHost::Wait(uint64_t deadline) {
       uint64_t frame_ms = 1000 * kCursorFrames / kFrameHz;
       ms = std::min<uint64_t>(ms, frame_ms - NowMs() % frame_ms + 1);
     }
-    if (!queue_.empty()) ms = std::min<uint64_t>(ms, 5);  // keys waiting for room in the BIOS buffer
+    if (!queue_.empty()) ms = std::min<uint64_t>(ms, 5);  // keys waiting for room, a button change its turn
     ReadEvents(int(std::min<uint64_t>(ms, 1000)));
   }
   Deliver();

@@ -1,0 +1,60 @@
+// The window's mouse: a press and its release that SDL hands over together
+// (a touchpad tap, a quick click) both reach the mouse driver, in order.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "pc.h"
+#include "runner.h"
+
+#ifdef TAZU_HAVE_SDL2
+#include <SDL.h>
+
+namespace {
+
+std::string g_seen;  // the button words the program saw change to
+
+SDL_Event Button(uint32_t type) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = 40;
+  e.button.y = 20;
+  return e;
+}
+
+// Puts a click into SDL's queue in one go, then polls the driver's buttons
+// (INT 33h function 3) as a menu bar does, for about two seconds.
+int PollButtonsAfterAQuickClick() {
+  tazu::pc::Regs r;
+  tazu::pc::Interrupt(0x33, r);
+  SDL_Event down = Button(SDL_MOUSEBUTTONDOWN), up = Button(SDL_MOUSEBUTTONUP);
+  SDL_PushEvent(&down);
+  SDL_PushEvent(&up);
+  uint16_t seen = 0;
+  const uint16_t start = tazu::pc::Bda16(0x6C);
+  while (uint16_t(tazu::pc::Bda16(0x6C) - start) < 36 && g_seen.size() < 2) {
+    r = tazu::pc::Regs();
+    r.ax = 3;
+    tazu::pc::Interrupt(0x33, r);
+    bool changed = r.bx != seen;
+    if (changed) g_seen += char('0' + (seen = r.bx));
+    tazu::pc::Polled(changed);
+  }
+  return 0;
+}
+
+TEST(WindowMouse, APressAndItsReleaseReadTogetherAreBothSeen) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  char arg0[] = "tazu", arg1[] = "--window", arg2[] = "--sound=none";
+  char* argv[] = {arg0, arg1, arg2, nullptr};
+  int code = tazu::host::RunProgram(3, argv, PollButtonsAfterAQuickClick);
+  if (code == 2) GTEST_SKIP() << "no window on SDL's dummy driver";
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(g_seen, "10");  // pressed, then released
+}
+
+}  // namespace
+#endif
