@@ -53,6 +53,12 @@ ColorDepth DetectColorDepth(const char* colorterm, const char* term) {
   return ColorDepth::k16;
 }
 
+ColorDepth DepthForVersion(ColorDepth depth, int kind, int version) {
+  constexpr int kXterm = 41, kXtermDirectColour = 331;
+  if (kind == kXterm && version >= kXtermDirectColour) return ColorDepth::kTrue;
+  return depth;
+}
+
 CellStyle StyleOf(uint8_t attr, const pc::Display& d) {
   CellStyle s{};
   s.blink = d.blink && (attr & 0x80);

@@ -15,6 +15,10 @@ enum class ColorDepth { k16, k256, kTrue };
 
 // From COLORTERM and TERM, as terminals announce themselves.
 ColorDepth DetectColorDepth(const char* colorterm, const char* term);
+// What the terminal's answer to the secondary device attributes query (its
+// kind and version) shows it can do beyond `depth`: xterm has direct
+// colour from patch 331 on, whatever TERM says.
+ColorDepth DepthForVersion(ColorDepth depth, int kind, int version);
 
 // The nearest of the xterm 256-colour palette's cube and greys.
 int Nearest256(uint32_t rgb);

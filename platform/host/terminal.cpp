@@ -50,6 +50,9 @@ constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
 // and Alt keys apart (1), report key releases (2), alternate keys (4),
 // every key as an escape code (8) and the text of a key (16).
 constexpr char kQueryKeyboard[] = "\x1b[?u\x1b[c";
+// The terminal's kind and version (secondary device attributes), asked
+// first: its answer can come before the others.
+constexpr char kQueryVersion[] = "\x1b[>c";
 constexpr char kKittyOn[] = "\x1b[>31u", kKittyOff[] = "\x1b[<u";
 constexpr char kKittyQuery[] = "\x1b[?u";
 // Buttons, drags and motion, in SGR coordinates.
@@ -219,7 +222,8 @@ bool TerminalHost::Setup(std::string* error) {
   }
   clock_ = RealClock();
 
-  renderer_ = Renderer(DetectColorDepth(std::getenv("COLORTERM"), std::getenv("TERM")));
+  depth_ = DetectColorDepth(std::getenv("COLORTERM"), std::getenv("TERM"));
+  renderer_ = Renderer(depth_);
 
   termios& raw = g_saved.raw;
   raw = g_saved.original;
@@ -272,6 +276,7 @@ void TerminalHost::QueryKeyboardProtocol() {
   // The answers come with the input; the first frame does not wait for
   // them (a terminal that never answers costs nothing).
   decoder_.ExpectKittyFlags();
+  WriteAll(STDOUT_FILENO, kQueryVersion, sizeof kQueryVersion - 1);
   WriteAll(STDOUT_FILENO, kQueryKeyboard, sizeof kQueryKeyboard - 1);
   query_ = Query::kAsked;
 }
@@ -455,6 +460,15 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         // Every terminal answers this, after the kitty query if it knows it.
         OnQueryAnswer(true);
         break;
+      case InputEvent::kTerminalVersion: {
+        // More colours than TERM promised: the screen is drawn anew in them.
+        ColorDepth depth = DepthForVersion(depth_, e.word, int(e.flags));
+        if (depth != depth_) {
+          depth_ = depth;
+          renderer_ = Renderer(depth);
+        }
+        break;
+      }
     }
   }
 }

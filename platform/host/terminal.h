@@ -70,6 +70,7 @@ class TerminalHost : public pc::Host {
   void CheckJobControl();
   uint64_t NowMs();
 
+  ColorDepth depth_ = ColorDepth::k16;
   Renderer renderer_{ColorDepth::k16};
   KeyDecoder decoder_;
   ShiftState shift_;

@@ -144,6 +144,15 @@ TEST(Renderer, ColourDepthFromTheEnvironment) {
   EXPECT_EQ(tazu::host::DetectColorDepth(nullptr, "linux"), ColorDepth::k16);
 }
 
+TEST(Renderer, ColourDepthFromTheTerminalsVersion) {
+  using tazu::host::DepthForVersion;
+  EXPECT_EQ(DepthForVersion(ColorDepth::k16, 41, 379), ColorDepth::kTrue);  // xterm with TERM=xterm
+  EXPECT_EQ(DepthForVersion(ColorDepth::k256, 41, 331), ColorDepth::kTrue);
+  EXPECT_EQ(DepthForVersion(ColorDepth::k16, 41, 330), ColorDepth::k16);    // before direct colour
+  EXPECT_EQ(DepthForVersion(ColorDepth::k16, 84, 0), ColorDepth::k16);      // tmux speaks for itself
+  EXPECT_EQ(DepthForVersion(ColorDepth::k256, 1, 4000), ColorDepth::k256);  // others: TERM and COLORTERM
+}
+
 }  // namespace
 
 namespace {

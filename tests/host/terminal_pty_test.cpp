@@ -604,6 +604,28 @@ TEST(TerminalPty, SuspendGivesTheTerminalBackAndContinueTakesItAgain) {
   EXPECT_EQ(t.ExitCode(), 0);
 }
 
+TEST(TerminalPty, XtermWithDirectColourIsDrawnInItWhateverTermSays) {
+  // TERM=xterm promises 16 colours; the version xterm answers tells more.
+  struct Case {
+    const char* version;
+    bool direct;
+  } cases[] = {{"\x1b[>41;379;0c", true}, {"\x1b[>41;330;0c", false}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    FakeTerminal t(Launch{nullptr, DrawThenReportKeys, "xterm"});
+    if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    ASSERT_TRUE(t.SawOutput("\x1b[>c\x1b[?u\x1b[c"));
+    t.Type(std::string(c.version) + "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c");
+    ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+    t.Type("x");
+    EXPECT_EQ(t.Report(), "2D78 0000");
+    t.Type(".");
+    EXPECT_EQ(t.ExitCode(), 0);
+    // HELLO is light grey: AAAAAA in direct colour.
+    EXPECT_EQ(t.output().find("38;2;170;170;170") != std::string::npos, c.direct);
+  }
+}
+
 // Reads a key, then fails as a stray pointer would.
 int CrashAfterAKey() {
   tazu::pc::Regs r;
