@@ -14,6 +14,8 @@
 
 #ifdef TAZU_HAVE_LIBVTERM
 #include <vterm.h>
+
+#include "support/vterm_text.h"
 #endif
 
 using tazu::host::ColorDepth;
@@ -73,20 +75,7 @@ class VTerminal {
   int shape_ = 0;
 };
 
-std::string Utf8(uint32_t cp) {
-  std::string s;
-  if (cp < 0x80) {
-    s += char(cp);
-  } else if (cp < 0x800) {
-    s += char(0xC0 | cp >> 6);
-    s += char(0x80 | (cp & 0x3F));
-  } else {
-    s += char(0xE0 | cp >> 12);
-    s += char(0x80 | ((cp >> 6) & 0x3F));
-    s += char(0x80 | (cp & 0x3F));
-  }
-  return s;
-}
+using tazu::test::Utf8;
 
 // The colour as this depth writes it, as the terminal stores it.
 std::string Color(const VTermColor& c) {

@@ -83,6 +83,8 @@ void CastRecorder::Event(uint64_t now, const char* kind, std::string_view text) 
   uint64_t us = now / pc::kPitHz * 1000000 + now % pc::kPitHz * 1000000 / pc::kPitHz;
   std::fprintf(file_, "[%llu.%06llu, \"%s\", %s]\n", (unsigned long long)(us / 1000000),
                (unsigned long long)(us % 1000000), kind, JsonString(text).c_str());
+  // A recording in real time can be followed while it is made.
+  if (wall_clock_) std::fflush(file_);
 }
 
 void CastRecorder::Frame(const pc::Display& d, uint64_t now) {
