@@ -12,6 +12,7 @@
 #include "rasterizer.h"
 #include "video_bios.h"
 #include "window_keys.h"
+#include "x11_errors.h"
 
 #ifdef TAZU_HAVE_SDL2
 #include <SDL.h>
@@ -68,6 +69,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
     *error = "no display for a window (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return nullptr;
   }
+  if (SDL_getenv("DISPLAY")) CatchDestroyedWindowErrors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *error = std::string("no display for a window: ") + SDL_GetError();
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -215,6 +217,7 @@ void WindowHost::ReadEvents(int wait_ms) {
     }
     got = SDL_PollEvent(&e) != 0;
   }
+  if (WindowDestroyed()) closed_ = true;  // as a close request
 }
 
 void WindowHost::Handle(const std::vector<InputEvent>& events) {
