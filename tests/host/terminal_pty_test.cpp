@@ -232,6 +232,16 @@ class FakeTerminal {
 
   const std::string& output() const { return output_; }
 
+  // Answers the start-up query as kitty does (the protocol there, pushed,
+  // all flags taken), then waits for the machine to run.
+  void StartAsKitty() {
+    ASSERT_TRUE(SawOutput("\x1b[?u\x1b[c"));
+    Type("\x1b[?0u\x1b[?62;22c");
+    ASSERT_TRUE(SawOutput("\x1b[>31u\x1b[?u"));  // pushed, and asked what it took
+    Type("\x1b[?31u");
+    ASSERT_TRUE(SawOutput("\x1b[?2004h"));
+  }
+
   // A signal to the program, as kill(1) sends it.
   void Signal(int sig) { ASSERT_EQ(kill(child_, sig), 0); }
 
@@ -457,11 +467,7 @@ TEST(TerminalPty, EveryTapOnAltAloneIsSeen) {
   // program sleeps between its looks; none of the taps may fall between.
   FakeTerminal t(nullptr, ReportAltPresses);
   if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
-  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
-  t.Type("\x1b[?0u\x1b[?62;22c");
-  ASSERT_TRUE(t.SawOutput("\x1b[>31u\x1b[?u"));
-  t.Type("\x1b[?31u");
-  ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+  t.StartAsKitty();
   t.Type("\x1b[57443;3u\x1b[118;3u\x1b[118;3:3u\x1b[57443;3:3u\x1b[27u\x1b[27;1:3u");  // Alt+V, Esc
   for (int tap = 0; tap < 6; ++tap) {
     SCOPED_TRACE(tap);
@@ -566,11 +572,7 @@ TEST(TerminalPty, SuspendGivesTheTerminalBackAndContinueTakesItAgain) {
   FakeTerminal t(Launch{nullptr, DrawThenReportKeys, "xterm-256color", Launch::kForeground});
   if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
   ASSERT_EQ(t.JobReport().substr(0, 4), "pid ");
-  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
-  t.Type("\x1b[?0u\x1b[?62;22c");
-  ASSERT_TRUE(t.SawOutput("\x1b[>31u\x1b[?u"));
-  t.Type("\x1b[?31u");
-  ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+  t.StartAsKitty();
   ASSERT_TRUE(t.SawOutput("HELLO"));
   t.Type("\x1b[97u");
   EXPECT_EQ(t.Report(), "1E61 0000");
