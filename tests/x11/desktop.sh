@@ -24,7 +24,6 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
-[ -n "${TAZU_KEEP:-}" ] && trap "echo kept $dir" EXIT
 
 # An X server on a display number nobody uses.
 exec {display_fd}>"$dir/display"
