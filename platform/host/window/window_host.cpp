@@ -258,18 +258,33 @@ std::optional<uint64_t> WindowHost::HeldMouseDeadline() {
   return button_changes_.Due(NowMs(), false);
 }
 
+std::optional<uint64_t> WindowHost::HeldShiftDeadline() {
+  if (queue_.empty() || queue_.front().kind != Pending::kShift) return std::nullopt;
+  // Anything else waiting behind it goes on: only a shift state alone waits.
+  if (std::any_of(queue_.begin() + 1, queue_.end(), [](const Pending& p) { return p.kind != Pending::kShift; }))
+    return std::nullopt;
+  return shift_changes_.Due(NowMs(), shift_spent_ || pc::ShiftFlagsReads() != shift_reads_);
+}
+
 void WindowHost::Deliver() {
   // Keys go one at a time, each once the BIOS has taken the one before,
   // and wait while its buffer is full; button changes go one at a time and
-  // a little apart, as on the terminal.
+  // a little apart, and a shift state waits to be seen, as on the terminal.
   while (!queue_.empty()) {
     Pending& p = queue_.front();
     switch (p.kind) {
       case Pending::kKey:
         if (!KeyboardBufferHasRoom()) return;
         pc::QueueKey(p.word);
+        shift_spent_ = true;  // the key's word tells its shift state
         break;
-      case Pending::kShift: pc::QueueShiftState(p.shift.f17, p.shift.f18, p.shift.f96); break;
+      case Pending::kShift:
+        if (pc::PendingKeyboardEvents() > 0 || HeldShiftDeadline()) return;
+        pc::QueueShiftState(p.shift.f17, p.shift.f18, p.shift.f96);
+        shift_changes_.Changed(NowMs());
+        shift_reads_ = pc::ShiftFlagsReads();
+        shift_spent_ = false;
+        break;
       case Pending::kMouse:
         if (p.buttons != buttons_sent_) {
           if (pc::PendingMouseEvents() != 0 || HeldMouseDeadline()) return;
@@ -313,7 +328,8 @@ void WindowHost::Wait(uint64_t deadline) {
       uint64_t frame_ms = 1000 * kCursorFrames / kFrameHz;
       ms = std::min<uint64_t>(ms, frame_ms - NowMs() % frame_ms + 1);
     }
-    if (!queue_.empty()) ms = std::min<uint64_t>(ms, 5);  // keys waiting for room, a button change its turn
+    // Keys waiting for room, a button change its turn, a shift state to be seen.
+    if (!queue_.empty()) ms = std::min<uint64_t>(ms, 5);
     ReadEvents(int(std::min<uint64_t>(ms, 1000)));
   }
   Deliver();

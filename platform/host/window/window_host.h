@@ -58,6 +58,11 @@ class WindowHost : public pc::Host {
   uint8_t buttons_sent_ = 0;
   LevelChanges button_changes_{kButtonSpacingMs};
   std::optional<uint64_t> HeldMouseDeadline();
+  // A new shift state waits until the program could see the one before it.
+  LevelChanges shift_changes_{kShiftStandsMs};
+  uint32_t shift_reads_ = 0;
+  bool shift_spent_ = true;
+  std::optional<uint64_t> HeldShiftDeadline();
   RealClock clock_;
   uint64_t last_present_ms_ = 0;
   bool closed_ = false;
