@@ -14,7 +14,15 @@
 
 namespace {
 
-std::string g_seen;  // the button words the program saw change to
+std::string g_seen;  // what the program saw change, in order
+
+// The program in a window on SDL's dummy driver; 2 when there is none.
+int RunInAWindow(int (*program)()) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  char arg0[] = "tazu", arg1[] = "--window", arg2[] = "--sound=none";
+  char* argv[] = {arg0, arg1, arg2, nullptr};
+  return tazu::host::RunProgram(3, argv, program);
+}
 
 SDL_Event Button(uint32_t type) {
   SDL_Event e{};
@@ -48,10 +56,7 @@ int PollButtonsAfterAQuickClick() {
 }
 
 TEST(WindowMouse, APressAndItsReleaseReadTogetherAreBothSeen) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  char arg0[] = "tazu", arg1[] = "--window", arg2[] = "--sound=none";
-  char* argv[] = {arg0, arg1, arg2, nullptr};
-  int code = tazu::host::RunProgram(3, argv, PollButtonsAfterAQuickClick);
+  int code = RunInAWindow(PollButtonsAfterAQuickClick);
   if (code == 2) GTEST_SKIP() << "no window on SDL's dummy driver";
   EXPECT_EQ(code, 0);
   EXPECT_EQ(g_seen, "10");  // pressed, then released
@@ -93,10 +98,7 @@ int LookForAltAfterAQuickTap() {
 }
 
 TEST(WindowKeys, AQuickTapOnAltIsSeenDownAndUp) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  char arg0[] = "tazu", arg1[] = "--window", arg2[] = "--sound=none";
-  char* argv[] = {arg0, arg1, arg2, nullptr};
-  int code = tazu::host::RunProgram(3, argv, LookForAltAfterAQuickTap);
+  int code = RunInAWindow(LookForAltAfterAQuickTap);
   if (code == 2) GTEST_SKIP() << "no window on SDL's dummy driver";
   EXPECT_EQ(code, 0);
   EXPECT_EQ(g_seen, "Aa");  // held, then let go
