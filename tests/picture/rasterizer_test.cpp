@@ -3,6 +3,7 @@
 // back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -233,6 +234,16 @@ TEST(Glyphs, EightAndFourteenRowCellsHaveGlyphsDrawnForThem) {
       for (int x = 0; x < 8; ++x) EXPECT_EQ(dots[size_t(row)][size_t(x)] == '#', bool(want & (0x80 >> x))) << row;
     }
   }
+}
+
+TEST(Glyphs, AGlyphFoldedToEightRowsKeepsItsLinesApart) {
+  // Where no console font has the glyph (≡ here), Unifont's 16 rows are
+  // folded; merging pairs of rows ran ≡'s three lines into one bar.
+  if (!HaveFont()) GTEST_SKIP() << "built without the Unifont glyphs (Debian: unifont)";
+  std::string lines;
+  for (int row = 0; row < 8; ++row) lines += GlyphRow(0xF0, 8, row) ? '#' : '.';
+  EXPECT_NE(lines.find("#.#.#"), std::string::npos) << lines;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '#'), 3) << lines;
 }
 
 TEST(Snapshot, WritesAPngOfTheScreenThatReadsBack) {

@@ -1,5 +1,7 @@
 #include "font.h"
 
+#include <algorithm>
+
 namespace tazu::host {
 namespace {
 
@@ -43,6 +45,18 @@ uint8_t GlyphRow(uint8_t code, int height, int row) {
     return Row16(code, row + 1);
   }
   if (height == 8) {
+    // A glyph whose strokes span no more than 8 rows (≡, ∞, a dash) keeps
+    // them as drawn, centred where they were: merging its rows would run
+    // its lines together.
+    int top = 0, bottom = 15;
+    while (top < 16 && !Row16(code, top)) ++top;
+    while (bottom > top && !Row16(code, bottom)) --bottom;
+    if (top == 16) return 0;
+    const int span = bottom - top + 1;
+    if (span <= height) {
+      const int start = std::clamp((top + bottom + 1) / 4 - (span - 1) / 2, 0, height - span);
+      return Row16(code, top + row - start);  // outside the strokes: blank, or off the glyph
+    }
     // Pairs of rows merged, so one-row lines survive; the shades alternate
     // by row and would merge into a solid block, so they take one row.
     if (code >= 0xB0 && code <= 0xB2) return Row16(code, row * 2);
