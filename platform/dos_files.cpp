@@ -74,33 +74,6 @@ Handle* HandleAt(uint16_t h) {
   return &g_handles[h];
 }
 
-uint16_t HostError(int err) {
-  switch (err) {
-    case ENOENT: return kDosFileNotFound;
-    case ENOTDIR: return kDosPathNotFound;
-    case EMFILE: case ENFILE: return kDosTooManyFiles;
-    default: return kDosAccessDenied;
-  }
-}
-
-// Where a path's file is: its parsed form, its directory on the host and
-// its entry there (null when there is none yet).  0 or a DOS error.
-struct Target {
-  DosPath path;
-  std::string host_dir;
-  const DosEntry* entry = nullptr;
-};
-uint16_t Locate(const std::string& dos_path, bool writing, Target* t) {
-  if (uint16_t err = ParseDosPath(dos_path, false, &t->path)) return err;
-  if (uint16_t err = AccessDrive(t->path.drive, writing)) return err;
-  if (uint16_t err = ResolveDir(t->path.drive, t->path.dirs, &t->host_dir)) return err;
-  if (t->path.name.empty()) return kDosPathNotFound;
-  ForgetDir(t->path.drive, t->host_dir);
-  uint16_t error;
-  t->entry = FindEntry(ListDir(t->path.drive, t->host_dir, &error), t->path.name);
-  return error;
-}
-
 void OpenDevice(Regs& r, int h, Device d, uint8_t access) {
   g_handles[h] = Handle{d, -1, access};
   r.ax = uint16_t(h);
@@ -126,8 +99,8 @@ void CreateFn(Regs& r) {
   if (r.cx & (kAttrVolume | kAttrDirectory)) return DosError(r, kDosAccessDenied);
   std::optional<std::string> path = DosPathString(r.ds, r.dx);
   if (!path) return DosError(r, kDosPathNotFound);
-  Target t;
-  if (uint16_t err = Locate(*path, true, &t)) return DosError(r, err);
+  DosTarget t;
+  if (uint16_t err = LocateEntry(*path, true, &t)) return DosError(r, err);
   if (auto dev = DeviceFor(t.path.name)) return OpenDevice(r, h, *dev, 2);
   int fd;
   if (t.entry) {
@@ -144,7 +117,7 @@ void CreateFn(Regs& r) {
       fd = open((t.host_dir + "/" + t.path.name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   }
   ForgetDir(t.path.drive, t.host_dir);
-  if (fd < 0) return DosError(r, HostError(errno) == kDosTooManyFiles ? kDosTooManyFiles : kDosAccessDenied);
+  if (fd < 0) return DosError(r, HostDosError(errno) == kDosTooManyFiles ? kDosTooManyFiles : kDosAccessDenied);
   OpenHostFile(r, h, fd, 2);
 }
 
@@ -158,15 +131,15 @@ void OpenFn(Regs& r) {
   if (h < 0) return DosError(r, kDosTooManyFiles);
   std::optional<std::string> path = DosPathString(r.ds, r.dx);
   if (!path) return DosError(r, kDosPathNotFound);
-  Target t;
-  if (uint16_t err = Locate(*path, false, &t)) return DosError(r, err);
+  DosTarget t;
+  if (uint16_t err = LocateEntry(*path, false, &t)) return DosError(r, err);
   if (auto dev = DeviceFor(t.path.name)) return OpenDevice(r, h, *dev, access);
   if (!t.entry) return DosError(r, kDosFileNotFound);
   if (t.entry->attr & kAttrDirectory) return DosError(r, kDosAccessDenied);
   if ((t.entry->attr & kAttrReadOnly) && access != 0) return DosError(r, kDosAccessDenied);
   static constexpr int kFlags[] = {O_RDONLY, O_WRONLY, O_RDWR};
   int fd = open(t.entry->host_path.c_str(), kFlags[access] | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return DosError(r, HostError(errno));
+  if (fd < 0) return DosError(r, HostDosError(errno));
   OpenHostFile(r, h, fd, access);
 }
 
@@ -248,8 +221,10 @@ void WriteFn(Regs& r) {
   DosOk(r);
 }
 
-// 42h: move the file pointer of handle BX by CX:DX from AL (0 start, 1
-// here, 2 end); DX:AX = the new position.
+// 42h: move the file pointer of handle BX by the signed CX:DX from AL (0
+// start, 1 here, 2 end); DX:AX = the new position.  A FAT16 file holds at
+// most 2 GB - 1 bytes, so a position before the start or at 2 GB and beyond
+// is refused with 1 and the pointer stays where it was.
 void SeekFn(Regs& r) {
   Handle* h = HandleAt(r.bx);
   if (!h) return DosError(r, kDosInvalidHandle);
@@ -257,9 +232,16 @@ void SeekFn(Regs& r) {
   int32_t offset = int32_t(uint32_t(r.cx) << 16 | r.dx);
   off_t pos = 0;
   if (h->device == Device::kFile) {
-    static constexpr int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
-    pos = lseek(h->fd, r.al == 0 ? off_t(uint32_t(offset)) : off_t(offset), kWhence[r.al]);
-    if (pos < 0) return DosError(r, kDosAccessDenied);
+    off_t base = 0;
+    if (r.al == 1) base = lseek(h->fd, 0, SEEK_CUR);
+    if (r.al == 2) {
+      struct stat st;
+      base = fstat(h->fd, &st) == 0 ? st.st_size : -1;
+    }
+    if (base < 0) return DosError(r, kDosAccessDenied);
+    pos = base + offset;
+    if (pos < 0 || pos > INT32_MAX) return DosError(r, kDosInvalidFunction);
+    if (lseek(h->fd, pos, SEEK_SET) < 0) return DosError(r, kDosAccessDenied);
   }
   r.dx = uint16_t(uint32_t(pos) >> 16);
   r.ax = uint16_t(pos);

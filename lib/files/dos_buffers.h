@@ -17,5 +17,10 @@ inline constexpr uint16_t kTransferSize = 0x8000;
 
 // Copies a path into the path buffer (cut to kPathMax characters).
 pc::FarPtr PutPath(const char* path);
+// A path DOS cannot take: null, or longer than kPathMax.  The functions
+// that check it refuse such a path with 3 (path not found) instead of
+// cutting it.
+bool RefusedPath(const char* path);
+inline constexpr int16_t kRefusedPath = 3;
 
 }  // namespace tazu::files
