@@ -23,4 +23,10 @@ pc::FarPtr PutPath(const char* path);
 bool RefusedPath(const char* path);
 inline constexpr int16_t kRefusedPath = 3;
 
+// Reads or writes length bytes at the file's pointer, in pieces that one
+// DOS call takes: 0, or the first result of ReadFile / WriteFile that was
+// not.
+int16_t ReadPieces(int16_t handle, uint8_t* buffer, uint32_t length);
+int16_t WritePieces(int16_t handle, const uint8_t* buffer, uint32_t length);
+
 }  // namespace tazu::files

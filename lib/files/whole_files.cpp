@@ -23,8 +23,7 @@ int16_t Load(const char* path, uint8_t* buffer, uint32_t capacity, uint32_t* len
   int32_t size = 0;
   int16_t result = GetFileSize(handle, &size);
   if (result == 0 && uint32_t(size) > capacity) result = kFileTooBig;
-  for (uint32_t done = 0; result == 0 && done < uint32_t(size); done += kPiece)
-    result = ReadFile(handle, buffer + done, uint16_t(std::min(kPiece, uint32_t(size) - done)));
+  if (result == 0) result = tazu::files::ReadPieces(handle, buffer, uint32_t(size));
   int16_t closed = CloseFile(handle);
   if (result == 0) result = closed;
   if (result == 0) *length = uint32_t(size);
@@ -37,9 +36,7 @@ int16_t Save(const char* path, const uint8_t* buffer, uint32_t length) {
   if (length > kLargestFile) return kFileTooBig;
   int16_t handle = -1;
   if (int16_t result = CreateFile(path, &handle, 0)) return result;
-  int16_t result = 0;
-  for (uint32_t done = 0; result == 0 && done < length; done += kPiece)
-    result = WriteFile(handle, buffer + done, uint16_t(std::min(kPiece, length - done)));
+  int16_t result = tazu::files::WritePieces(handle, buffer, length);
   int16_t closed = CloseFile(handle);
   if (result == 0) result = closed;
   if (result != 0) DeleteFile(path);
@@ -47,6 +44,24 @@ int16_t Save(const char* path, const uint8_t* buffer, uint32_t length) {
 }
 
 }  // namespace
+
+namespace tazu::files {
+
+int16_t ReadPieces(int16_t handle, uint8_t* buffer, uint32_t length) {
+  int16_t result = 0;
+  for (uint32_t done = 0; result == 0 && done < length; done += kPiece)
+    result = ReadFile(handle, buffer + done, uint16_t(std::min(kPiece, length - done)));
+  return result;
+}
+
+int16_t WritePieces(int16_t handle, const uint8_t* buffer, uint32_t length) {
+  int16_t result = 0;
+  for (uint32_t done = 0; result == 0 && done < length; done += kPiece)
+    result = WriteFile(handle, buffer + done, uint16_t(std::min(kPiece, length - done)));
+  return result;
+}
+
+}  // namespace tazu::files
 
 int16_t File2Buf(const char* path, void* buffer, uint16_t size, uint16_t* length) {
   uint32_t read = 0;
