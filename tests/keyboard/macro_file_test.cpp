@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/read_keys.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "tazukeys.h"
@@ -24,14 +25,7 @@ constexpr uint16_t kA = 0x1E61, kB = 0x3062, kC = 0x2E63, kX = 0x2D78;
 Keys Read(tazu::HeadlessMachine& pc, uint16_t typed) {
   pc.Key(typed);
   Keys got;
-  for (int empty = 0; empty < 3;) {
-    if (KeyReady() != 0) {
-      got.push_back(GetKey());
-      empty = 0;
-    } else {
-      ++empty;
-    }
-  }
+  keyboard_test::DrainKeys(got);
   return got;
 }
 
