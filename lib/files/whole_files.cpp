@@ -16,7 +16,6 @@ constexpr uint32_t kLargestFile = 0x7FFFFFFF;
 // Reads the whole file at path into buffer (capacity bytes), or nothing
 // when it is bigger than that.
 int16_t Load(const char* path, uint8_t* buffer, uint32_t capacity, uint32_t* length) {
-  if (tazu::files::RefusedPath(path)) return tazu::files::kRefusedPath;
   if (buffer == nullptr && capacity > 0) return kNullBuffer;
   int16_t handle = -1;
   if (int16_t result = OpenFile(path, &handle, 0)) return result;
@@ -31,7 +30,6 @@ int16_t Load(const char* path, uint8_t* buffer, uint32_t capacity, uint32_t* len
 }
 
 int16_t Save(const char* path, const uint8_t* buffer, uint32_t length) {
-  if (tazu::files::RefusedPath(path)) return tazu::files::kRefusedPath;
   if (buffer == nullptr && length > 0) return kNullBuffer;
   if (length > kLargestFile) return kFileTooBig;
   int16_t handle = -1;

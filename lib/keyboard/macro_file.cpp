@@ -123,7 +123,6 @@ int16_t MCR_SaveMacro(const char* path) {
   std::vector<uint8_t> image;
   if (!Image(&image)) return kNotAMacroFile;
   if (g_file < 0) {
-    if (tazu::files::RefusedPath(path)) return tazu::files::kRefusedPath;
     int16_t handle = -1;
     if (int16_t result = CreateFile(path, &handle, 0)) return result;
     g_file = handle;
@@ -136,7 +135,6 @@ int16_t MCR_SaveMacro(const char* path) {
 }
 
 int16_t MCR_ReadFile(const char* path) {
-  if (tazu::files::RefusedPath(path)) return tazu::files::kRefusedPath;
   int16_t handle = -1;
   int16_t result = OpenFile(path, &handle, 2);
   if (result == 5) result = OpenFile(path, &handle, 0);  // a read-only file reads
