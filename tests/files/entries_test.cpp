@@ -94,6 +94,26 @@ TEST_F(EntriesTest, RenameWithinAndAcrossDirectories) {
   EXPECT_FALSE(HostHas(tmp / "d/c.txt"));
 }
 
+TEST_F(EntriesTest, NothingOutsideTheDriveIsReached) {
+  tmp.File("c/a.txt", "a");
+  tmp.File("outside/victim.txt", "v");
+  tmp.Link("c/out", tmp / "outside");
+  Boot();
+  // ".." stops at the root, and a link leading outside is not there.
+  EXPECT_EQ(RenameFile("A.TXT", "..\\..\\UP.TXT"), 0);
+  EXPECT_EQ(tmp.Read("c/up.txt"), "a");
+  EXPECT_FALSE(HostHas(tmp / "up.txt"));
+  EXPECT_EQ(DeleteFile("OUT\\VICTIM.TXT"), 3);
+  EXPECT_EQ(RenameFile("UP.TXT", "OUT\\UP.TXT"), 3);
+  EXPECT_EQ(MakeDir("OUT\\NEW"), 3);
+  EXPECT_EQ(SetFileMode("OUT\\VICTIM.TXT", FA_RDONLY), 3);
+  EXPECT_EQ(RemoveDir("OUT"), 3);
+  EXPECT_EQ(tmp.Read("outside/victim.txt"), "v");
+  EXPECT_FALSE(HostHas(tmp / "outside/up.txt"));
+  EXPECT_FALSE(HostHas(tmp / "outside/new"));
+  EXPECT_TRUE(HostHas(tmp / "c/out"));
+}
+
 TEST_F(EntriesTest, MakeAndRemoveDirectories) {
   tmp.File("c/full/f.txt");
   tmp.Dir("c/cwd/inner");
