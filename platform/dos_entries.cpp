@@ -64,7 +64,7 @@ void DeleteFn(Regs& r) {
   if (t.entry->attr & (kAttrDirectory | kAttrReadOnly)) return DosError(r, kDosAccessDenied);
   std::string host = HostPathOf(t);
   if (unlink(host.c_str()) != 0) return DosError(r, HostDosError(errno));
-  DropKeptAttributes(t.entry->host_path);
+  if (t.entry->host_path == host) DropKeptAttributes(host);  // a link's target keeps its bits
   ForgetDir(t.path.drive, t.host_dir);
   DosOk(r);
 }
