@@ -50,7 +50,9 @@ TEST_F(EntriesDosTest, WhatOnlyAProgramCanAsk) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.r.carry(), c.error != 0) << c.what;
-    if (c.error) EXPECT_EQ(c.r.ax, c.error) << c.what;
+    if (c.error) {
+      EXPECT_EQ(c.r.ax, c.error) << c.what;
+    }
   }
   EXPECT_EQ(tmp.Read("c/a.txt"), "a");
 }
