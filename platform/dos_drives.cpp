@@ -400,6 +400,22 @@ void MoveKeptAttributes(const std::string& from, const std::string& to) {
 
 void DropKeptAttributes(const std::string& host_path) { g_kept_attrs.erase(host_path); }
 
+void MarkArchive(const std::string& host_path) {
+  if (auto kept = g_kept_attrs.find(host_path); kept != g_kept_attrs.end()) kept->second |= kAttrArchive;
+}
+
+uint16_t MakeHostEntry(const DosTarget& t, const std::function<int(const std::string&)>& make, std::string* made) {
+  std::string lower = t.path.name;
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (const std::string& name : {lower, t.path.name}) {
+    *made = t.host_dir + "/" + name;
+    int err = make(*made);
+    if (err == 0) return 0;
+    if (err != EEXIST) return HostDosError(err);
+  }
+  return kDosAccessDenied;
+}
+
 std::string VolumeLabel(int drive) {
   Drive* d = DriveAt(drive);
   if (!d || d->label.empty()) return {};

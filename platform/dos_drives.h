@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,15 @@ bool HoldsCurrentDir(int drive, const std::vector<std::string>& dirs);
 void KeepAttributes(const std::string& host_path, uint8_t attr);
 void MoveKeptAttributes(const std::string& from, const std::string& to);
 void DropKeptAttributes(const std::string& host_path);
+// A written file is to be backed up again: its kept bits gain archive.
+void MarkArchive(const std::string& host_path);
+
+// Makes the entry of a new name (t.entry null) in its host directory: the
+// DOS name in lower case, or in upper case when the host already has
+// another entry of that name under an alias.  make(host path) creates it
+// and returns 0 or an errno; *made is the path it made.  0 or a DOS error
+// (5 when both names are taken).
+uint16_t MakeHostEntry(const DosTarget& t, const std::function<int(const std::string&)>& make, std::string* made);
 
 // The drive's volume label ("" for none), in the find record's form.
 std::string VolumeLabel(int drive);

@@ -26,22 +26,6 @@ constexpr uint16_t kSettableAttrs = kAttrReadOnly | kAttrHidden | kAttrSystem | 
 
 std::string HostPathOf(const DosTarget& t) { return t.host_dir + "/" + t.entry->host_name; }
 
-// A new entry's host name: the DOS name in lower case, or in upper case
-// when the host already has another entry of that name under an alias.
-// make(path) creates it and returns 0 or an errno.
-template <typename Make>
-uint16_t MakeHostEntry(const DosTarget& t, Make make, std::string* made) {
-  std::string lower = t.path.name;
-  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-  for (const std::string& name : {lower, t.path.name}) {
-    *made = t.host_dir + "/" + name;
-    int err = make(*made);
-    if (err == 0) return 0;
-    if (err != EEXIST) return HostDosError(err);
-  }
-  return kDosAccessDenied;
-}
-
 // Locates the path in DS:DX (or ES:DI); an over-long path is refused.
 uint16_t LocateAt(uint16_t seg, uint16_t off, bool writing, DosTarget* t) {
   std::optional<std::string> path = DosPathString(seg, off);

@@ -30,6 +30,7 @@ struct Handle {
   Device device = Device::kFree;
   int fd = -1;
   uint8_t access = 2;  // 0 read, 1 write, 2 both
+  std::string host_path;  // a file's, for the archive bit a write sets
 };
 std::array<Handle, kHandleCount> g_handles;
 
@@ -75,18 +76,18 @@ Handle* HandleAt(uint16_t h) {
 }
 
 void OpenDevice(Regs& r, int h, Device d, uint8_t access) {
-  g_handles[h] = Handle{d, -1, access};
+  g_handles[h] = Handle{d, -1, access, {}};
   r.ax = uint16_t(h);
   DosOk(r);
 }
 
-void OpenHostFile(Regs& r, int h, int fd, uint8_t access) {
+void OpenHostFile(Regs& r, int h, int fd, uint8_t access, const std::string& host_path) {
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
     return DosError(r, kDosAccessDenied);
   }
-  g_handles[h] = Handle{Device::kFile, fd, access};
+  g_handles[h] = Handle{Device::kFile, fd, access, host_path};
   r.ax = uint16_t(h);
   DosOk(r);
 }
@@ -102,23 +103,27 @@ void CreateFn(Regs& r) {
   DosTarget t;
   if (uint16_t err = LocateEntry(*path, true, &t)) return DosError(r, err);
   if (auto dev = DeviceFor(t.path.name)) return OpenDevice(r, h, *dev, 2);
-  int fd;
+  int fd = -1;
+  std::string host;
+  uint16_t err = 0;
   if (t.entry) {
     if (t.entry->attr & (kAttrDirectory | kAttrReadOnly)) return DosError(r, kDosAccessDenied);
-    fd = open(t.entry->host_path.c_str(), O_RDWR | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    host = t.entry->host_path;
+    fd = open(host.c_str(), O_RDWR | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) err = HostDosError(errno);
   } else {
-    // A new file gets its DOS name in lower case, or in upper case when the
-    // host already has another file of that name under an alias.
     mode_t mode = (r.cx & kAttrReadOnly) ? 0444 : 0666;
-    std::string lower = t.path.name;
-    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-    fd = open((t.host_dir + "/" + lower).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd < 0 && errno == EEXIST)
-      fd = open((t.host_dir + "/" + t.path.name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    err = MakeHostEntry(t, [&](const std::string& p) {
+      fd = open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+      return fd < 0 ? errno : 0;
+    }, &host);
   }
   ForgetDir(t.path.drive, t.host_dir);
-  if (fd < 0) return DosError(r, HostDosError(errno) == kDosTooManyFiles ? kDosTooManyFiles : kDosAccessDenied);
-  OpenHostFile(r, h, fd, 2);
+  if (err) return DosError(r, err == kDosTooManyFiles ? kDosTooManyFiles : kDosAccessDenied);
+  // The file takes the attributes asked for, as DOS gave them.
+  DropKeptAttributes(host);
+  if (r.cx & (kAttrHidden | kAttrSystem)) KeepAttributes(host, uint8_t((r.cx & 0x27) | kAttrArchive));
+  OpenHostFile(r, h, fd, 2, host);
 }
 
 // 3Dh: open the file at DS:DX; AL's low three bits are the access mode,
@@ -140,7 +145,7 @@ void OpenFn(Regs& r) {
   static constexpr int kFlags[] = {O_RDONLY, O_WRONLY, O_RDWR};
   int fd = open(t.entry->host_path.c_str(), kFlags[access] | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return DosError(r, HostDosError(errno));
-  OpenHostFile(r, h, fd, access);
+  OpenHostFile(r, h, fd, access, t.entry->host_path);
 }
 
 // 3Eh: close handle BX.
@@ -204,6 +209,7 @@ void WriteFn(Regs& r) {
       if (count == 0) {
         off_t here = lseek(h->fd, 0, SEEK_CUR);
         if (here < 0 || ftruncate(h->fd, here) != 0) return DosError(r, kDosAccessDenied);
+        MarkArchive(h->host_path);
         break;
       }
       while (done < count) {
@@ -212,6 +218,7 @@ void WriteFn(Regs& r) {
         if (n <= 0) break;  // the disk is full: DOS reports the short count
         done = uint16_t(done + n);
       }
+      MarkArchive(h->host_path);
       break;
     default:
       done = count;
@@ -347,7 +354,7 @@ void BootDosFiles(const MachineOptions&) {
   g_handles = {};
   static constexpr Device kStandard[] = {Device::kConsole, Device::kConsole, Device::kConsole, Device::kAux,
                                          Device::kPrinter};
-  for (int i = 0; i < 5; ++i) g_handles[i] = Handle{kStandard[i], -1, 2};
+  for (int i = 0; i < 5; ++i) g_handles[i] = Handle{kStandard[i], -1, 2, {}};
   g_dta = kDefaultDta;
   g_search_dirs.clear();
   SetDosFunction(0x1A, SetDtaFn);

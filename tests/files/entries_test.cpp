@@ -208,6 +208,29 @@ TEST_F(EntriesTest, AttributesRoundTrip) {
   EXPECT_EQ(mode, FA_HIDDEN);
 }
 
+TEST_F(EntriesTest, CreateSetsTheBitsAskedForAndAWriteSetsArchive) {
+  tmp.File("c/a.txt", "a");
+  Boot();
+  auto mode_of = [](const char* path) {
+    int16_t mode = -1;
+    EXPECT_EQ(GetFileMode(path, &mode), 0) << path;
+    return mode;
+  };
+  ASSERT_EQ(SetFileMode("A.TXT", FA_HIDDEN), 0);
+  int16_t h = -1;
+  ASSERT_EQ(OpenFile("A.TXT", &h, 2), 0);
+  EXPECT_EQ(mode_of("A.TXT"), FA_HIDDEN) << "opening is no write";
+  ASSERT_EQ(WriteFile(h, "b", 1), 0);
+  EXPECT_EQ(mode_of("A.TXT"), FA_HIDDEN | FA_ARCH);
+  ASSERT_EQ(CloseFile(h), 0);
+  ASSERT_EQ(CreateFile("A.TXT", &h, 0), 0);
+  EXPECT_EQ(mode_of("A.TXT"), FA_ARCH) << "created anew with no bits asked for";
+  ASSERT_EQ(CloseFile(h), 0);
+  ASSERT_EQ(CreateFile("S.TXT", &h, FA_SYSTEM | FA_HIDDEN), 0);
+  ASSERT_EQ(CloseFile(h), 0);
+  EXPECT_EQ(mode_of("S.TXT"), FA_SYSTEM | FA_HIDDEN | FA_ARCH);
+}
+
 TEST_F(EntriesTest, UndefinedAttributeBitsAreRefused) {
   tmp.File("c/a.txt", "a");
   Boot();
