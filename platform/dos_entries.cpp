@@ -33,6 +33,13 @@ uint16_t LocateAt(uint16_t seg, uint16_t off, bool writing, DosTarget* t) {
   return LocateEntry(*path, writing, t);
 }
 
+// The directories of a path that names a directory, that one last.
+std::vector<std::string> AsDirectory(const DosPath& p) {
+  std::vector<std::string> dirs = p.dirs;
+  dirs.push_back(p.name);
+  return dirs;
+}
+
 size_t DirLength(const std::vector<std::string>& dirs, const std::string& name) {
   size_t length = name.size();
   for (const std::string& d : dirs) length += d.size() + 1;
@@ -73,9 +80,7 @@ void RenameFn(Regs& r) {
   if (to.entry) return DosError(r, kDosAccessDenied);
   bool dir = entry.attr & kAttrDirectory;
   if (dir) {
-    std::vector<std::string> whole = from.path.dirs;
-    whole.push_back(from.path.name);
-    if (to.path.dirs != from.path.dirs || HoldsCurrentDir(from.path.drive, whole) ||
+    if (to.path.dirs != from.path.dirs || HoldsCurrentDir(from.path.drive, AsDirectory(from.path)) ||
         DirLength(to.path.dirs, to.path.name) > kCurrentDirMax)
       return DosError(r, kDosAccessDenied);
   }
@@ -113,9 +118,7 @@ void RemoveDirFn(Regs& r) {
   DosTarget t;
   if (uint16_t err = LocateAt(r.ds, r.dx, true, &t)) return DosError(r, err);
   if (!t.entry || !(t.entry->attr & kAttrDirectory)) return DosError(r, kDosPathNotFound);
-  std::vector<std::string> whole = t.path.dirs;
-  whole.push_back(t.path.name);
-  if (HoldsCurrentDir(t.path.drive, whole)) return DosError(r, kDosCurrentDirectory);
+  if (HoldsCurrentDir(t.path.drive, AsDirectory(t.path))) return DosError(r, kDosCurrentDirectory);
   std::string host = HostPathOf(t);
   // The host refuses a directory with anything in it, listed or not.
   if (rmdir(host.c_str()) != 0) return DosError(r, errno == ENOENT ? kDosPathNotFound : kDosAccessDenied);
