@@ -170,6 +170,35 @@ TEST_F(MacroFileTest, AFileThatIsNotAWholeMacroFileLoadsNothing) {
   EXPECT_EQ(MacroCount(), 3);
 }
 
+// Random damage, half of it with the check made to match again so that
+// the records themselves are read: a file loads whole or not at all.
+TEST_F(MacroFileTest, RandomlyDamagedFilesLoadWholeOrNotAtAll) {
+  std::string good = SavedFile();
+  tazu::HeadlessMachine pc(Options());
+  uint32_t seed = 2027;
+  auto next = [&] { return (seed = seed * 1103515245 + 12345) >> 8; };
+  int loaded = 0, macros = 0;
+  for (int run = 0; run < 400; ++run) {
+    std::string body = good.substr(0, good.size() - 4);
+    switch (next() % 3) {
+      case 0: body[next() % body.size()] = char(next()); break;
+      case 1: body.resize(next() % body.size()); break;
+      default: body.insert(next() % body.size(), std::string(1 + next() % 6, char(next()))); break;
+    }
+    std::string file = next() % 2 ? Resealed(body) : body + good.substr(good.size() - 4);
+    tmp.File("c/rand.tzm", file);
+    int16_t result = MCR_ReadFile("C:\\RAND.TZM");
+    ASSERT_TRUE(result == 0 || result == 13) << run << ": " << result;
+    if (result == 0) {
+      ++loaded;
+      macros += uint8_t(file[10]) | uint8_t(file[11]) << 8;
+    }
+    ASSERT_EQ(MacroCount(), macros) << run;
+  }
+  EXPECT_GT(loaded, 0) << "some damage leaves a valid file (a changed key)";
+  EXPECT_LT(loaded, 200);
+}
+
 TEST_F(MacroFileTest, SaveRewritesTheOpenFile) {
   tazu::HeadlessMachine pc(Options());
   EXPECT_EQ(MCR_SaveMacro(nullptr), 3) << "no file open and no name";
