@@ -357,7 +357,7 @@ Step RunType(Context& cx) {
 
 Step RunWait(Context& cx) {
   if (!cx.host) cx.runner.Fail(cx.command, "the program has ended");
-  long n;
+  long n = 0;  // checked when the script was read
   ToInt(cx.command.args[0], n);
   uint64_t& until = cx.runner.state();
   if (!cx.runner.started()) {

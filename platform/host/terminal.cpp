@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "stop_signals.h"
 #include "video_bios.h"
 
 namespace tazu::host {
@@ -36,7 +37,6 @@ struct SavedTerminal {
 };
 SavedTerminal g_saved;
 
-volatile sig_atomic_t g_stop_signal = 0;
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_suspend = 0;    // SIGTSTP: give the terminal back, then stop
 volatile sig_atomic_t g_continued = 0;  // SIGCONT: take the terminal again
@@ -63,8 +63,9 @@ constexpr char kPasteOn[] = "\x1b[?2004h", kPasteOff[] = "\x1b[?2004l";
 // send what xterm's F2-F4 send.
 constexpr char kKeypadOn[] = "\x1b=", kKeypadOff[] = "\x1b>";
 
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Those that end the program at once, with a core: the terminal is put
+// back first.  The others that end it are stop signals (stop_signals.h).
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU};
 struct sigaction g_old_actions[NSIG];
 
 void WriteAll(int fd, const char* data, size_t n) {
@@ -119,15 +120,6 @@ void OnCrash(int sig) {
   // Let the previous handler (the default, or a sanitizer's) report it.
   sigaction(sig, &g_old_actions[sig], nullptr);
   raise(sig);
-}
-
-void OnStop(int sig) {
-  if (g_stop_signal) {
-    // The program did not reach a safe point since the first request.
-    RestoreTerminalRaw();
-    _exit(128 + sig);
-  }
-  g_stop_signal = sig;
 }
 
 void OnResize(int) { g_resized = 1; }
@@ -243,14 +235,13 @@ bool TerminalHost::Setup(std::string* error) {
   }
 
   for (int sig : kCrashSignals) Install(sig, OnCrash);
-  for (int sig : kStopSignals) Install(sig, OnStop);
+  CatchStopSignals(RestoreTerminalRaw);
   Install(SIGWINCH, OnResize);
   // Job control: a shell that runs us without it has SIGTSTP ignored.
   struct sigaction tstp {};
   sigaction(SIGTSTP, nullptr, &tstp);
   suspendable_ = tstp.sa_handler != SIG_IGN;
   if (suspendable_) Install(SIGTSTP, OnSuspend);
-  g_stop_signal = 0;
   g_suspend = 0;
   g_continued = 0;
 
@@ -306,7 +297,7 @@ void TerminalHost::Restore() {
   active_ = false;
   RestoreTerminalRaw();
   for (int sig : kCrashSignals) sigaction(sig, &g_old_actions[sig], nullptr);
-  for (int sig : kStopSignals) sigaction(sig, &g_old_actions[sig], nullptr);
+  ReleaseStopSignals();
   sigaction(SIGWINCH, &g_old_actions[SIGWINCH], nullptr);
   sigaction(SIGCONT, &g_old_actions[SIGCONT], nullptr);
   if (suspendable_) sigaction(SIGTSTP, &g_old_actions[SIGTSTP], nullptr);
@@ -365,7 +356,7 @@ void TerminalHost::ReadInput(short revents) {
   // The terminal has gone (its window closed): end as on SIGHUP, instead
   // of waking up for ever on a dead descriptor.
   if ((revents & (POLLHUP | POLLERR | POLLNVAL)) && !(revents & POLLIN)) {
-    if (!g_stop_signal) g_stop_signal = SIGHUP;
+    AskToStop(SIGHUP);
     return;
   }
   char buf[512];
@@ -504,8 +495,8 @@ std::optional<uint64_t> TerminalHost::HeldMouseDeadline() {
 
 void TerminalHost::CheckSignals() {
   CheckJobControl();
-  if (int sig = g_stop_signal) {
-    g_stop_signal = 0;
+  if (int sig = StopSignal()) {
+    ClearStopSignal();
     pc::Terminate(128 + sig);
   }
 }

@@ -50,44 +50,30 @@ cmake --build "$tmp/with-cmake" >"$tmp/build.log" 2>&1 || { cat "$tmp/build.log"
 # from the reference's own table, so that the two cannot drift apart.
 table=$src/demo/reference/reference_table.cpp
 topics="kFileNames kKeyboardNames kMouseNames kVideoNames kOtherNames"
-# Names that another part of the library is still to provide: checked once
-# the headers declare them.
-pending="FileBox2"
 names=()
 for topic in $topics; do
   list=$(sed -n "/constexpr const char\* $topic\[\] = {/,/nullptr/p" "$table" | grep -o '"[A-Za-z0-9_]*"' | tr -d '"')
   [ -n "$list" ] || fail "no names found for $topic in $table"
   for name in $list; do names+=("$name"); done
 done
-# shellcheck disable=SC2086
-compiles() { echo "#include \"tazu.h\"
-void* p = reinterpret_cast<void*>(&$1);" | "$cxx" -std=c++20 -fsyntax-only -x c++ $cflags - 2>/dev/null; }
-checked=()
-for name in "${names[@]}"; do
-  if [[ " $pending " == *" $name "* ]] && ! compiles "$name"; then
-    echo "install_test: $name is not declared yet (provided elsewhere)"
-    continue
-  fi
-  checked+=("$name")
-done
 {
   echo '#include <cstdio>'
   echo '#include "tazu.h"'
   echo 'void* const kAddresses[] = {'
-  for name in "${checked[@]}"; do echo "  reinterpret_cast<void*>(&$name),"; done
+  for name in "${names[@]}"; do echo "  reinterpret_cast<void*>(&$name),"; done
   echo '};'
   echo 'int main() {'
   echo '  int linked = 0;'
   echo '  for (void* p : kAddresses) linked += p != nullptr;'
   echo '  std::printf("%d\n", linked);'
-  echo "  return linked == ${#checked[@]} ? 0 : 1;"
+  echo "  return linked == ${#names[@]} ? 0 : 1;"
   echo '}'
 } >"$tmp/catalogue.cpp"
 # shellcheck disable=SC2086
 "$cxx" -std=c++20 -Wall -Wextra -Werror "$tmp/catalogue.cpp" $(pkg-config --cflags --libs tazu) -o "$tmp/catalogue" \
   >"$tmp/catalogue.log" 2>&1 || { grep -E 'error|undefined' "$tmp/catalogue.log" | head -40; fail "catalogue names missing"; }
-[ "$("$tmp/catalogue")" = "${#checked[@]}" ] || fail "the catalogue program did not find every name"
+[ "$("$tmp/catalogue")" = "${#names[@]}" ] || fail "the catalogue program did not find every name"
 
 printf 'until "Welcome to TAZU Library DEMO!" 1500\n' >"$tmp/demo.tzs"
 "$prefix/bin/tazudemo" --headless --script "$tmp/demo.tzs" || fail "the installed tazudemo failed"
-echo "install_test: installed, built both ways, ran; ${#checked[@]} catalogue names declared and linked"
+echo "install_test: installed, built both ways, ran; ${#names[@]} catalogue names declared and linked"
