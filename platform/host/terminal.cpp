@@ -50,18 +50,24 @@ constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
 // and Alt keys apart (1), report key releases (2), alternate keys (4),
 // every key as an escape code (8) and the text of a key (16).
 constexpr char kQueryKeyboard[] = "\x1b[?u\x1b[c";
+// The terminal's kind and version (secondary device attributes), asked
+// first: its answer can come before the others.
+constexpr char kQueryVersion[] = "\x1b[>c";
 constexpr char kKittyOn[] = "\x1b[>31u", kKittyOff[] = "\x1b[<u";
 constexpr char kKittyQuery[] = "\x1b[?u";
 // Buttons, drags and motion, in SGR coordinates.
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
-// The least time between two button changes handed to the mouse driver.
-constexpr uint64_t kButtonSpacingMs = 30;
 constexpr char kPasteOn[] = "\x1b[?2004h", kPasteOff[] = "\x1b[?2004l";
 // The keypad in application mode, so that its keys are told from the main
 // keyboard's.  Not on the Linux console: there the keypad's operators then
 // send what xterm's F2-F4 send.
 constexpr char kKeypadOn[] = "\x1b=", kKeypadOff[] = "\x1b>";
+// xterm sends Alt+letter as an 8-bit character unless asked for Esc and the
+// letter (metaSendsEscape, altSendsEscape).  The user's own setting is saved
+// first and restored on the way out (XTSAVE, XTRESTORE).
+constexpr char kAltEscOn[] = "\x1b[?1036s\x1b[?1039s\x1b[?1036h\x1b[?1039h";
+constexpr char kAltEscOff[] = "\x1b[?1039r\x1b[?1036r";
 
 // Those that end the program at once, with a core: the terminal is put
 // back first.  The others that end it are stop signals (stop_signals.h).
@@ -208,7 +214,8 @@ bool TerminalHost::Setup(std::string* error) {
   }
   clock_ = RealClock();
 
-  renderer_ = Renderer(DetectColorDepth(std::getenv("COLORTERM"), std::getenv("TERM")));
+  depth_ = DetectColorDepth(std::getenv("COLORTERM"), std::getenv("TERM"));
+  renderer_ = Renderer(depth_);
 
   termios& raw = g_saved.raw;
   raw = g_saved.original;
@@ -260,6 +267,7 @@ void TerminalHost::QueryKeyboardProtocol() {
   // The answers come with the input; the first frame does not wait for
   // them (a terminal that never answers costs nothing).
   decoder_.ExpectKittyFlags();
+  WriteAll(STDOUT_FILENO, kQueryVersion, sizeof kQueryVersion - 1);
   WriteAll(STDOUT_FILENO, kQueryKeyboard, sizeof kQueryKeyboard - 1);
   query_ = Query::kAsked;
 }
@@ -287,7 +295,10 @@ void TerminalHost::EnableInputModes() {
   if (pc::Options().mouse) SwitchOn(kMouseOn, kMouseOff);
   SwitchOn(kPasteOn, kPasteOff);
   const char* term = std::getenv("TERM");
-  if (!term || std::string_view(term).substr(0, 5) != "linux") SwitchOn(kKeypadOn, kKeypadOff);
+  if (!term || std::string_view(term).substr(0, 5) != "linux") {
+    SwitchOn(kKeypadOn, kKeypadOff);
+    SwitchOn(kAltEscOn, kAltEscOff);
+  }
 }
 
 TerminalHost::~TerminalHost() { Restore(); }
@@ -440,6 +451,15 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         // Every terminal answers this, after the kitty query if it knows it.
         OnQueryAnswer(true);
         break;
+      case InputEvent::kTerminalVersion: {
+        // More colours than TERM promised: the screen is drawn anew in them.
+        ColorDepth depth = DepthForVersion(depth_, e.word, int(e.flags));
+        if (depth != depth_) {
+          depth_ = depth;
+          renderer_ = Renderer(depth);
+        }
+        break;
+      }
     }
   }
 }
@@ -449,8 +469,9 @@ bool TerminalHost::Deliver() {
   shift_.Expire(NowMs());
   NoteShiftState();
   // Keys go one at a time, each once the BIOS has taken the one before.
-  // While its buffer is full they wait, with the shift states that came
-  // with them, but the mouse does not wait for them, as on the PC.
+  // While its buffer is full, or a shift state waits to be seen, they wait
+  // with the shift states that came with them, but the mouse does not wait
+  // for them, as on the PC.
   bool keys_wait = false, handed = false;
   for (auto it = queue_.begin(); it != queue_.end();) {
     bool keyboard = it->kind == Pending::kKey || it->kind == Pending::kShift;
@@ -467,13 +488,23 @@ bool TerminalHost::Deliver() {
           continue;
         }
         pc::QueueKey(it->word);
+        shift_spent_ = true;  // the key's word tells its shift state
         break;
-      case Pending::kShift: pc::QueueShiftState(it->shift.f17, it->shift.f18, it->shift.f96); break;
+      case Pending::kShift:
+        if (pc::PendingKeyboardEvents() > 0 || HeldShiftDeadline()) {
+          keys_wait = true;
+          continue;
+        }
+        pc::QueueShiftState(it->shift.f17, it->shift.f18, it->shift.f96);
+        shift_changes_.Changed(NowMs());
+        shift_reads_ = pc::ShiftFlagsReads();
+        shift_spent_ = false;
+        break;
       case Pending::kMouse:
         if (it->buttons != buttons_sent_) {
           if (pc::PendingMouseEvents() != 0 || HeldMouseDeadline()) return handed;
           buttons_sent_ = it->buttons;
-          buttons_changed_ms_ = NowMs();
+          button_changes_.Changed(NowMs());
         }
         pc::QueueMouse(it->col, it->row, it->buttons);
         --queued_mouse_;
@@ -488,9 +519,16 @@ bool TerminalHost::Deliver() {
 
 std::optional<uint64_t> TerminalHost::HeldMouseDeadline() {
   auto next = std::find_if(queue_.begin(), queue_.end(), [](const Pending& p) { return p.kind == Pending::kMouse; });
-  uint64_t due = buttons_changed_ms_ + kButtonSpacingMs;
-  if (next == queue_.end() || next->buttons == buttons_sent_ || NowMs() >= due) return std::nullopt;
-  return due;
+  if (next == queue_.end() || next->buttons == buttons_sent_) return std::nullopt;
+  return button_changes_.Due(NowMs(), false);
+}
+
+std::optional<uint64_t> TerminalHost::HeldShiftDeadline() {
+  auto next = std::find_if(queue_.begin(), queue_.end(), [](const Pending& p) { return p.kind != Pending::kMouse; });
+  if (next == queue_.end() || next->kind != Pending::kShift) return std::nullopt;
+  // A key typed since carries its own shift state: it does not wait.
+  if (std::any_of(next, queue_.end(), [](const Pending& p) { return p.kind == Pending::kKey; })) return std::nullopt;
+  return shift_changes_.Due(NowMs(), shift_spent_ || pc::ShiftFlagsReads() != shift_reads_);
 }
 
 void TerminalHost::CheckSignals() {
@@ -533,6 +571,8 @@ void TerminalHost::Wait(uint64_t deadline) {
     uint64_t now_ms = NowMs();
     for (std::optional<uint64_t> at : {decoder_.Deadline(), shift_.Deadline(), HeldMouseDeadline()})
       if (at) ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
+    // A shift state waits to be seen: the program runs on to where it looks.
+    if (HeldShiftDeadline()) ms = std::min<uint64_t>(ms, kUnseenShiftWakeMs);
     pollfd pfd{STDIN_FILENO, POLLIN, 0};
     int r = poll(&pfd, 1, int(ms));
     if (r > 0) ReadInput(pfd.revents);

@@ -70,6 +70,7 @@ class TerminalHost : public pc::Host {
   void CheckJobControl();
   uint64_t NowMs();
 
+  ColorDepth depth_ = ColorDepth::k16;
   Renderer renderer_{ColorDepth::k16};
   KeyDecoder decoder_;
   ShiftState shift_;
@@ -79,8 +80,15 @@ class TerminalHost : public pc::Host {
   // mouse reports them, so a press and its release read together from the
   // terminal are both seen by a program that polls the button words.
   uint8_t buttons_sent_ = 0;
-  uint64_t buttons_changed_ms_ = 0;
+  LevelChanges button_changes_{kButtonSpacingMs};
   std::optional<uint64_t> HeldMouseDeadline();
+  // A new shift state waits until the program has read the one before it,
+  // taken a key made with it, or has a key waiting behind it: a tap on Alt
+  // alone is not slept through.
+  LevelChanges shift_changes_{kShiftStandsMs};
+  uint32_t shift_reads_ = 0;  // pc::ShiftFlagsReads() when the last state went
+  bool shift_spent_ = true;
+  std::optional<uint64_t> HeldShiftDeadline();
   size_t queued_mouse_ = 0;  // mouse events in queue_: they do not wait behind keys
   RealClock clock_;
   uint64_t last_present_ms_ = 0;

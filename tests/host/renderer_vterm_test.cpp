@@ -14,6 +14,8 @@
 
 #ifdef TAZU_HAVE_LIBVTERM
 #include <vterm.h>
+
+#include "support/vterm_text.h"
 #endif
 
 using tazu::host::ColorDepth;
@@ -73,20 +75,7 @@ class VTerminal {
   int shape_ = 0;
 };
 
-std::string Utf8(uint32_t cp) {
-  std::string s;
-  if (cp < 0x80) {
-    s += char(cp);
-  } else if (cp < 0x800) {
-    s += char(0xC0 | cp >> 6);
-    s += char(0x80 | (cp & 0x3F));
-  } else {
-    s += char(0xE0 | cp >> 12);
-    s += char(0x80 | ((cp >> 6) & 0x3F));
-    s += char(0x80 | (cp & 0x3F));
-  }
-  return s;
-}
+using tazu::test::Utf8;
 
 // The colour as this depth writes it, as the terminal stores it.
 std::string Color(const VTermColor& c) {
@@ -125,9 +114,15 @@ void ExpectShows(const VTerminal& t, const Display& d, ColorDepth depth, int ter
       std::string want = (blank ? "blank" : "glyph " + glyph) + " on " + Expected(style.bg, style.bg_index, depth);
       std::string got = (blank && shown == " " ? "blank" : "glyph " + shown) + " on " + Color(cell.bg);
       if (!blank) {
-        want += " in " + Expected(style.fg, style.fg_index, depth) + (style.blink ? " blink" : "") +
-                (style.underline ? " underline" : "");
-        got += " in " + Color(cell.fg) + (cell.attrs.blink ? " blink" : "") + (cell.attrs.underline ? " underline" : "");
+        // On 16 colours a foreground too close to its background is drawn
+        // in another, and a bright one is bold as well.
+        std::string fg = depth == ColorDepth::k16
+                             ? "index " + std::to_string(tazu::host::AnsiForeground(style.fg_index, style.bg_index)) +
+                                   (style.bright_fg ? " bold" : "")
+                             : Expected(style.fg, style.fg_index, depth);
+        want += " in " + fg + (style.blink ? " blink" : "") + (style.underline ? " underline" : "");
+        got += " in " + Color(cell.fg) + (depth == ColorDepth::k16 && cell.attrs.bold ? " bold" : "") +
+               (cell.attrs.blink ? " blink" : "") + (cell.attrs.underline ? " underline" : "");
       } else if (cell.attrs.underline) {
         got += " underline";
       }

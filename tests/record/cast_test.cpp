@@ -18,15 +18,18 @@
 #include "record/cast_recorder.h"
 #include "runner.h"
 #include "screen_text.h"
+#include "support/cast_events.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "video_bios.h"
 
 #ifdef TAZU_HAVE_VTERM
-#include <vterm.h>
+#include "support/vterm_text.h"
 #endif
 
 using tazu::host::JsonString;
+using tazu::test::Event;
+using tazu::test::ParseEvent;
 
 namespace {
 
@@ -45,57 +48,6 @@ TEST(CastJson, EscapesWhatJsonMustAndKeepsUtf8) {
       {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},                  // a surrogate
   };
   for (const Case& c : cases) EXPECT_EQ(JsonString(c.in), c.out) << c.in;
-}
-
-// One event line, read back: [seconds, "kind", "text"].
-struct Event {
-  double time;
-  std::string kind, text;
-};
-
-// Reads a JSON string starting at s[i] (the quote); false if malformed.
-bool ReadString(const std::string& s, size_t& i, std::string* out) {
-  if (i >= s.size() || s[i] != '"') return false;
-  for (++i; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == '"') return ++i, true;
-    if (uint8_t(c) < 0x20) return false;
-    if (c != '\\') {
-      *out += c;
-      continue;
-    }
-    if (++i == s.size()) return false;
-    switch (s[i]) {
-      case 'n': *out += '\n'; break;
-      case 'r': *out += '\r'; break;
-      case '"': case '\\': case '/': *out += s[i]; break;
-      case 'u': {
-        if (i + 4 >= s.size()) return false;
-        unsigned code = std::stoul(s.substr(i + 1, 4), nullptr, 16);
-        i += 4;
-        if (code < 0x80) {
-          *out += char(code);
-        } else {  // only U+FFFD is written above ASCII
-          if (code != 0xFFFD) return false;
-          *out += "\xef\xbf\xbd";
-        }
-        break;
-      }
-      default: return false;
-    }
-  }
-  return false;
-}
-
-bool ParseEvent(const std::string& line, Event* e) {
-  std::istringstream in(line);
-  char open = 0, comma = 0;
-  if (!(in >> open >> e->time >> comma) || open != '[' || comma != ',') return false;
-  size_t i = size_t(in.tellg());
-  while (i < line.size() && line[i] == ' ') ++i;
-  if (!ReadString(line, i, &e->kind) || line.compare(i, 2, ", ") != 0) return false;
-  i += 2;
-  return ReadString(line, i, &e->text) && line.substr(i) == "]";
 }
 
 // What the program under test shows last, as the headless runner reads it.
@@ -292,20 +244,6 @@ TEST(CastRecording, TheFileSizeLimitIsAFailedWrite) {
   ExpectWholeLines(dir / "out.cast");
 }
 
-#ifdef TAZU_HAVE_VTERM
-std::string Utf8(uint32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += char(c);
-  } else if (c < 0x800) {
-    s += char(0xC0 | c >> 6), s += char(0x80 | (c & 0x3F));
-  } else {
-    s += char(0xE0 | c >> 12), s += char(0x80 | (c >> 6 & 0x3F)), s += char(0x80 | (c & 0x3F));
-  }
-  return s;
-}
-#endif
-
 TEST(CastRecording, ReplayingTheOutputGivesTheLastScreen) {
 #ifndef TAZU_HAVE_VTERM
   GTEST_SKIP() << "libvterm not found (Debian: libvterm-dev): no terminal emulator to replay in";
@@ -328,16 +266,8 @@ TEST(CastRecording, ReplayingTheOutputGivesTheLastScreen) {
   int rows = 0, cols = 0;
   vterm_get_size(vt, &rows, &cols);
   ASSERT_EQ(rows, 50);
-  for (int row = 0; row < rows; ++row) {
-    std::string text;
-    for (int col = 0; col < cols; ++col) {
-      VTermScreenCell cell;
-      vterm_screen_get_cell(screen, VTermPos{row, col}, &cell);
-      text += cell.chars[0] ? Utf8(cell.chars[0]) : " ";
-    }
-    text.erase(text.find_last_not_of(' ') + 1);
-    EXPECT_EQ(text, g_last_rows[size_t(row)]) << "row " << row;
-  }
+  for (int row = 0; row < rows; ++row)
+    EXPECT_EQ(tazu::test::ScreenRow(screen, row, cols), g_last_rows[size_t(row)]) << "row " << row;
   VTermScreenCell cell;
   vterm_screen_get_cell(screen, VTermPos{10, 20}, &cell);
   ASSERT_TRUE(VTERM_COLOR_IS_RGB(&cell.fg) && VTERM_COLOR_IS_RGB(&cell.bg));

@@ -17,6 +17,7 @@
 #include "video_bios.h"
 #include "video_driver.h"
 #include "window_keys.h"
+#include "x11_errors.h"
 
 #ifdef TAZU_HAVE_SDL2
 #include <SDL.h>
@@ -114,6 +115,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
   // SDL's own handlers turn SIGINT and SIGTERM into a quit event, which
   // ends the program at its next wait, as closing the window does.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+  // An X error for a window destroyed from outside becomes a close request.
+  if (SDL_getenv("DISPLAY")) CatchDestroyedWindowErrors();
   SdlVideoDrivers drivers;
   std::string why = StartVideo(drivers);
   if (!why.empty()) {
@@ -237,13 +240,24 @@ void WindowHost::ReadEvents(int wait_ms) {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           sdl_->last_cells.clear();
         break;
-      case SDL_MOUSEMOTION: Mouse(e.motion.x, e.motion.y, e.motion.state); break;
+      case SDL_MOUSEMOTION:
+        sdl_buttons_ = e.motion.state;
+        Mouse(e.motion.x, e.motion.y, sdl_buttons_);
+        break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: Mouse(e.button.x, e.button.y, SDL_GetMouseState(nullptr, nullptr)); break;
+      case SDL_MOUSEBUTTONUP:
+        // The buttons as this event left them: SDL's own state is already
+        // that after the last event read, so a press read together with its
+        // release would look like no press at all.
+        if (e.type == SDL_MOUSEBUTTONDOWN) sdl_buttons_ |= SDL_BUTTON(e.button.button);
+        else sdl_buttons_ &= ~uint32_t(SDL_BUTTON(e.button.button));
+        Mouse(e.button.x, e.button.y, sdl_buttons_);
+        break;
       default: Handle(WindowKeyEvents(e)); break;
     }
     got = SDL_PollEvent(&e) != 0;
   }
+  if (WindowDestroyed()) closed_ = true;  // as a close request
 }
 
 void WindowHost::Handle(const std::vector<InputEvent>& events) {
@@ -278,20 +292,45 @@ void WindowHost::Handle(const std::vector<InputEvent>& events) {
   }
 }
 
+std::optional<uint64_t> WindowHost::HeldMouseDeadline() {
+  if (queue_.empty() || queue_.front().kind != Pending::kMouse || queue_.front().buttons == buttons_sent_)
+    return std::nullopt;
+  return button_changes_.Due(NowMs(), false);
+}
+
+std::optional<uint64_t> WindowHost::HeldShiftDeadline() {
+  if (queue_.empty() || queue_.front().kind != Pending::kShift) return std::nullopt;
+  // Anything else waiting behind it goes on: only a shift state alone waits.
+  if (std::any_of(queue_.begin() + 1, queue_.end(), [](const Pending& p) { return p.kind != Pending::kShift; }))
+    return std::nullopt;
+  return shift_changes_.Due(NowMs(), shift_spent_ || pc::ShiftFlagsReads() != shift_reads_);
+}
+
 void WindowHost::Deliver() {
   // Keys go one at a time, each once the BIOS has taken the one before,
-  // and wait while its buffer is full; button changes go one at a time.
+  // and wait while its buffer is full; button changes go one at a time and
+  // a little apart, and a shift state waits to be seen, as on the terminal.
   while (!queue_.empty()) {
     Pending& p = queue_.front();
     switch (p.kind) {
       case Pending::kKey:
         if (!KeyboardBufferHasRoom()) return;
         pc::QueueKey(p.word);
+        shift_spent_ = true;  // the key's word tells its shift state
         break;
-      case Pending::kShift: pc::QueueShiftState(p.shift.f17, p.shift.f18, p.shift.f96); break;
+      case Pending::kShift:
+        if (pc::PendingKeyboardEvents() > 0 || HeldShiftDeadline()) return;
+        pc::QueueShiftState(p.shift.f17, p.shift.f18, p.shift.f96);
+        shift_changes_.Changed(NowMs());
+        shift_reads_ = pc::ShiftFlagsReads();
+        shift_spent_ = false;
+        break;
       case Pending::kMouse:
-        if (p.buttons != buttons_sent_ && pc::PendingMouseEvents() != 0) return;
-        buttons_sent_ = p.buttons;
+        if (p.buttons != buttons_sent_) {
+          if (pc::PendingMouseEvents() != 0 || HeldMouseDeadline()) return;
+          buttons_sent_ = p.buttons;
+          button_changes_.Changed(NowMs());
+        }
         pc::QueueMouse(p.col, p.row, p.buttons);
         break;
       case Pending::kBreak: pc::QueueCtrlBreak(); break;
@@ -329,7 +368,8 @@ void WindowHost::Wait(uint64_t deadline) {
       uint64_t frame_ms = 1000 * kCursorFrames / kFrameHz;
       ms = std::min<uint64_t>(ms, frame_ms - NowMs() % frame_ms + 1);
     }
-    if (!queue_.empty()) ms = std::min<uint64_t>(ms, 5);  // keys waiting for room in the BIOS buffer
+    // Keys waiting for room, a button change its turn, a shift state to be seen.
+    if (!queue_.empty()) ms = std::min<uint64_t>(ms, 5);
     ReadEvents(int(std::min<uint64_t>(ms, 1000)));
   }
   Deliver();

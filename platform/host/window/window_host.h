@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,15 @@ class WindowHost : public pc::Host {
   ShiftState shift_;
   ShiftBytes shift_sent_;
   std::deque<Pending> queue_;
+  uint32_t sdl_buttons_ = 0;  // SDL's buttons down, as the events read so far left them
   uint8_t buttons_sent_ = 0;
+  LevelChanges button_changes_{kButtonSpacingMs};
+  std::optional<uint64_t> HeldMouseDeadline();
+  // A new shift state waits until the program could see the one before it.
+  LevelChanges shift_changes_{kShiftStandsMs};
+  uint32_t shift_reads_ = 0;
+  bool shift_spent_ = true;
+  std::optional<uint64_t> HeldShiftDeadline();
   RealClock clock_;
   uint64_t last_present_ms_ = 0;
   bool closed_ = false;
