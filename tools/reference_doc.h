@@ -623,7 +623,7 @@ inline std::string RenderHtml(const Reference& ref) {
   Layout l = Lay(ref);
   const auto& sections = ref.Headers->Sections;
   std::ostringstream out;
-  out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << kTitle
+  out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<link rel=\"icon\" href=\"data:,\">\n<title>" << kTitle
       << "</title>\n<style>\n" << kHtmlStyle << "</style>\n</head>\n<body>\n";
   out << "<h1>" << kTitle << "</h1>\n<p>" << HtmlEscape(kIntro) << " The conventions that every function follows "
       << "are in the notes of <a href=\"#" << l.ConventionsAnchor << "\">include/tazu.h</a>.</p>\n";
