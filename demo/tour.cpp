@@ -9,30 +9,30 @@
 
 namespace {
 
-// The tour's item in the TAZU menu.
-constexpr int16_t kTazu = 1, kTour = 1;
 // How long each choice stays on the screen before it runs.
 constexpr uint16_t kShowTime = 150;
 
-template <int16_t kTitle>
-void DispatchTitle(int16_t item) {
-  Dispatch(kTitle, item);
+void DispatchItem(int16_t title, int16_t item) { Dispatch(title, item); }
+
+// The tour runs every item but itself and Quit Demo.
+bool InTour(int16_t title, int16_t item) {
+  const DemoRoutine routine = ItemRoutine(title, item);
+  return routine && routine != GuidedTour;
 }
 
-struct Section {
-  int16_t title, first, last;
-  TitleDispatch routine;
-};
-
-// Every title in turn; the TAZU menu last, without the tour itself and Quit.
-constexpr Section kSections[] = {
-    {2, 1, 4, DispatchTitle<2>}, {3, 1, 4, DispatchTitle<3>}, {4, 1, 2, DispatchTitle<4>},
-    {5, 1, 4, DispatchTitle<5>}, {6, 1, 3, DispatchTitle<6>}, {1, 2, 3, DispatchTitle<1>},
-};
+// The items of title the tour runs, from first to last.
+void TourTitle(int16_t title) {
+  const int16_t count = MainMenu.PullDowns[title - 1].Count;
+  int16_t first = 1;
+  while (first <= count && !InTour(title, first)) ++first;
+  int16_t last = first;
+  while (last < count && InTour(title, int16_t(last + 1))) ++last;
+  if (first <= count) TourSection(title, first, last, DispatchItem);
+}
 
 }  // namespace
 
-void TourSection(int16_t title, int16_t first, int16_t last, TitleDispatch routine) {
+void TourSection(int16_t title, int16_t first, int16_t last, ItemDispatch routine) {
   const int16_t count = MainMenu.PullDowns[title - 1].Count;
   if (last > count) last = count;
   for (int16_t item = first; item <= last; ++item) {
@@ -41,15 +41,21 @@ void TourSection(int16_t title, int16_t first, int16_t last, TitleDispatch routi
     MenuSystem(MS_SHOW, &MainMenu);
     WaitTime(kShowTime);
     MenuSystem(MS_HIDE, &MainMenu);
-    routine(item);
+    routine(title, item);
     DrawMainScreen();
   }
 }
 
 void GuidedTour() {
   SelectBreakQuestion(2);
-  for (const Section& s : kSections) TourSection(s.title, s.first, s.last, s.routine);
-  SetVisited(kTazu, kTour);
+  // Every title in turn, the one that holds the tour (TAZU) last.
+  int16_t home = 1, tour_item = 1;
+  FindItem(GuidedTour, home, tour_item);
+  for (int16_t title = 1; title <= kMainTitles; ++title) {
+    if (title != home) TourTitle(title);
+  }
+  TourTitle(home);
+  SetVisited(home, tour_item);
   MessageOn(DeskColor, "This ends our Guided Tour!\n");
   DemoContinue(DeskColor, 10, 37, 0);
   MessageOff();
