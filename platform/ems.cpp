@@ -26,33 +26,7 @@ constexpr uint16_t kPageParas = 0x400;
 using Page = std::array<uint8_t, kPageBytes>;
 using Name = std::array<uint8_t, 8>;
 
-// LIM status codes (AH).
-enum Status : uint8_t {
-  kOk = 0x00,
-  kSoftwareFault = 0x80,
-  kBadHandle = 0x83,
-  kBadFunction = 0x84,
-  kNoHandles = 0x85,
-  kSaveConflict = 0x86,
-  kMoreThanTotal = 0x87,
-  kMoreThanFree = 0x88,
-  kZeroPages = 0x89,
-  kBadLogicalPage = 0x8A,
-  kBadPhysicalPage = 0x8B,
-  kAlreadySaved = 0x8D,
-  kNothingSaved = 0x8E,
-  kBadSubfunction = 0x8F,
-  kMovedOverlapping = 0x92,
-  kPastHandleEnd = 0x93,
-  kOffsetTooBig = 0x95,
-  kRegionTooLong = 0x96,
-  kExchangeOverlap = 0x97,
-  kBadMemoryType = 0x98,
-  kNameNotFound = 0xA0,
-  kNameTaken = 0xA1,  // 5301h: another handle has it; 5401h: the name is empty
-  kWrapsAtOneMeg = 0xA2,
-  kBadMapArray = 0xA3,
-};
+using namespace ems;
 
 constexpr int kHandles = 255;
 constexpr int kFramePages = 4;

@@ -153,4 +153,61 @@ uint32_t TickCount();
 // exit list and returns the code.
 [[noreturn]] void Terminate(int exit_code);
 
+// The status codes of the expanded-memory manager (AH after INT 67h).
+namespace ems {
+enum Status : uint8_t {
+  kOk = 0x00,
+  kSoftwareFault = 0x80,
+  kBadHandle = 0x83,
+  kBadFunction = 0x84,
+  kNoHandles = 0x85,
+  kSaveConflict = 0x86,
+  kMoreThanTotal = 0x87,
+  kMoreThanFree = 0x88,
+  kZeroPages = 0x89,
+  kBadLogicalPage = 0x8A,
+  kBadPhysicalPage = 0x8B,
+  kAlreadySaved = 0x8D,
+  kNothingSaved = 0x8E,
+  kBadSubfunction = 0x8F,
+  kMovedOverlapping = 0x92,
+  kPastHandleEnd = 0x93,
+  kOffsetTooBig = 0x95,
+  kRegionTooLong = 0x96,
+  kExchangeOverlap = 0x97,
+  kBadMemoryType = 0x98,
+  kNameNotFound = 0xA0,
+  kNameTaken = 0xA1,  // 5301h: another handle has it; 5401h: the name is empty
+  kWrapsAtOneMeg = 0xA2,
+  kBadMapArray = 0xA3,
+};
+}  // namespace ems
+
+// The error codes of the extended-memory manager (BL after AX = 0).
+namespace xms {
+enum Error : uint8_t {
+  kNotImplemented = 0x80,
+  kA20Error = 0x82,
+  kDriverError = 0x8E,
+  kNoHma = 0x90,
+  kHmaInUse = 0x91,
+  kHmaNotAllocated = 0x93,
+  kA20StillEnabled = 0x94,
+  kNoMemory = 0xA0,
+  kNoHandles = 0xA1,
+  kBadHandle = 0xA2,
+  kBadSourceHandle = 0xA3,
+  kBadSourceOffset = 0xA4,
+  kBadDestHandle = 0xA5,
+  kBadDestOffset = 0xA6,
+  kBadLength = 0xA7,
+  kNotLocked = 0xAA,
+  kLocked = 0xAB,
+  kLockOverflow = 0xAC,
+  kSmallerUmb = 0xB0,
+  kNoUmb = 0xB1,
+  kBadUmb = 0xB2,
+};
+}  // namespace xms
+
 }  // namespace tazu::pc

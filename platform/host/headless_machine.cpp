@@ -112,6 +112,12 @@ uint8_t HeadlessMachine::Char(int row, int col) const {
   pc::Display d = Display();
   return d.cells[(row * d.columns + col) * 2];
 }
+std::string HeadlessMachine::Text(int row, int col, int count) const {
+  pc::Display d = Display();
+  std::string text;
+  for (int c = col; c < col + count; ++c) text += char(d.cells[(row * d.columns + c) * 2]);
+  return text;
+}
 uint8_t HeadlessMachine::Attr(int row, int col) const {
   pc::Display d = Display();
   return d.cells[(row * d.columns + col) * 2 + 1];

@@ -10,7 +10,6 @@ namespace {
 using boxes_test::Changed;
 using boxes_test::Pattern;
 using boxes_test::Snapshot;
-using boxes_test::Text;
 
 TEST(Message, GuidedTourTextWithShadowAndExactRestore) {
   tazu::HeadlessMachine pc;
@@ -24,7 +23,7 @@ TEST(Message, GuidedTourTextWithShadowAndExactRestore) {
   EXPECT_EQ(pc.Char(12, 60), 0xBC);
   EXPECT_EQ(pc.Attr(9, 40), 0x1F);
   // Two lines counted (the final line break), so the text is on row 8.
-  EXPECT_EQ(Text(pc, 8, 27, 26), "This ends our Guided Tour!");
+  EXPECT_EQ(pc.Text(8, 27, 26), "This ends our Guided Tour!");
   EXPECT_EQ(pc.Char(8, 26), ' ');
   // The shadow: column 61 rows 7-13, row 13 columns 21-60, characters kept.
   for (int r = 7; r <= 13; ++r) EXPECT_EQ(pc.Attr(r, 61), (before[r * 80 + 61].attr & 0x77) ^ 0x77) << r;
@@ -45,7 +44,7 @@ TEST(Message, WithoutShadowCoversOnlyTheFrame) {
   MessageOn(0x70, "One");
   auto changed = Changed(before, Snapshot(pc), 80);
   EXPECT_EQ(changed.size(), 7u * 42);
-  EXPECT_EQ(Text(pc, 9, 19, 42), "\xBA                  One                   \xBA");
+  EXPECT_EQ(pc.Text(9, 19, 42), "\xBA                  One                   \xBA");
   MessageOff();
   EXPECT_EQ(Snapshot(pc), before);
 }
@@ -71,7 +70,7 @@ TEST(Message, LinesAreSpacedByHowManyThereAre) {
     MessageOn(0x07, k.text);
     std::vector<int> rows;
     for (int r = 3; r <= 7; ++r)
-      if (Text(pc, r, 20, 40).find_first_not_of(' ') != std::string::npos) rows.push_back(r - 2);
+      if (pc.Text(r, 20, 40).find_first_not_of(' ') != std::string::npos) rows.push_back(r - 2);
     EXPECT_EQ(rows, k.rows);
     MessageOff();
   }
@@ -82,8 +81,8 @@ TEST(Message, LongLineGoesOnAsTheNextLine) {
   std::string text(40, 'x');
   text += "yz";
   MessageOn(0x07, text.c_str());
-  EXPECT_EQ(Text(pc, 8, 20, 40), std::string(40, 'x'));
-  EXPECT_EQ(Text(pc, 10, 19, 42), "\xBA                   yz                   \xBA");
+  EXPECT_EQ(pc.Text(8, 20, 40), std::string(40, 'x'));
+  EXPECT_EQ(pc.Text(10, 19, 42), "\xBA                   yz                   \xBA");
 }
 
 TEST(Message, SecondMessageReplacesOnlyTheText) {
@@ -98,7 +97,7 @@ TEST(Message, SecondMessageReplacesOnlyTheText) {
   for (auto [r, c] : Changed(first, Snapshot(pc), 80)) {
     EXPECT_TRUE(r >= 7 && r <= 11 && c >= 20 && c <= 59) << r << "," << c;
   }
-  EXPECT_EQ(Text(pc, 9, 20, 40), std::string(17, ' ') + "Short" + std::string(18, ' '));
+  EXPECT_EQ(pc.Text(9, 20, 40), std::string(17, ' ') + "Short" + std::string(18, ' '));
   MessageOff();
   EXPECT_EQ(Snapshot(pc), before);
 }
@@ -110,7 +109,7 @@ TEST(Message, ExplicitPositionAndFortyColumnsUseTheNarrowBox) {
   EXPECT_EQ(pc.Char(10, 5), 0xC9);
   EXPECT_EQ(pc.Char(10, 42), 0xBB);
   EXPECT_EQ(pc.Char(10, 43), ' ');
-  EXPECT_EQ(Text(pc, 13, 25, 2), "Hi");  // 5 + (42 - 2) / 2
+  EXPECT_EQ(pc.Text(13, 25, 2), "Hi");  // 5 + (42 - 2) / 2
   MessageOff();
   SetVideoMode(1);
   MessageSetPosition(6, -1);
@@ -129,7 +128,7 @@ TEST(Message, NarrowBoxKeepsLongLinesInsideTheFrame) {
   MessageSetPosition(3, 0);
   MessageOn(0x07, "0123456789012345678901234567890123456789");
   EXPECT_EQ(pc.Char(6, 37), 0xBA);
-  EXPECT_EQ(Text(pc, 6, 1, 36), "012345678901234567890123456789012345");
+  EXPECT_EQ(pc.Text(6, 1, 36), "012345678901234567890123456789012345");
   for (auto [r, c] : Changed(before, Snapshot(pc), 80)) EXPECT_LE(c, 37) << r;
   MessageOff();
   EXPECT_EQ(Snapshot(pc), before);

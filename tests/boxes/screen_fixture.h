@@ -26,13 +26,6 @@ inline std::vector<Cell> Snapshot(const tazu::HeadlessMachine& pc) {
   return cells;
 }
 
-// The characters of len cells from (row, col), as stored (code page 437).
-inline std::string Text(const tazu::HeadlessMachine& pc, int row, int col, int len) {
-  std::string s;
-  for (int c = col; c < col + len; ++c) s += char(pc.Char(row, c));
-  return s;
-}
-
 // Every cell gets its own character and attribute, so a misplaced copy
 // shows.
 inline void Pattern(const tazu::HeadlessMachine& pc) {

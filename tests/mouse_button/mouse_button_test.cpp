@@ -4,8 +4,11 @@
 
 #include "tazu.h"
 #include "tazupc.h"
+#include "support/mouse_press.h"
 
 namespace {
+
+using tazu::test::Press;
 
 struct MouseButtonTest : ::testing::Test {
   tazu::HeadlessMachine pc{{"--adapter=vga"}};
@@ -22,12 +25,6 @@ struct MouseButtonTest : ::testing::Test {
     mb.Frame = 1;
   }
 
-  // A left press as the mouse routine leaves it.
-  void Press(int16_t col, int16_t row) {
-    MSE_LpX = col;
-    MSE_LpY = row;
-    MSE_LPress = 1;
-  }
 };
 
 TEST_F(MouseButtonTest, InitAndReset) {
