@@ -16,9 +16,7 @@
 #include "tazu.h"
 #include "video_bios.h"
 
-#ifdef TAZU_HAVE_VTERM
-#include <vterm.h>
-#endif
+#include "support/vterminal.h"
 
 using tazu::host::JsonString;
 
@@ -190,62 +188,40 @@ TEST(CastRecording, AFailedWriteFailsARunThatHadSucceeded) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("could not write the recording /dev/full"), std::string::npos);
 }
 
-#ifdef TAZU_HAVE_VTERM
-std::string Utf8(uint32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += char(c);
-  } else if (c < 0x800) {
-    s += char(0xC0 | c >> 6), s += char(0x80 | (c & 0x3F));
-  } else {
-    s += char(0xE0 | c >> 12), s += char(0x80 | (c >> 6 & 0x3F)), s += char(0x80 | (c & 0x3F));
-  }
-  return s;
-}
-#endif
-
 TEST(CastRecording, ReplayingTheOutputGivesTheLastScreen) {
-#ifndef TAZU_HAVE_VTERM
+#ifndef TAZU_HAVE_LIBVTERM
   GTEST_SKIP() << "libvterm not found (Debian: libvterm-dev): no terminal emulator to replay in";
 #else
   tazu::test::TempDir dir;
   Recorded r = RunRecorded(dir, "key a\nkey b\n");
   ASSERT_EQ(r.exit_code, 0);
   ASSERT_EQ(g_last_rows.size(), 50u);
-  VTerm* vt = vterm_new(25, 80);
-  vterm_set_utf8(vt, 1);
-  VTermScreen* screen = vterm_obtain_screen(vt);
-  vterm_screen_reset(screen, 1);
+  tazu::test::VTerminal vt(25, 80, false);
   for (size_t i = 1; i < r.lines.size(); ++i) {
     Event e;
     ASSERT_TRUE(ParseEvent(r.lines[i], &e)) << r.lines[i];
     int cols = 0, rows = 0;
-    if (e.kind == "r" && std::sscanf(e.text.c_str(), "%dx%d", &cols, &rows) == 2) vterm_set_size(vt, rows, cols);
-    if (e.kind == "o") vterm_input_write(vt, e.text.data(), e.text.size());
+    if (e.kind == "r" && std::sscanf(e.text.c_str(), "%dx%d", &cols, &rows) == 2) vt.Resize(rows, cols);
+    if (e.kind == "o") vt.Feed(e.text);
   }
-  int rows = 0, cols = 0;
-  vterm_get_size(vt, &rows, &cols);
+  const int rows = vt.Rows(), cols = vt.Cols();
   ASSERT_EQ(rows, 50);
   for (int row = 0; row < rows; ++row) {
     std::string text;
     for (int col = 0; col < cols; ++col) {
-      VTermScreenCell cell;
-      vterm_screen_get_cell(screen, VTermPos{row, col}, &cell);
-      text += cell.chars[0] ? Utf8(cell.chars[0]) : " ";
+      const VTermScreenCell cell = vt.Cell(row, col);
+      text += cell.chars[0] ? tazu::test::Utf8(cell.chars[0]) : " ";
     }
     text.erase(text.find_last_not_of(' ') + 1);
     EXPECT_EQ(text, g_last_rows[size_t(row)]) << "row " << row;
   }
-  VTermScreenCell cell;
-  vterm_screen_get_cell(screen, VTermPos{10, 20}, &cell);
+  const VTermScreenCell cell = vt.Cell(10, 20);
   ASSERT_TRUE(VTERM_COLOR_IS_RGB(&cell.fg) && VTERM_COLOR_IS_RGB(&cell.bg));
   EXPECT_EQ((cell.fg.rgb.red << 16) | (cell.fg.rgb.green << 8) | cell.fg.rgb.blue, 0xFFFF55);  // yellow on red
   EXPECT_EQ((cell.bg.rgb.red << 16) | (cell.bg.rgb.green << 8) | cell.bg.rgb.blue, 0xAA0000);
-  VTermPos cursor;
-  vterm_state_get_cursorpos(vterm_obtain_state(vt), &cursor);
+  const VTermPos cursor = vt.Cursor();
   EXPECT_EQ(cursor.row, 47);
   EXPECT_EQ(cursor.col, 12);
-  vterm_free(vt);
 #endif
 }
 
