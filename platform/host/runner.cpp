@@ -143,7 +143,7 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
     return kUsageError;
   }
   std::vector<ScriptCommand> commands;
-  if (!ParseScript(source, &commands, &error)) {
+  if (!ParseScript(source, &commands, &error, cl.script)) {
     std::cerr << name << ":" << error << "\n";
     return kUsageError;
   }

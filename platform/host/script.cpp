@@ -472,7 +472,41 @@ const CommandSpec* FindCommand(std::string_view name) {
 
 }  // namespace
 
-bool ParseScript(const std::string& source, std::vector<ScriptCommand>* out, std::string* error) {
+namespace {
+
+bool ParseLines(const std::string& source, const std::string& path, int depth, std::vector<ScriptCommand>* out,
+                std::string* error);
+
+// The file an include names, relative to the including script's folder.
+std::string IncludedPath(const std::string& from, const std::string& file) {
+  if (file.starts_with('/') || from.empty() || from == "-") return file;
+  const size_t slash = from.rfind('/');
+  return slash == std::string::npos ? file : from.substr(0, slash + 1) + file;
+}
+
+bool Include(const ScriptCommand& c, const std::string& path, int depth, std::vector<ScriptCommand>* out,
+             std::string* why) {
+  if (c.args.size() != 1) {
+    *why = "wrong number of arguments for include";
+    return false;
+  }
+  if (depth >= kMaxIncludeDepth) {
+    *why = "includes nested more than " + std::to_string(kMaxIncludeDepth) + " deep";
+    return false;
+  }
+  const std::string file = IncludedPath(path, c.args[0].text);
+  std::string source;
+  if (!ReadScript(file, &source, why)) return false;
+  std::string error;
+  if (!ParseLines(source, file, depth + 1, out, &error)) {
+    *why = "in " + Shown(file) + ":" + error;
+    return false;
+  }
+  return true;
+}
+
+bool ParseLines(const std::string& source, const std::string& path, int depth, std::vector<ScriptCommand>* out,
+                std::string* error) {
   std::string_view rest = source;
   int number = 0;
   while (!rest.empty()) {
@@ -494,8 +528,16 @@ bool ParseScript(const std::string& source, std::vector<ScriptCommand>* out, std
     if (tokens.empty()) continue;
     ScriptCommand c;
     c.line = number;
+    if (depth > 0) c.file = path;
     c.name = tokens[0].text;
     c.args.assign(tokens.begin() + 1, tokens.end());
+    if (!tokens[0].quoted && c.name == "include") {
+      if (!Include(c, path, depth, out, &why)) {
+        *error = std::to_string(number) + ": " + why;
+        return false;
+      }
+      continue;
+    }
     const CommandSpec* spec = tokens[0].quoted ? nullptr : FindCommand(c.name);
     if (!spec) {
       *error = std::to_string(number) + ": unknown command '" + Shown(c.name) + "'";
@@ -514,12 +556,19 @@ bool ParseScript(const std::string& source, std::vector<ScriptCommand>* out, std
   return true;
 }
 
+}  // namespace
+
+bool ParseScript(const std::string& source, std::vector<ScriptCommand>* out, std::string* error,
+                 const std::string& path) {
+  return ParseLines(source, path, 0, out, error);
+}
+
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string name, std::ostream& out,
                            std::ostream& err)
     : commands_(std::move(commands)), name_(std::move(name)), out_(out), err_(err) {}
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
-  err_ << name_ << ":" << c.line << ": " << c.name << ": " << message << "\n";
+  err_ << (c.file.empty() ? name_ : c.file) << ":" << c.line << ": " << c.name << ": " << message << "\n";
   err_ << "The screen at that moment:\n" << ScreenText(Screen());
   err_.flush();
   throw StopProgram(1, message);

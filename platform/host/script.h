@@ -25,6 +25,7 @@ struct ScriptArg {
 
 struct ScriptCommand {
   int line = 0;
+  std::string file;  // the included script it comes from; empty: the script itself
   std::string name;
   std::vector<ScriptArg> args;
 };
@@ -36,8 +37,13 @@ inline constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
 // Splits a script into commands; on a malformed line returns false with
 // "LINE: message" in *error.  Every command is checked against the table
 // of commands, and every number against its range, so a script fails
-// before it runs.
-bool ParseScript(const std::string& source, std::vector<ScriptCommand>* out, std::string* error);
+// before it runs.  `include FILE` puts the commands of another script in
+// its place: a relative FILE is found beside path, the script's own file
+// (in the current directory when path is empty or "-").
+bool ParseScript(const std::string& source, std::vector<ScriptCommand>* out, std::string* error,
+                 const std::string& path = {});
+// How deep includes may nest (a script that includes itself stops there).
+inline constexpr int kMaxIncludeDepth = 8;
 
 // Reads a script from a file, or standard input for "-".  Reading stops
 // at a line longer than kMaxScriptLine (which ParseScript then refuses with
