@@ -14,8 +14,9 @@ script="$here/tests/e2e/guided_tour_vga.tzs"
 [ -x "$bin" ] || { echo "bench_tour: no program $bin (make build first)" >&2; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# Up to the YES that starts the tour.
-sed '/^key y$/q' "$script" > "$tmp/welcome.tzs"
+# Up to the YES that starts the tour (the script's includes found where
+# the script is).
+sed '/^key y$/q' "$script" | sed "s|^include |include $(dirname "$script")/|" > "$tmp/welcome.tzs"
 
 # Median wall-clock milliseconds of RUNS runs of a script.
 real_ms() {
