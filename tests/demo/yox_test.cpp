@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "answers.h"
-#include "boxes/screen_fixture.h"
+#include "support/screen_fixture.h"
 #include "others/yox_data.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
@@ -21,8 +21,8 @@ int TazuMain();
 
 namespace {
 
-using boxes_test::Cell;
-using boxes_test::Snapshot;
+using screen_test::Cell;
+using screen_test::Snapshot;
 
 constexpr uint16_t kAltO = 0x1800;
 const char* const kMainText = "To select from the pull-down menu:";
@@ -117,7 +117,7 @@ TEST_P(YoxOnEachAdapter, RunsFromItsItemAndGivesTheMainScreenBackExactly) {
   ASSERT_TRUE(run.show_seen);
   ASSERT_EQ(run.phase, ShowRun::kLeaving) << "the main screen did not come back";
   EXPECT_TRUE(run.before == run.after) << "changed cells: "
-                                       << boxes_test::Changed(run.before, run.after, 80).size();
+                                       << screen_test::Changed(run.before, run.after, 80).size();
   // A key at every wait: no pause runs on (the shortest pause that would
   // be seen here is a second); only the tones and growing boxes take time.
   EXPECT_LT(run.longest_wait, 100u) << "hundredths of virtual time between two keys";

@@ -5,15 +5,15 @@
 
 #include <vector>
 
-#include "boxes/screen_fixture.h"
+#include "support/screen_fixture.h"
 #include "main_menu.h"
 #include "tazu.h"
 #include "tazupc.h"
 
 namespace {
 
-using boxes_test::Pattern;
-using boxes_test::Snapshot;
+using screen_test::Pattern;
+using screen_test::Snapshot;
 
 constexpr uint16_t kAltT = 0x1400, kAltV = 0x2F00, kAltO = 0x1800;
 constexpr uint16_t kUp = 0x4800, kDown = 0x5000, kLeft = 0x4B00, kRight = 0x4D00, kGreyDown = 0x50E0;

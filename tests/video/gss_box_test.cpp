@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "ports.h"
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
-using boxes_test::Changed;
-using boxes_test::Pattern;
-using boxes_test::Snapshot;
+using screen_test::Changed;
+using screen_test::Pattern;
+using screen_test::Snapshot;
 
 TEST(GSSBox, WithoutGrowingFillsTheInsideWithSpaces) {
   tazu::HeadlessMachine pc;

@@ -1,6 +1,6 @@
-// Helpers for the box tests: a fresh headless machine, a patterned screen
-// to show what a drawing leaves alone, a copy of every cell to compare, and
-// a stand-in mouse driver that counts hides and shows.
+// Helpers for the tests that draw on the screen: a patterned screen to show
+// what a drawing leaves alone, a copy of every cell to compare, and a
+// stand-in mouse driver that counts hides and shows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include "tazu.h"
 #include "tazupc.h"
 
-namespace boxes_test {
+namespace screen_test {
 
 struct Cell {
   uint8_t ch, attr;
@@ -61,4 +61,4 @@ struct MouseCounter {
   }
 };
 
-}  // namespace boxes_test
+}  // namespace screen_test

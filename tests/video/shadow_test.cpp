@@ -3,12 +3,12 @@
 
 #include <set>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
-using boxes_test::Changed;
-using boxes_test::Snapshot;
+using screen_test::Changed;
+using screen_test::Snapshot;
 
 std::set<std::pair<int, int>> ShadowCells(int row1, int col1, int row2, int col2) {
   std::set<std::pair<int, int>> cells;

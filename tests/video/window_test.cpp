@@ -1,13 +1,13 @@
 // Window: the toggle values, the buffer layout, the round trips.
 #include <gtest/gtest.h>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
-using boxes_test::Changed;
-using boxes_test::Pattern;
-using boxes_test::Snapshot;
+using screen_test::Changed;
+using screen_test::Pattern;
+using screen_test::Snapshot;
 
 TEST(Window, SaveAndClearThenRestoreGivesTheScreenBack) {
   tazu::HeadlessMachine pc;

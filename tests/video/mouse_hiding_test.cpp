@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
 TEST(Mouse, EveryDrawingHidesAndShowsInPairs) {
   tazu::HeadlessMachine pc;
-  boxes_test::MouseCounter mouse;
+  screen_test::MouseCounter mouse;
   uint8_t toggle = 0;
   uint8_t buf[4 * 4 * 2];
   const std::pair<const char*, std::function<void()>> calls[] = {

@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
-using boxes_test::Pattern;
-using boxes_test::Snapshot;
+using screen_test::Pattern;
+using screen_test::Snapshot;
 
 struct ScreenSize {
   const char* name;

@@ -14,7 +14,7 @@
 
 #include "audio_player.h"
 #include "machine.h"
-#include "time/tone_measure.h"
+#include "support/tone_measure.h"
 
 namespace {
 

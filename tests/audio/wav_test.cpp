@@ -13,8 +13,8 @@
 #include "speaker.h"
 #include "tazu.h"
 #include "tazupc.h"
-#include "time/tone_measure.h"
-#include "time/wav_read.h"
+#include "support/tone_measure.h"
+#include "support/wav_read.h"
 
 namespace {
 
