@@ -55,8 +55,6 @@ constexpr char kKittyQuery[] = "\x1b[?u";
 // Buttons, drags and motion, in SGR coordinates.
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
-// The least time between two button changes handed to the mouse driver.
-constexpr uint64_t kButtonSpacingMs = 30;
 constexpr char kPasteOn[] = "\x1b[?2004h", kPasteOff[] = "\x1b[?2004l";
 // The keypad in application mode, so that its keys are told from the main
 // keyboard's.  Not on the Linux console: there the keypad's operators then
@@ -381,15 +379,6 @@ void TerminalHost::ReadInput(short revents) {
   decoder_.Expire(NowMs());
 }
 
-void TerminalHost::NoteShiftState() {
-  ShiftBytes now = shift_.Bytes();
-  if (now == shift_sent_) return;
-  shift_sent_ = now;
-  Pending p(Pending::kShift);
-  p.shift = now;
-  queue_.push_back(p);
-}
-
 // While the terminal is too small for the screen the user sees only the
 // message asking for room: keys, clicks and Ctrl-Break would act on a
 // screen nobody sees, so they are dropped.
@@ -405,43 +394,10 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
     if (hidden && (e.kind == InputEvent::kKey || e.kind == InputEvent::kCtrlBreak || e.kind == InputEvent::kMouse))
       continue;
     switch (e.kind) {
-      case InputEvent::kKey: {
-        // The shift state the key came with reaches the BIOS first.
-        shift_.OnInput(e, now);
-        NoteShiftState();
-        Pending p(Pending::kKey);
-        p.word = e.word;
-        queue_.push_back(p);
-        break;
-      }
-      case InputEvent::kStateKey:
-        shift_.OnInput(e, now);
-        NoteShiftState();
-        break;
-      case InputEvent::kCtrlBreak:
-        // The BIOS empties its buffer on Ctrl-Break; keys still waiting
-        // here go with it.
-        std::erase_if(queue_, [](const Pending& p) { return p.kind == Pending::kKey; });
-        queue_.push_back(Pending(Pending::kBreak));
-        break;
-      case InputEvent::kMouse: {
+      case InputEvent::kMouse:
         // A 40-column screen is drawn centred: its cells start further in.
-        const int col = e.col - LeftColumn(pc::CurrentDisplay().columns, cols_);
-        // Motion piles up faster than a program looks: only the latest
-        // position of a run with the same buttons counts.
-        if (!queue_.empty() && queue_.back().kind == Pending::kMouse && queue_.back().buttons == e.buttons) {
-          queue_.back().col = col;
-          queue_.back().row = e.row;
-          break;
-        }
-        Pending p(Pending::kMouse);
-        p.col = col;
-        p.row = e.row;
-        p.buttons = e.buttons;
-        queue_.push_back(p);
-        ++queued_mouse_;
+        input_.Mouse(e.col - LeftColumn(pc::CurrentDisplay().columns, cols_), e.row, e.buttons);
         break;
-      }
       case InputEvent::kKittyFlags:
         OnQueryAnswer(false);
         break;
@@ -449,57 +405,14 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         // Every terminal answers this, after the kitty query if it knows it.
         OnQueryAnswer(true);
         break;
+      default: input_.Add(e, now); break;
     }
   }
 }
 
 bool TerminalHost::Deliver() {
   Handle(decoder_.Take());
-  shift_.Expire(NowMs());
-  NoteShiftState();
-  // Keys go one at a time, each once the BIOS has taken the one before.
-  // While its buffer is full they wait, with the shift states that came
-  // with them, but the mouse does not wait for them, as on the PC.
-  bool keys_wait = false, handed = false;
-  for (auto it = queue_.begin(); it != queue_.end();) {
-    bool keyboard = it->kind == Pending::kKey || it->kind == Pending::kShift;
-    if (keys_wait && keyboard) {
-      if (queued_mouse_ == 0) return handed;
-      ++it;
-      continue;
-    }
-    switch (it->kind) {
-      case Pending::kKey:
-        if (pc::PendingKeyboardEvents() > 0) return handed;
-        if (!KeyboardBufferHasRoom()) {
-          keys_wait = true;  // the program reads keys first
-          continue;
-        }
-        pc::QueueKey(it->word);
-        break;
-      case Pending::kShift: pc::QueueShiftState(it->shift.f17, it->shift.f18, it->shift.f96); break;
-      case Pending::kMouse:
-        if (it->buttons != buttons_sent_) {
-          if (pc::PendingMouseEvents() != 0 || HeldMouseDeadline()) return handed;
-          buttons_sent_ = it->buttons;
-          buttons_changed_ms_ = NowMs();
-        }
-        pc::QueueMouse(it->col, it->row, it->buttons);
-        --queued_mouse_;
-        break;
-      case Pending::kBreak: pc::QueueCtrlBreak(); break;
-    }
-    it = queue_.erase(it);
-    handed = true;
-  }
-  return handed;
-}
-
-std::optional<uint64_t> TerminalHost::HeldMouseDeadline() {
-  auto next = std::find_if(queue_.begin(), queue_.end(), [](const Pending& p) { return p.kind == Pending::kMouse; });
-  uint64_t due = buttons_changed_ms_ + kButtonSpacingMs;
-  if (next == queue_.end() || next->buttons == buttons_sent_ || NowMs() >= due) return std::nullopt;
-  return due;
+  return input_.Deliver(NowMs());
 }
 
 void TerminalHost::CheckSignals() {
@@ -523,7 +436,7 @@ void TerminalHost::Poll() {
     if (poll(&pfd, 1, 0) > 0) ReadInput(pfd.revents);
     decoder_.Expire(now);
     Deliver();
-  } else if (!queue_.empty()) {
+  } else if (!input_.Empty()) {
     Deliver();  // keys waiting for room in the BIOS buffer
   }
   if (!presented_ || now - last_present_ms_ >= 16) Present();
@@ -540,7 +453,7 @@ void TerminalHost::Wait(uint64_t deadline) {
     uint64_t ms = (deadline - now) * 1000 / pc::kPitHz + 1;
     // A lone Esc and guessed modifiers end on their own.
     uint64_t now_ms = NowMs();
-    for (std::optional<uint64_t> at : {decoder_.Deadline(), shift_.Deadline(), HeldMouseDeadline()})
+    for (std::optional<uint64_t> at : {decoder_.Deadline(), input_.Deadline(now_ms)})
       if (at) ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
     pollfd pfd{STDIN_FILENO, POLLIN, 0};
     int r = poll(&pfd, 1, int(ms));

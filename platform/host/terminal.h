@@ -4,17 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "input_queue.h"
 #include "key_decoder.h"
 #include "machine.h"
 #include "real_time.h"
 #include "renderer.h"
-#include "shift_state.h"
 
 namespace tazu::host {
 
@@ -39,17 +37,6 @@ class TerminalHost : public pc::Host {
   bool KittyKeyboard() const { return kitty_; }
 
  private:
-  // What goes to the machine, in the order it happened.  Keys wait while
-  // the BIOS buffer is full, so that pasted text is not lost.
-  struct Pending {
-    enum Kind { kKey, kShift, kMouse, kBreak } kind;
-    explicit Pending(Kind k) : kind(k) {}
-    uint16_t word = 0;
-    ShiftBytes shift;
-    int col = 0, row = 0;
-    uint8_t buttons = 0;
-  };
-
   TerminalHost() = default;
   bool Setup(std::string* error);
   void QueryKeyboardProtocol();
@@ -61,7 +48,6 @@ class TerminalHost : public pc::Host {
   void Handle(const std::vector<InputEvent>& events);
   // The terminal is too small to show the screen: only the message is up.
   bool ScreenHidden() const;
-  void NoteShiftState();
   // Hands the machine what it can take now; true when something went.
   bool Deliver();
   void CheckSignals();
@@ -72,16 +58,9 @@ class TerminalHost : public pc::Host {
 
   Renderer renderer_{ColorDepth::k16};
   KeyDecoder decoder_;
-  ShiftState shift_;
-  ShiftBytes shift_sent_;
-  std::deque<Pending> queue_;
-  // Button changes go to the driver one at a time and a little apart, as a
-  // mouse reports them, so a press and its release read together from the
-  // terminal are both seen by a program that polls the button words.
-  uint8_t buttons_sent_ = 0;
-  uint64_t buttons_changed_ms_ = 0;
-  std::optional<uint64_t> HeldMouseDeadline();
-  size_t queued_mouse_ = 0;  // mouse events in queue_: they do not wait behind keys
+  // What goes to the machine, in the order it happened.  Keys wait while
+  // the BIOS buffer is full, so that pasted text is not lost.
+  InputQueue input_;
   RealClock clock_;
   uint64_t last_present_ms_ = 0;
   bool presented_ = false;  // the first frame goes out at the first chance

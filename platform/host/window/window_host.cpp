@@ -173,18 +173,7 @@ void WindowHost::Mouse(int x, int y, uint32_t sdl_buttons) {
   uint8_t buttons = uint8_t(((sdl_buttons & SDL_BUTTON_LMASK) ? pc::kMouseLeft : 0) |
                             ((sdl_buttons & SDL_BUTTON_RMASK) ? pc::kMouseRight : 0) |
                             ((sdl_buttons & SDL_BUTTON_MMASK) ? pc::kMouseMiddle : 0));
-  // Motion piles up faster than a program looks: only the latest position
-  // of a run with the same buttons counts.
-  if (!queue_.empty() && queue_.back().kind == Pending::kMouse && queue_.back().buttons == buttons) {
-    queue_.back().col = col;
-    queue_.back().row = row;
-    return;
-  }
-  Pending p(Pending::kMouse);
-  p.col = col;
-  p.row = row;
-  p.buttons = buttons;
-  queue_.push_back(p);
+  input_.Mouse(col, row, buttons);
 }
 
 void WindowHost::ReadEvents(int wait_ms) {
@@ -201,63 +190,11 @@ void WindowHost::ReadEvents(int wait_ms) {
       case SDL_MOUSEMOTION: Mouse(e.motion.x, e.motion.y, e.motion.state); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: Mouse(e.button.x, e.button.y, SDL_GetMouseState(nullptr, nullptr)); break;
-      default: Handle(WindowKeyEvents(e)); break;
+      default:
+        for (const InputEvent& k : WindowKeyEvents(e)) input_.Add(k, NowMs());
+        break;
     }
     got = SDL_PollEvent(&e) != 0;
-  }
-}
-
-void WindowHost::Handle(const std::vector<InputEvent>& events) {
-  for (const InputEvent& e : events) {
-    switch (e.kind) {
-      case InputEvent::kKey:
-      case InputEvent::kStateKey: {
-        // The shift state the key came with reaches the BIOS first.
-        shift_.OnInput(e, NowMs());
-        ShiftBytes now = shift_.Bytes();
-        if (now != shift_sent_) {
-          shift_sent_ = now;
-          Pending p(Pending::kShift);
-          p.shift = now;
-          queue_.push_back(p);
-        }
-        if (e.kind == InputEvent::kKey) {
-          Pending p(Pending::kKey);
-          p.word = e.word;
-          queue_.push_back(p);
-        }
-        break;
-      }
-      case InputEvent::kCtrlBreak:
-        // The BIOS empties its buffer on Ctrl-Break; keys still waiting
-        // here go with it.
-        std::erase_if(queue_, [](const Pending& p) { return p.kind == Pending::kKey; });
-        queue_.push_back(Pending(Pending::kBreak));
-        break;
-      default: break;
-    }
-  }
-}
-
-void WindowHost::Deliver() {
-  // Keys go one at a time, each once the BIOS has taken the one before,
-  // and wait while its buffer is full; button changes go one at a time.
-  while (!queue_.empty()) {
-    Pending& p = queue_.front();
-    switch (p.kind) {
-      case Pending::kKey:
-        if (!KeyboardBufferHasRoom()) return;
-        pc::QueueKey(p.word);
-        break;
-      case Pending::kShift: pc::QueueShiftState(p.shift.f17, p.shift.f18, p.shift.f96); break;
-      case Pending::kMouse:
-        if (p.buttons != buttons_sent_ && pc::PendingMouseEvents() != 0) return;
-        buttons_sent_ = p.buttons;
-        pc::QueueMouse(p.col, p.row, p.buttons);
-        break;
-      case Pending::kBreak: pc::QueueCtrlBreak(); break;
-    }
-    queue_.pop_front();
   }
 }
 
@@ -271,7 +208,7 @@ void WindowHost::Poll() {
     last_check_ms = now;
     ReadEvents(0);
   }
-  if (!queue_.empty()) Deliver();
+  if (!input_.Empty()) input_.Deliver(NowMs());
   if (now - last_present_ms_ >= 16) Present();
 }
 
@@ -290,10 +227,14 @@ void WindowHost::Wait(uint64_t deadline) {
       uint64_t frame_ms = 1000 * kCursorFrames / kFrameHz;
       ms = std::min<uint64_t>(ms, frame_ms - NowMs() % frame_ms + 1);
     }
-    if (!queue_.empty()) ms = std::min<uint64_t>(ms, 5);  // keys waiting for room in the BIOS buffer
+    if (!input_.Empty()) ms = std::min<uint64_t>(ms, 5);  // keys waiting for room in the BIOS buffer
+    // A guessed modifier let go, a held button change due.
+    const uint64_t now_ms = NowMs();
+    if (std::optional<uint64_t> at = input_.Deadline(now_ms))
+      ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
     ReadEvents(int(std::min<uint64_t>(ms, 1000)));
   }
-  Deliver();
+  input_.Deliver(NowMs());
   if (closed_) pc::Terminate(128 + SIGTERM);
 }
 
