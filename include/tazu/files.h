@@ -10,7 +10,8 @@
 // not found, 4 no handles left, 5 access denied, 6 invalid handle, 15
 // invalid drive, 18 no more files ...), or -1 after a critical error that
 // the user did not retry.  ReadFile and WriteFile give 30 and 29 for a
-// short transfer.
+// short transfer.  A path or mask longer than DOS takes (127 characters)
+// gives 3 from every function that takes one, and nothing is done.
 
 // File attribute bits.
 enum : int16_t {
@@ -136,16 +137,21 @@ struct FB3Data {
   int16_t DirCount;
 };
 
-// The longest line: 21 name and size, 10 date, 10 time, 7 attributes, 0.
-inline constexpr int kDirLineSize = 49;
+// The room of the longest line: the entry's 4-byte size (what the size
+// sort compares), then the text: 21 name and size, 10 date, 10 time, 7
+// attributes, 0.
+inline constexpr int kDirLineSize = 53;
 
 // The detailed listing's store and what the last reading found.
 //
 // A line is laid out from column 0: the name padded to 13, a blank and the
-// size in 7 digits (without FB3_SIZE the name padded to 21; a directory
+// size in 7 characters (without FB3_SIZE the name padded to 21; a directory
 // "NAME            <DIR>", the parent "PARENT-DIR      <DIR>", '<' at 16);
 // then, each when shown, "  MM-DD-YY" (two-digit year), "  HH:MM:SS",
-// "  ARSHD" with '-' for a clear bit.
+// "  ARSHD" with '-' for a clear bit.  A size is shown in bytes up to
+// 9999999, then in whole K (1024 bytes) up to 999999K, then in M; DOS's
+// 32-bit size holds less than 4 GB, and a file of 4 GB or more, which it
+// reports as FFFFFFFFh bytes, shows ">4095M".
 struct DirListing {
   char* Lines;      // Limit lines of kDirLineSize bytes; null when absent
   char** Table;     // Limit + 1 pointers: the files' lines, the directories', null

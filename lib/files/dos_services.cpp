@@ -11,7 +11,6 @@
 #include "pc.h"
 #include "tazu.h"
 
-using tazu::pc::FarPtr;
 using tazu::pc::Regs;
 
 namespace tazu::files {
@@ -41,15 +40,12 @@ void CopyFindRecordOut() {
   if (g_find_record) std::memcpy(g_find_record, pc::RealPtr(kFindBuffer), sizeof(FindData));
 }
 
-// Open (3Dh) or create (3Ch) with the registers in r and the path in
-// DS:DX; the handle is stored only when DOS gave one.
+// Open (3Dh) or create (3Ch) with the registers in r; the handle is
+// stored only when DOS gave one.
 int16_t OpenHandle(Regs& r, const char* path, int16_t* handle) {
-  FarPtr p = PutPath(path);
-  r.ds = p.seg;
-  r.dx = p.off;
-  Dos(r);
-  if (!r.carry()) *handle = int16_t(r.ax);
-  return FailurePathResult(r);
+  int16_t result = PathCall(r, path);
+  if (result == 0) *handle = int16_t(r.ax);
+  return result;
 }
 
 // Reads (3Fh, into `in`) or writes (40h, from `out`) through the transfer
@@ -82,12 +78,18 @@ int16_t Transfer(uint8_t ah, int16_t handle, uint8_t* in, const uint8_t* out, ui
 
 }  // namespace
 
-FarPtr PutPath(const char* path) {
-  uint8_t* dst = pc::RealPtr(kPathBuffer);
-  size_t n = std::min<size_t>(std::strlen(path), kPathMax);
-  std::memcpy(dst, path, n);
-  dst[n] = 0;
-  return kPathBuffer;
+bool PathFits(const char* path) { return strnlen(path, kPathMax + 1) <= kPathMax; }
+
+int16_t PathCall(Regs& r, const char* path) {
+  if (!PathFits(path)) {
+    Int24Failed = 0;
+    return kPathNotFound;
+  }
+  std::strcpy(reinterpret_cast<char*>(pc::RealPtr(kPathBuffer)), path);
+  r.ds = kPathBuffer.seg;
+  r.dx = kPathBuffer.off;
+  Dos(r);
+  return FailurePathResult(r);
 }
 
 }  // namespace tazu::files
@@ -141,15 +143,12 @@ int16_t FindFirst(const char* path, FindData* rec, int16_t attr) {
   // with after a search that failed before looking.
   g_find_record = rec;
   std::memcpy(pc::RealPtr(kFindBuffer), rec, sizeof(FindData));
-  FarPtr p = PutPath(path);
   r = Regs();
   r.ah = 0x4E;
   r.cx = uint16_t(attr);
-  r.ds = p.seg;
-  r.dx = p.off;
-  Dos(r);
+  int16_t result = PathCall(r, path);
   CopyFindRecordOut();
-  return FailurePathResult(r);
+  return result;
 }
 
 int16_t FindNext() {

@@ -8,6 +8,7 @@ keyecho=$(dirname "$1")/tools/keyecho
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 touch "$tmp/file"
+mkfifo "$tmp/fifo"
 fail=0
 
 # program | arguments | the message
@@ -17,6 +18,8 @@ cases=(
   "$demo|--drive=D:$tmp/file|tazudemo: --drive=D:$tmp/file: not a directory"
   "$demo|--drive=D:$tmp/none|tazudemo: --drive=D:$tmp/none: no such directory"
   "$demo|--bogus|tazudemo: unknown option '--bogus'"
+  "$demo|--printer=$tmp/fifo|tazudemo: --printer=$tmp/fifo: not a regular file"
+  "$demo|--printer=/dev/null|tazudemo: --printer=/dev/null: not a regular file"
   "$demo|--script $tmp/file|tazudemo: --script needs --headless"
   "$demo||tazudemo: needs a terminal"
   "$keyecho||keyecho: needs a terminal"

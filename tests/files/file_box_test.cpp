@@ -298,6 +298,57 @@ TEST_F(FileBoxTest, AChoiceWhosePathWouldNotFitIsRefused) {
   }
 }
 
+// Entering a directory makes a path that the field holds but DOS does
+// not take: "Path not found" and an empty list, never the listing of a
+// path cut to fit.
+TEST_F(FileBoxTest, EnteringADirectoryPastWhatDosTakes) {
+  StartDoc();
+  std::string start = "C:\\*.*";
+  while (start.size() < 126) start.insert(2, "\\.");
+  for (Kind kind : {kFileBox, kWFileBox, kFileBox3}) {
+    SCOPED_TRACE(kKindNames[kind]);
+    AnyBox box(kind);
+    box.Open(start.c_str());
+    // R.TXT, DOC: DOC's path is 130 characters.
+    Keys({K_TAB, K_DOWN, K_ENTER, kLook, K_ENTER, kLook, K_ESC});
+    EXPECT_EQ(box.Run(), -1);
+    ASSERT_EQ(g_looks.size(), 2u);
+    EXPECT_NE(g_looks[0].find("Path not found"), std::string::npos);
+    EXPECT_EQ(g_looks[1].find("R.TXT"), std::string::npos) << "nothing listed";
+    EXPECT_EQ(g_looks[1].find("X.TXT"), std::string::npos);
+    EXPECT_TRUE(box.GuardIntact());
+    g_looks.clear();
+  }
+}
+
+// Sizes of eight digits and more, and one past what DOS's 32-bit size
+// holds, keep every line inside the list with its attribute letters, and
+// the largest first under the demonstration's sort flags.
+TEST_F(FileBoxTest, FileBox3KeepsItsColumnsWithLargeFiles) {
+  FileAt("c/big/mid.dat", 123'456'789, 2024, 6, 1);
+  FileAt("c/big/huge.img", 5ull << 30, 2024, 6, 2);
+  FileAt("c/big/nine.dat", 9'999'999, 2024, 6, 3);
+  FileAt("c/big/small.txt", 10, 2024, 6, 4);
+  Start();
+  AnyBox box(kFileBox3);
+  box.Open("C:\\BIG\\*.*", [](AnyBox& b) { b.fb3.Sort = FB3_BY_SIZE | FB3_REVERSE | FB3_DIRS_FIRST; });
+  const char* rows[] = {
+      "PARENT-DIR      <DIR>  ",
+      "HUGE.IMG       >4095M  06-02-24  12:00:00  A----",
+      "MID.DAT       120563K  06-01-24  12:00:00  A----",
+      "NINE.DAT      9999999  06-03-24  12:00:00  A----",
+      "SMALL.TXT          10  06-04-24  12:00:00  A----",
+  };
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    std::string want = rows[i];
+    EXPECT_EQ(Cells(4 + i, 8, int(want.size())), want);
+    EXPECT_EQ(pc->Char(4 + i, 57), 0xB3) << "the list's frame where it was";
+  }
+  Keys({K_ESC});
+  EXPECT_EQ(box.Run(), -1);
+}
+
 // 2,000 files with long and odd host names: the list stops at its limit
 // with the directories kept, the last entry can be chosen, nothing is
 // written past the buffer.
