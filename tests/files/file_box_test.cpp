@@ -342,7 +342,7 @@ TEST_F(FileBoxTest, FileBox3KeepsItsColumnsWithLargeFiles) {
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     std::string want = rows[i];
-    EXPECT_EQ(Cells(4 + i, 8, int(want.size())), want);
+    EXPECT_EQ(pc->Text(4 + i, 8, int(want.size())), want);
     EXPECT_EQ(pc->Char(4 + i, 57), 0xB3) << "the list's frame where it was";
   }
   Keys({K_ESC});
