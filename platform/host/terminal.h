@@ -71,7 +71,6 @@ class TerminalHost : public pc::Host {
   bool active_ = false;
   bool kitty_ = false;
   bool modes_set_ = false;
-  bool suspendable_ = false;  // SIGTSTP was not ignored when the program started
 };
 
 }  // namespace tazu::host
