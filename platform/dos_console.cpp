@@ -31,6 +31,13 @@ void DisplayStringFn(Regs& r) {
   r.al = '$';
 }
 
+// 0Bh: AL = FFh when a key waits in the keyboard buffer, else 00h; like
+// every console function it checks for Ctrl-Break first.
+void InputStatusFn(Regs& r) {
+  CheckCtrlBreak();
+  r.al = Bda16(0x1A) != Bda16(0x1C) ? 0xFF : 0x00;
+}
+
 }  // namespace
 
 void ConsoleOut(uint8_t ch) {
@@ -83,6 +90,7 @@ void BootDosConsole() {
   g_typed.clear();
   SetDosFunction(0x02, DisplayCharFn);
   SetDosFunction(0x09, DisplayStringFn);
+  SetDosFunction(0x0B, InputStatusFn);
 }
 
 }  // namespace tazu::pc

@@ -7,8 +7,8 @@
 // Each key moves on to the next screen.
 #include <cstdio>
 
-#include "runner.h"
 #include "tazu.h"
+#include "tazupc.h"
 
 namespace {
 
@@ -61,4 +61,4 @@ int BoxDemo() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return tazu::host::RunProgram(argc, argv, BoxDemo); }
+int main(int argc, char** argv) { return tazu::RunProgram(argc, argv, BoxDemo); }

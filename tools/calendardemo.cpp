@@ -14,9 +14,9 @@
 #include <iterator>
 
 #include "dialog_program.h"
-#include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
+#include "tazupc.h"
 
 namespace {
 
@@ -172,5 +172,5 @@ int main(int argc, char** argv) {
     else
       argv[kept++] = argv[i];
   }
-  return tazu::host::RunProgram(kept, argv, CalendarDemo);
+  return tazu::RunProgram(kept, argv, CalendarDemo);
 }

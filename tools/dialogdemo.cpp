@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "dialog_program.h"
-#include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
+#include "tazupc.h"
 
 namespace {
 
@@ -67,4 +67,4 @@ int DialogDemo() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return tazu::host::RunProgram(argc, argv, DialogDemo); }
+int main(int argc, char** argv) { return tazu::RunProgram(argc, argv, DialogDemo); }

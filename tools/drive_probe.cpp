@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "runner.h"
 #include "tazu.h"
+#include "tazupc.h"
 
 namespace {
 
@@ -59,5 +59,5 @@ int main(int argc, char** argv) {
     if (std::strncmp(argv[i], "--probe=", 8) == 0) g_drive = argv[i] + 8;
     else args.push_back(argv[i]);
   }
-  return tazu::host::RunProgram(int(args.size()), args.data(), [] { return RunWithExitList(Probe); });
+  return tazu::RunProgram(int(args.size()), args.data(), [] { return RunWithExitList(Probe); });
 }

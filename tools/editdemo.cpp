@@ -13,9 +13,9 @@
 #include <cstring>
 
 #include "dialog_program.h"
-#include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
+#include "tazupc.h"
 
 namespace {
 
@@ -113,4 +113,4 @@ int EditDemo() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return tazu::host::RunProgram(argc, argv, EditDemo); }
+int main(int argc, char** argv) { return tazu::RunProgram(argc, argv, EditDemo); }

@@ -13,9 +13,9 @@
 #include <cstring>
 
 #include "dialog_program.h"
-#include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
+#include "tazupc.h"
 
 namespace {
 
@@ -85,5 +85,5 @@ int FileBoxDemo() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return tazu::host::RunProgram(argc, argv, [] { return RunWithExitList(FileBoxDemo); });
+  return tazu::RunProgram(argc, argv, [] { return RunWithExitList(FileBoxDemo); });
 }

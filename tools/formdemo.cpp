@@ -15,9 +15,9 @@
 #include <tuple>
 
 #include "dialog_program.h"
-#include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
+#include "tazupc.h"
 
 namespace {
 
@@ -294,4 +294,4 @@ int FormDemo() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return tazu::host::RunProgram(argc, argv, FormDemo); }
+int main(int argc, char** argv) { return tazu::RunProgram(argc, argv, FormDemo); }

@@ -8,10 +8,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "ctrl_break.h"
 #include "pc.h"
-#include "runner.h"
 #include "tazu.h"
+#include "tazupc.h"
 
 namespace {
 
@@ -78,8 +77,10 @@ int KeyEcho() {
   Seen shown;
   Show(shown, mouse);
   for (;;) {
-    tazu::pc::CheckCtrlBreak();  // as DOS does in its functions
     Regs r;
+    r.ah = 0x0B;  // DOS's input status, which acts on a Ctrl-Break
+    tazu::pc::Interrupt(0x21, r);
+    r = Regs();
     r.ah = 0x11;
     tazu::pc::Interrupt(0x16, r);
     if (!r.zero()) {
@@ -116,4 +117,4 @@ int KeyEcho() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return tazu::host::RunProgram(argc, argv, KeyEcho); }
+int main(int argc, char** argv) { return tazu::RunProgram(argc, argv, KeyEcho); }

@@ -10,9 +10,9 @@
 #include <cstdio>
 
 #include "dialog_program.h"
-#include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
+#include "tazupc.h"
 
 namespace {
 
@@ -71,4 +71,4 @@ int ListDemo() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return tazu::host::RunProgram(argc, argv, ListDemo); }
+int main(int argc, char** argv) { return tazu::RunProgram(argc, argv, ListDemo); }

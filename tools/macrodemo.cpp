@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "runner.h"
 #include "tazu.h"
 #include "tazukeys.h"
+#include "tazupc.h"
 
 namespace {
 
@@ -112,5 +112,5 @@ int MacroDemo() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return tazu::host::RunProgram(argc, argv, [] { return RunWithExitList(MacroDemo); });
+  return tazu::RunProgram(argc, argv, [] { return RunWithExitList(MacroDemo); });
 }

@@ -4,8 +4,8 @@
 // keep pace with the notes.  Takes the machine options of the demo.
 #include <cstdio>
 
-#include "runner.h"
 #include "tazu.h"
+#include "tazupc.h"
 
 namespace {
 
@@ -51,4 +51,4 @@ int SoundCheck() {
 
 }  // namespace
 
-int main(int argc, char** argv) { return tazu::host::RunProgram(argc, argv, SoundCheck); }
+int main(int argc, char** argv) { return tazu::RunProgram(argc, argv, SoundCheck); }

@@ -27,6 +27,7 @@ class TerminalHost : public pc::Host {
   void Poll() override;
   void Wait(uint64_t deadline) override;
   bool Tickless() const override { return true; }
+  int64_t WallClock() override { return WallClockNow(); }
 
   // Puts the terminal back as it was and shows what went to standard error
   // meanwhile.  Safe to call more than once.

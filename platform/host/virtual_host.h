@@ -10,6 +10,7 @@
 #include <string>
 
 #include "machine.h"
+#include "real_time.h"
 
 namespace tazu::host {
 
@@ -39,6 +40,7 @@ class VirtualHost : public pc::Host {
   // Sleep past unobserved ticks as a terminal does; off by default, so the
   // clock stops at every tick.
   bool Tickless() const override { return tickless_; }
+  int64_t WallClock() override { return WallClockNow(); }
   void SetTickless(bool on) { tickless_ = on; }
 
  private:

@@ -62,6 +62,7 @@ class RecordingHost : public pc::Host {
   void Poll() override;
   void Wait(uint64_t deadline) override;
   bool Tickless() const override { return inner_.Tickless(); }
+  int64_t WallClock() override { return inner_.WallClock(); }
 
  private:
   void Capture(uint64_t now);

@@ -24,6 +24,7 @@ class WindowHost : public pc::Host {
   uint64_t Now() override;
   void Poll() override;
   void Wait(uint64_t deadline) override;
+  int64_t WallClock() override { return WallClockNow(); }
 
   // Draws the display now if it changed or a blink phase turned.
   void Present();
