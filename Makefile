@@ -73,15 +73,15 @@ test: test-plain test-sanitize test-fuzz
 # The benches' own set-up installs ncurses, which the renderer's figures are
 # compared with; CMake is run again so that it finds it.
 bench: configure
-	bash tools/bench_setup.sh
+	bash tools/bench/bench_setup.sh
 	cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	./$(BUILD)/tools/bench_render
 	./$(BUILD)/tools/bench_list_window
 	./$(BUILD)/tools/bench_listing
-	bash tools/bench_idle.sh $(BUILD)/tazudemo
+	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo
 	./$(BUILD)/tools/bench_first_frame $(BUILD)/tazudemo
-	bash tools/bench_tour.sh $(BUILD)/tazudemo
+	bash tools/bench/bench_tour.sh $(BUILD)/tazudemo
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD)

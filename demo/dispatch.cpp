@@ -3,7 +3,7 @@
 
 #include "main_menu.h"
 #include "tazu/ordering.h"
-#include "tour.h"
+#include "tazu/tour.h"
 
 bool Dispatch(int16_t title, int16_t item) {
   if (title < 1 || title > kMainTitles || item < 1 || item > MainMenu.PullDowns[title - 1].Count) return false;

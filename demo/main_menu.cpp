@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "dialog/about_dialog.h"
+#include "dialog/about_dialog/about_dialog.h"
 #include "dialog/calendar.h"
 #include "dialog/filebox.h"
 #include "dialog/tag_list.h"
@@ -22,7 +22,7 @@
 #include "reference/function_reference.h"
 #include "tazu/ordering.h"
 #include "tazukeys.h"
-#include "tour.h"
+#include "tazu/tour.h"
 #include "video/video_demos.h"
 
 uint8_t MenuBuffer[kMenuBufferSize];

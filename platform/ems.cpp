@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "dos.h"
+#include "dos/dos.h"
 #include "ems_manager.h"
 #include "machine.h"
 #include "memory.h"

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "dos.h"
+#include "dos/dos.h"
 #include "machine.h"
 #include "memory.h"
 

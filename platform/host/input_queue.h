@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "shift_state.h"
 
 namespace tazu::host {

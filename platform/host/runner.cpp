@@ -7,11 +7,11 @@
 #include "machine.h"
 #include "program_name.h"
 #include "record/cast_recorder.h"
-#include "script.h"
-#include "sound_output.h"
-#include "terminal.h"
-#include "virtual_host.h"
-#include "window_host.h"
+#include "headless/script.h"
+#include "audio/sound_output.h"
+#include "terminal/terminal.h"
+#include "headless/virtual_host.h"
+#include "window/window_host.h"
 
 namespace tazu::host {
 namespace {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "key_names.h"
 
 namespace tazu::host {

@@ -12,7 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "audio_player.h"
+#include "audio/audio_player.h"
 #include "machine.h"
 #include "support/tone_measure.h"
 

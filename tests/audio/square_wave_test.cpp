@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "square_wave.h"
+#include "audio/square_wave.h"
 
 namespace {
 

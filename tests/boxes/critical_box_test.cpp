@@ -2,7 +2,7 @@
 // answer it gives DOS, and what a file function makes of it.
 #include <gtest/gtest.h>
 
-#include "dos_drives.h"
+#include "dos/dos_drives.h"
 #include "pc.h"
 #include "support/screen_snapshot.h"
 #include "support/temp_dir.h"

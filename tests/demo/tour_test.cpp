@@ -11,7 +11,7 @@
 #include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"
-#include "tour.h"
+#include "tazu/tour.h"
 
 namespace {
 

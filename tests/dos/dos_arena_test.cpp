@@ -1,7 +1,7 @@
 // The DOS memory arena through INT 21h 48h, 49h and 4Ah.
 #include <gtest/gtest.h>
 
-#include "dos_memory.h"
+#include "dos/dos_memory.h"
 #include "machine.h"
 #include "pc.h"
 #include "tazupc.h"

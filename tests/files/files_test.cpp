@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "dos_drives.h"
+#include "dos/dos_drives.h"
 #include "pc.h"
 #include "files/drive_fixture.h"
 #include "tazu.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_target.h"
-#include "key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "shift_state.h"
 #include "support/pc_keys.h"
 

@@ -11,7 +11,7 @@
 
 #include "pc.h"
 #include "runner.h"
-#include "script.h"
+#include "headless/script.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "support/pc_keys.h"
 #include "shift_state.h"
 

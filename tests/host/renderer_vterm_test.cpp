@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cp437.h"
-#include "renderer.h"
+#include "terminal/renderer.h"
 #include "video_bios.h"
 
 #include "support/vterminal.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "script.h"
+#include "headless/script.h"
 #include "support/temp_dir.h"
 
 using tazu::host::ParseScript;

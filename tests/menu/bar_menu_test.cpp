@@ -10,7 +10,7 @@
 #include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"
-#include "virtual_host.h"
+#include "headless/virtual_host.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "memory.h"
 #include "pc.h"
 #include "tazu.h"
-#include "virtual_host.h"
+#include "headless/virtual_host.h"
 
 namespace pc = tazu::pc;
 using tazu::host::VirtualHost;

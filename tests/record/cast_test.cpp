@@ -11,7 +11,7 @@
 
 #include "record/cast_recorder.h"
 #include "runner.h"
-#include "screen_text.h"
+#include "headless/screen_text.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "video_bios.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "input_queue.h"
-#include "key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "machine.h"
 #include "support/input_log.h"
 #include "tazupc.h"
-#include "window_keys.h"
+#include "window/window_keys.h"
 
 namespace tazu::host {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "machine.h"
-#include "renderer.h"
+#include "terminal/renderer.h"
 #include "video_bios.h"
 
 namespace tazu::host {

@@ -1,4 +1,4 @@
-#include "window_host.h"
+#include "window/window_host.h"
 
 #include <algorithm>
 #include <csignal>
@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "clock.h"
-#include "font.h"
+#include "picture/font.h"
 #include "memory.h"
 #include "program_name.h"
-#include "rasterizer.h"
+#include "picture/rasterizer.h"
 #include "video_bios.h"
-#include "window_keys.h"
+#include "window/window_keys.h"
 
 #ifdef TAZU_HAVE_SDL2
 #include <SDL.h>
