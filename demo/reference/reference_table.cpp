@@ -286,14 +286,14 @@ constexpr const char* kUiText[] = {
     "Sets the captions and the prompt of FileBox3, for another\n"
     "language.",
     "Reads a screen of input fields, each with its label, position\n"
-    "and length.",
+    "and length, until a key of its exit-key list.",
     "Sets the program's own table of error codes and messages for\n"
     "ErrorBox.",
     "The critical-error box is drawn without a shadow.",
     "The critical-error box casts a shadow.",
     "Sets the texts of the critical-error box, for another language.",
-    "Keeps a list of strings in memory: adds, removes and finds\n"
-    "them.",
+    "Keeps a list of strings in memory: adds, removes, finds and\n"
+    "counts them.",
     "Displays a bar menu and returns the item chosen with the arrow\n"
     "keys, Enter or a hot letter.",
     "Closes the message box and restores the screen under it.",
@@ -313,7 +313,8 @@ constexpr const char* kUiText[] = {
     "is changed only when the user ends with OK.",
     "Shows a list of items in a window, lets the user tag some of\n"
     "them, and ends with OK or CANCEL.",
-    "Displays a menu whose items can be tagged.",
+    "Displays a pop-up menu whose items can be tagged and returns\n"
+    "how many were.",
     "Sets the texts and buttons of TagList2, for another language.",
     "Sets the captions and the prompt of WFileBox, for another\n"
     "language.",

@@ -238,6 +238,30 @@ struct FBData {
 // nothing and give 0.
 int16_t FileBox(int16_t msg, FBData* fb);
 int16_t WFileBox(int16_t msg, FBData* fb);
+// FileBox with more of its look the caller's: the scroll bars' colour and
+// the list's size.  INIT fills in FileBox's defaults (the bars in SelColor,
+// the list as FileBox's); it shares FileBox's box, texts (FB_SetUserLang)
+// and state, so the two are not open at once.
+struct FB2Data {
+  int16_t Color;     // as FBData
+  int16_t SelColor;
+  int16_t BarColor;  // the list's scroll bars
+  int16_t UpperRow;  // the box, as FBData: at least 12 rows
+  int16_t LeftCol;
+  int16_t LowerRow;
+  int16_t RightCol;
+  int16_t ListRows;  // rows of the list's frame from UpperRow + 2; 0: down to LowerRow - 1
+  int16_t ListCols;  // columns of the list's frame from LeftCol + 2; 0: up to RightCol - 17
+  char* Path;
+  int16_t Attr;
+};
+// DRAW's answer when the box is not on the screen or too low (under 12
+// rows), or the list is under three rows or columns, leaves the box, or
+// reaches the 17 columns right of it where LOAD and CANCEL go; nothing is
+// drawn.
+inline constexpr int16_t FB2_NO_ROOM = -3;
+// Messages and results as FileBox's, and DRAW's FB2_NO_ROOM.
+int16_t FileBox2(int16_t msg, FB2Data* fb);
 // As FileBox, with FB3Data.  INIT -1 (the record untouched), DRAW and
 // FB_RUN -2 when the entry store cannot be had; RESET -1 then.  A chosen
 // line gives only its name to the path.

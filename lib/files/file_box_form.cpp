@@ -116,12 +116,14 @@ void FileBoxForm::LayOut() {
     lw_.UpperRow = int16_t(p.top + 2), lw_.LeftCol = int16_t(p.left + 2);
     lw_.LowerRow = p.list_bottom, lw_.RightCol = p.list_right;
     lw_.NormalColor = p.color;
-    lw_.ReverseColor = lw_.BarColor = p.sel;
+    lw_.ReverseColor = p.sel;
+    lw_.BarColor = p.bar;
   } else {
     sw_.UpperRow = int16_t(p.top + 2), sw_.LeftCol = int16_t(p.left + 2);
     sw_.LowerRow = p.list_bottom, sw_.RightCol = p.list_right;
     sw_.NormalColor = p.color;
-    sw_.ReverseColor = sw_.BarColor = p.sel;
+    sw_.ReverseColor = p.sel;
+    sw_.BarColor = p.bar;
   }
   PlaceButton(load_, prompts_.Load, p.load_row, prompts_.LoadOffset);
   PlaceButton(cancel_, prompts_.Cancel, p.cancel_row, prompts_.CancelOffset);

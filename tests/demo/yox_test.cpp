@@ -181,17 +181,23 @@ TEST(YoxColourChart, LabelsEachBoxWithItsAttribute) {
   EXPECT_EQ(labels.size(), 8u * 16 - 8);
 }
 
-// The menu listing is source code a program could use as it stands: it
-// compiles against the library's headers.
-TEST(YoxListings, TheMenuListingCompilesAgainstTheLibrarysHeaders) {
+// Both listings are source code a program could use as it stands: they
+// compile against the library's headers.  (tests/package/listings_test.sh
+// builds and runs them off the installed program's screens.)
+TEST(YoxListings, EachListingCompilesAgainstTheLibrarysHeaders) {
+  const std::pair<const char*, std::span<const char* const>> listings[] = {{"screen1", yox::kMenuListing},
+                                                                           {"screen2", yox::kFormListing}};
   tazu::test::TempDir dir;
-  const std::string file = dir.path() + "/screen1.cpp";
-  {
-    std::ofstream out(file);
-    for (const char* line : yox::kMenuListing) out << line << '\n';
+  for (const auto& [name, listing] : listings) {
+    const std::string file = dir.path() + "/" + name + ".cpp";
+    {
+      std::ofstream out(file);
+      for (const char* line : listing) out << line << '\n';
+    }
+    const std::string command =
+        std::string(TAZU_CXX) + " -std=c++20 -fsyntax-only -Wall -Wextra -I" + TAZU_INCLUDE_DIR + " " + file;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
-  const std::string command = std::string(TAZU_CXX) + " -std=c++20 -fsyntax-only -I" + TAZU_INCLUDE_DIR + " " + file;
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 }  // namespace
