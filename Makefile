@@ -63,15 +63,25 @@ ifneq ($(CLANGXX),)
 	cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(CLANGXX) \
 	  -DTAZU_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" $(CMAKE_ARGS) >/dev/null
 	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_key_decoder fuzz_script
-	ctest --test-dir $(FUZZBUILD) -j $(JOBS) -L fuzz --output-on-failure
+	ctest --test-dir $(FUZZBUILD) -j $(JOBS) -L fuzz --output-on-failure | tee $(FUZZBUILD)/ctest.out
 else
 	@echo "test-fuzz: no clang++, the fuzz targets ran as fixed-seed random runs"
 endif
 
-test: test-plain test-sanitize test-fuzz
+# Every step runs, whatever the one before gave; the last line sums up the
+# runs of all three (tools/test_summary.sh), and the status is non-zero if
+# anything failed.
+test:
+	@rm -f $(BUILD)/ctest.out $(SANBUILD)/ctest.out $(FUZZBUILD)/ctest.out
+	@plain=0 sanitize=0 fuzz=0; \
+	$(MAKE) --no-print-directory test-plain || plain=$$?; \
+	$(MAKE) --no-print-directory test-sanitize || sanitize=$$?; \
+	$(MAKE) --no-print-directory test-fuzz || fuzz=$$?; \
+	bash tools/test_summary.sh $$plain:$(BUILD)/ctest.out $$sanitize:$(SANBUILD)/ctest.out $$fuzz:$(FUZZBUILD)/ctest.out
 
 # The benches' own set-up installs ncurses, which the renderer's figures are
-# compared with; CMake is run again so that it finds it.
+# compared with, and libvterm, on which the key bench reads the screen;
+# CMake is run again so that it finds them.
 bench: configure
 	bash tools/bench/bench_setup.sh
 	cmake -S . -B $(BUILD) >/dev/null
@@ -81,6 +91,7 @@ bench: configure
 	./$(BUILD)/tools/bench_listing
 	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo
 	./$(BUILD)/tools/bench_first_frame $(BUILD)/tazudemo
+	./$(BUILD)/tools/bench_keys $(BUILD)/tazudemo
 	bash tools/bench/bench_tour.sh $(BUILD)/tazudemo
 
 clean:

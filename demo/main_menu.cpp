@@ -21,8 +21,8 @@
 #include "others/yox.h"
 #include "reference/function_reference.h"
 #include "tazu/ordering.h"
-#include "tazukeys.h"
 #include "tazu/tour.h"
+#include "tazukeys.h"
 #include "video/video_demos.h"
 
 uint8_t MenuBuffer[kMenuBufferSize];

@@ -352,7 +352,7 @@ std::string VolumeLabel(int drive) {
   std::string l = d->label;
   while (!l.empty() && l.back() == ' ') l.pop_back();
   // Eleven characters are shown as a name and an extension.
-  if (l.size() > 8) l.insert(8, ".");
+  if (l.size() > 8) l = l.substr(0, 8).append(".").append(l, 8);
   return l;
 }
 

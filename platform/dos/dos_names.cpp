@@ -75,11 +75,12 @@ std::string MakeDosAlias(std::string_view host, const std::set<std::string>& tak
   std::string base = AliasChars(host.substr(0, dot));
   std::string ext = dot == std::string_view::npos ? std::string() : AliasChars(host.substr(dot + 1));
   if (ext.size() > 3) ext.resize(3);
-  if (base.empty()) base = "_";
+  if (base.empty()) base.push_back('_');
   for (unsigned n = 1;; ++n) {
-    std::string suffix = "~" + std::to_string(n);
+    std::string suffix = "~";
+    suffix += std::to_string(n);
     std::string name = base.substr(0, 8 - suffix.size()) + suffix;
-    if (!ext.empty()) name += "." + ext;
+    if (!ext.empty()) name.append(".").append(ext);
     if (!taken.count(name)) return name;
   }
 }
@@ -95,7 +96,7 @@ std::optional<std::string> NormalizeComponent(std::string_view component, bool a
   for (char c : ext)
     if (!valid(c)) return std::nullopt;
   std::string out = UpperAll(base.substr(0, 8));
-  if (!ext.empty()) out += "." + UpperAll(ext.substr(0, 3));
+  if (!ext.empty()) out.append(".").append(UpperAll(ext.substr(0, 3)));
   return out;
 }
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "terminal/key_decoder.h"
 #include "shift_state.h"
+#include "terminal/key_decoder.h"
 
 namespace tazu::host {
 

@@ -11,10 +11,10 @@
 
 #include "machine.h"
 #include "speaker.h"
-#include "tazu.h"
-#include "tazupc.h"
 #include "support/tone_measure.h"
 #include "support/wav_read.h"
+#include "tazu.h"
+#include "tazupc.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "main_menu.h"
 #include "pc.h"
 #include "tazu.h"
-#include "tazupc.h"
 #include "tazu/tour.h"
+#include "tazupc.h"
 
 namespace {
 

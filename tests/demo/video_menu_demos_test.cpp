@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "support/screen_fixture.h"
 #include "break_question.h"
 #include "desktop.h"
 #include "machine.h"
 #include "main_menu.h"
 #include "menu/menu_demos.h"
 #include "pc.h"
+#include "support/screen_fixture.h"
 #include "tazu.h"
 #include "tazupc.h"
 #include "video/video_demos.h"

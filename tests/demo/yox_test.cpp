@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "answers.h"
-#include "support/screen_fixture.h"
 #include "others/yox_data.h"
+#include "support/screen_fixture.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "tazupc.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "dialog/mouse_timeline.h"
+#include "support/mouse_press.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
-#include "support/mouse_press.h"
 
 namespace {
 

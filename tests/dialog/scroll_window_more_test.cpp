@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "support/mouse_press.h"
 #include "tazu.h"
 #include "tazupc.h"
-#include "support/mouse_press.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "dialog/mouse_timeline.h"
+#include "support/mouse_press.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
-#include "support/mouse_press.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "support/mouse_press.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
-#include "support/mouse_press.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "files/drive_fixture.h"
-#include "support/unprivileged.h"
 #include "ports.h"
+#include "support/unprivileged.h"
 #include "tazukeys.h"
 
 using tazu::test::DriveTest;

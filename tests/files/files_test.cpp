@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "dos/dos_drives.h"
-#include "pc.h"
 #include "files/drive_fixture.h"
+#include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"
 

@@ -213,6 +213,30 @@ TEST(RendererOnATerminal, FortyColumnsAreCentred) {
   }
 }
 
+// One renderer while the display changes kind under it (monochrome, mode 7,
+// blinking on and off): each kind is shown in its own colours, not in the
+// ones worked out for the kind before.
+TEST(RendererOnATerminal, OneRendererFollowsTheKindOfDisplay) {
+  for (ColorDepth depth : {ColorDepth::k16, ColorDepth::k256, ColorDepth::kTrue}) {
+    ChangingScreen screen(80, 25);
+    VTerminal term(25, 80);
+    Renderer r(depth);
+    for (int round = 0; round < 2; ++round) {
+      for (const Kind& kind : kKinds) {
+        if (kind.cols != 80 || kind.rows != 25) continue;
+        SCOPED_TRACE(std::string(kind.name) + ", depth " + std::to_string(int(depth)));
+        for (int frame = 0; frame < 5; ++frame) {
+          Display d = screen.display(kind.mode, kind.mono, kind.mda, kind.blink);
+          term.Feed(r.Frame(d, 80, 25));
+          ExpectShows(term, d, depth, 80, "frame " + std::to_string(frame));
+          if (HasFailure()) return;
+          screen.Step();
+        }
+      }
+    }
+  }
+}
+
 #else
 
 TEST(RendererOnATerminal, EveryFrameIsShownExactly) {

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,7 +17,9 @@
 #include <cstdio>
 #include <functional>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "pc.h"
@@ -231,6 +234,8 @@ class FakeTerminal {
   }
 
   const std::string& output() const { return output_; }
+  // A signal to the program (run without the shell).
+  void Signal(int sig) { ASSERT_EQ(kill(child_, sig), 0); }
 
   // The terminal window closes.
   void Hangup() {
@@ -565,13 +570,57 @@ TEST(TerminalPty, StartedInTheBackgroundWaitsForTheForeground) {
 }
 
 TEST(TerminalPty, ATerminalWithoutCursorAddressingIsLeftUntouched) {
+  tazu::test::TempDir dir;
+  dir.File("keep.cast", "an older recording\n");
+  std::string record = "--record=" + (dir / "keep.cast");
   for (const char* term : {"dumb", static_cast<const char*>(nullptr)}) {
-    FakeTerminal t(Launch{nullptr, ReportKeys, term});
+    FakeTerminal t(Launch{record.c_str(), ReportKeys, term});
     if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
     EXPECT_EQ(t.ExitCode(), 2);
     std::string expected = std::string("tazu: ") + (term ? "TERM=dumb" : "TERM is not set") +
                            ": the screen needs cursor addressing (set TERM, e.g. TERM=xterm-256color)\r\n";
     EXPECT_EQ(t.output(), expected);
+    EXPECT_TRUE(SameModes(t.Settings(), t.initial()));
+    std::ifstream in(dir / "keep.cast");
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "an older recording\n") << "the refused run's recording";
+  }
+}
+
+// Every signal that ends the program puts the terminal back first: those
+// that ask it to end (it ends at its next wait, with their exit code) and
+// those that end it at once; SIGPIPE and SIGXFSZ are ignored (the write
+// they stand for fails instead), so the program goes on.
+TEST(TerminalPty, SignalsThatEndTheProgramRestoreTheTerminalFirst) {
+  rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);  // SIGTRAP's default action dumps one
+  struct Case {
+    int sig;
+    int exit_code;  // -1: ended by the signal itself
+  } const cases[] = {{SIGUSR1, 128 + SIGUSR1}, {SIGUSR2, 128 + SIGUSR2}, {SIGALRM, 128 + SIGALRM},
+                     {SIGRTMIN + 1, 128 + SIGRTMIN + 1}, {SIGTRAP, -1}, {SIGPIPE, 0}, {SIGXFSZ, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(strsignal(c.sig));
+    FakeTerminal t;
+    if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+    t.Type("\x1b[?62c");
+    ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+    t.ClearOutput();
+    t.Signal(c.sig);
+    if (c.exit_code == 0) {
+      t.Type("a.");
+      EXPECT_EQ(t.Report(), "1E61 0000") << "the program goes on";
+      EXPECT_EQ(t.Report(), "342E 0000");
+    }
+    EXPECT_EQ(t.ExitCode(), c.exit_code);
+    size_t leave = t.output().find("\x1b[?1049l");
+    ASSERT_NE(leave, std::string::npos) << "the main screen given back";
+    for (const char* undo : {"\x1b[?1000l", "\x1b[?1006l", "\x1b[?2004l", "\x1b>", "\x1b[?25h"}) {
+      size_t at = t.output().find(undo);
+      EXPECT_NE(at, std::string::npos) << undo;
+      EXPECT_LT(at, leave) << undo;
+    }
     EXPECT_TRUE(SameModes(t.Settings(), t.initial()));
   }
 }

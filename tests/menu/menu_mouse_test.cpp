@@ -5,12 +5,12 @@
 
 #include <functional>
 
-#include "support/screen_fixture.h"
+#include "headless/virtual_host.h"
 #include "machine.h"
 #include "main_menu.h"
+#include "support/screen_fixture.h"
 #include "tazu.h"
 #include "tazupc.h"
-#include "headless/virtual_host.h"
 
 namespace {
 

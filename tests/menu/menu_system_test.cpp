@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "support/screen_fixture.h"
 #include "main_menu.h"
+#include "support/screen_fixture.h"
 #include "tazu.h"
 #include "tazupc.h"
 

@@ -2,9 +2,9 @@
 // inclusive hit test.
 #include <gtest/gtest.h>
 
+#include "support/mouse_press.h"
 #include "tazu.h"
 #include "tazupc.h"
-#include "support/mouse_press.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "clock.h"
+#include "headless/virtual_host.h"
 #include "machine.h"
 #include "memory.h"
 #include "pc.h"
 #include "tazu.h"
-#include "headless/virtual_host.h"
 
 namespace pc = tazu::pc;
 using tazu::host::VirtualHost;

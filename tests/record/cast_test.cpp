@@ -2,16 +2,22 @@
 // output in a terminal emulator gives the screen the program left.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "headless/screen_text.h"
 #include "record/cast_recorder.h"
 #include "runner.h"
-#include "headless/screen_text.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "video_bios.h"
@@ -186,6 +192,102 @@ TEST(CastRecording, AFailedWriteFailsARunThatHadSucceeded) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(tazu::host::RunProgram(4, argv, TwoScreens), 74);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("could not write the recording /dev/full"), std::string::npos);
+}
+
+// A row redrawn at every tick, for ever, with box characters (UTF-8 of
+// several bytes in the file).
+int EveryTick() {
+  InitVideo();
+  for (unsigned n = 0;; ++n) {
+    char text[96];
+    std::snprintf(text, sizeof text, "tick %-8u \xC9\xCD\xBB%*s", n, int(n % 60), "");
+    WriteScreen(0x1F, int16_t(n % 25), 0, text);
+    uint16_t tick = tazu::pc::Bda16(0x6C);
+    while (tazu::pc::Bda16(0x6C) == tick) tazu::pc::Polled(false);
+  }
+}
+
+// Runs EveryTick headless in a child process recording to dir/out.cast,
+// its standard error in dir/err.txt, for as long as the script says.
+pid_t StartRecording(const tazu::test::TempDir& dir, const std::string& script, rlim_t file_limit = RLIM_INFINITY) {
+  dir.File("s.tzs", script);
+  pid_t child = fork();
+  if (child == 0) {
+    if (file_limit != RLIM_INFINITY) {
+      rlimit limit{file_limit, file_limit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    freopen((dir / "err.txt").c_str(), "w", stderr);
+    std::string script_path = "--script=" + (dir / "s.tzs"), record = "--record=" + (dir / "out.cast");
+    char arg0[] = "tazu", arg1[] = "--headless", arg4[] = "--sound=none";
+    char* argv[] = {arg0, arg1, script_path.data(), record.data(), arg4, nullptr};
+    _exit(tazu::host::RunProgram(5, argv, EveryTick));
+  }
+  return child;
+}
+
+// The child's exit code, -1 if a signal ended it, -2 if it did not end.
+int ExitCode(pid_t child) {
+  int status = 0;
+  for (int i = 0; i < 1000; ++i) {
+    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    usleep(10000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return -2;
+}
+
+// Every line of the file is whole: the header, then events that parse.
+void ExpectWholeLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.back(), '\n') << "the last line is cut";
+  std::istringstream lines(all);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line.rfind("{\"version\": 2, ", 0), 0u) << line;
+  EXPECT_EQ(line.back(), '}');
+  for (int n = 2; std::getline(lines, line); ++n) {
+    Event e;
+    ASSERT_TRUE(ParseEvent(line, &e)) << "line " << n << ": " << line.substr(0, 200);
+  }
+}
+
+TEST(CastRecording, AStopSignalEndsTheRecordingWithWholeLines) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    tazu::test::TempDir dir;
+    std::string script;
+    for (int i = 0; i < 10; ++i) script += "wait 8640000\n";
+    pid_t child = StartRecording(dir, script);
+    // Well past the first buffer's worth, while the program runs.
+    struct stat st {};
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((stat((dir / "out.cast").c_str(), &st) != 0 || st.st_size < 100000) &&
+           std::chrono::steady_clock::now() < until)
+      usleep(2000);
+    ASSERT_GE(st.st_size, 100000);
+    kill(child, sig);
+    EXPECT_EQ(ExitCode(child), 128 + sig) << "ended through the program's way out";
+    ExpectWholeLines(dir / "out.cast");
+  }
+}
+
+TEST(CastRecording, TheFileSizeLimitIsAFailedWrite) {
+  tazu::test::TempDir dir;
+  pid_t child = StartRecording(dir, "wait 3000\n", 20000);
+  EXPECT_EQ(ExitCode(child), 74) << "not killed by SIGXFSZ";
+  std::ifstream err(dir / "err.txt");
+  std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("could not write the recording " + (dir / "out.cast") + ": File too large"), std::string::npos)
+      << message;
+  struct stat st {};
+  ASSERT_EQ(stat((dir / "out.cast").c_str(), &st), 0);
+  EXPECT_LE(st.st_size, 20000);
+  EXPECT_GT(st.st_size, 10000);
+  ExpectWholeLines(dir / "out.cast");
 }
 
 TEST(CastRecording, ReplayingTheOutputGivesTheLastScreen) {

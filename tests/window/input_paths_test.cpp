@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "input_queue.h"
-#include "terminal/key_decoder.h"
 #include "machine.h"
 #include "support/input_log.h"
 #include "tazupc.h"
+#include "terminal/key_decoder.h"
 #include "window/window_keys.h"
 
 namespace tazu::host {

@@ -4,18 +4,14 @@
 // of 80x25, with the default sound and without.
 //
 //   bench_first_frame [BINARY [RUNS]]
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "bench_pty.h"
 
 namespace {
 
@@ -28,21 +24,11 @@ struct Run {
 };
 
 Run Once(const char* binary, const char* option) {
-  winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  int master = -1;
   Clock::time_point start = Clock::now();
-  pid_t child = forkpty(&master, nullptr, nullptr, &ws);
-  if (child < 0) {
-    std::perror("bench_first_frame: forkpty");
-    std::exit(1);
-  }
-  if (child == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    execl(binary, binary, option, static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  std::vector<const char*> options;
+  if (option) options.push_back(option);
+  bench::PtyChild child = bench::StartOnPty(binary, options, "xterm-256color");
+  const int master = child.master;
   Run run;
   std::string out;
   const std::string query = "\x1b[?u\x1b[c";
@@ -60,16 +46,7 @@ Run Once(const char* binary, const char* option) {
     if (run.first_frame < 0 && asked != std::string::npos && out.find("\x1b[2J", asked) != std::string::npos)
       run.first_frame = now;
   }
-  kill(child, SIGTERM);
-  for (int i = 0; i < 100 && waitpid(child, nullptr, WNOHANG) == 0; ++i) {
-    char buf[4096];
-    while (read(master, buf, sizeof buf) > 0) {
-    }
-    usleep(10000);
-  }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  close(master);
+  bench::EndChild(child);
   return run;
 }
 

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "cp437.h"
+#include "headless/screen_text.h"
+#include "headless/virtual_host.h"
 #include "machine.h"
 #include "terminal/renderer.h"
-#include "headless/screen_text.h"
 #include "video_bios.h"
-#include "headless/virtual_host.h"
 
 #ifdef TAZU_HAVE_NCURSES
 #include <ncurses.h>

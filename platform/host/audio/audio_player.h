@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "speaker.h"
 #include "audio/square_wave.h"
+#include "speaker.h"
 
 namespace tazu::host {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "audio/audio_player.h"
+#include "audio/wav_recorder.h"
 #include "program_name.h"
 #include "speaker.h"
-#include "audio/wav_recorder.h"
 
 namespace tazu::host {
 

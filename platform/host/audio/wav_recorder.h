@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "speaker.h"
 #include "audio/square_wave.h"
+#include "speaker.h"
 
 namespace tazu::host {
 

@@ -1,16 +1,16 @@
 #include <stdexcept>
 
+#include "audio/sound_output.h"
 #include "clock.h"
 #include "cp437.h"
+#include "headless/screen_text.h"
+#include "headless/virtual_host.h"
 #include "key_names.h"
 #include "machine.h"
 #include "picture/png_file.h"
-#include "headless/screen_text.h"
 #include "shift_state.h"
-#include "audio/sound_output.h"
 #include "tazupc.h"
 #include "video_bios.h"
-#include "headless/virtual_host.h"
 
 namespace tazu {
 

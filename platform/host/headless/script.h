@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "shift_state.h"
 #include "headless/virtual_host.h"
+#include "shift_state.h"
 
 namespace tazu::host {
 

@@ -4,10 +4,10 @@
 #include <ostream>
 
 #include "cp437.h"
-#include "key_names.h"
-#include "picture/png_file.h"
 #include "headless/screen_text.h"
 #include "headless/script_tokens.h"
+#include "key_names.h"
+#include "picture/png_file.h"
 #include "video_bios.h"
 
 namespace tazu::host::script {
@@ -209,7 +209,7 @@ Step RunType(Context& cx) {
 
 Step RunWait(Context& cx) {
   if (!cx.host) cx.runner.Fail(cx.command, "the program has ended");
-  long n;
+  long n = 0;  // checked when the script was read
   ToInt(cx.command.args[0], n);
   uint64_t& until = cx.runner.state();
   if (!cx.runner.started()) {

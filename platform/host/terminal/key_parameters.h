@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/key_decoder.h"
 #include "key_names.h"
+#include "terminal/key_decoder.h"
 
 namespace tazu::host {
 

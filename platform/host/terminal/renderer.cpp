@@ -122,6 +122,13 @@ Renderer::Pen Renderer::PenOf(uint8_t attr, const pc::Display& d) const {
   return p;
 }
 
+void Renderer::UpdatePens(const pc::Display& d) {
+  int kind = int(d.monochrome) | int(d.mda_attributes) << 1 | int(d.blink) << 2;
+  if (kind == pens_for_) return;
+  for (int attr = 0; attr < 256; ++attr) pens_[size_t(attr)] = PenOf(uint8_t(attr), d);
+  pens_for_ = kind;
+}
+
 // A blank shows only its background: any foreground and blink will do, so
 // it can be erased or written over in another pen.
 bool Renderer::Blank(const Shown& s) { return s.ch == ' ' && !s.pen.underline; }
@@ -319,10 +326,11 @@ std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) 
     return out;
   }
 
+  UpdatePens(d);
   std::vector<Shown> want(size_t(cols_) * rows_);
   for (size_t i = 0; i < want.size(); ++i) {
     uint8_t ch = d.cells[i * 2];
-    want[i] = Shown{ch == 0 ? uint8_t(' ') : ch, PenOf(d.cells[i * 2 + 1], d)};
+    want[i] = Shown{ch == 0 ? uint8_t(' ') : ch, pens_[d.cells[i * 2 + 1]]};
   }
 
   if (first) {

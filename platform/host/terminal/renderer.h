@@ -3,6 +3,7 @@
 // writes nothing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ class Renderer {
   };
 
   Pen PenOf(uint8_t attr, const pc::Display& d) const;
+  // The pen of every attribute on this kind of display, worked out once:
+  // the nearest of 256 colours is a search too slow for every cell.
+  void UpdatePens(const pc::Display& d);
   static bool Blank(const Shown& s);
   static bool Same(const Shown& want, const Shown& shown);
   bool Fits(const Shown& want) const;
@@ -69,6 +73,8 @@ class Renderer {
   bool valid_ = false;
   bool too_small_shown_ = false;
   std::vector<Shown> shown_;
+  std::array<Pen, 256> pens_{};
+  int pens_for_ = -1;  // the display's monochrome, mode 7 and blink bits the pens are for
   uint16_t cols_ = 0, rows_ = 0;
   uint8_t mode_ = 0xFF;
   bool mono_ = false, blink_ = true;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "stop_signals.h"
 #include "terminal/terminal_tty.h"
 #include "video_bios.h"
 
@@ -146,7 +147,7 @@ void TerminalHost::ReadInput(short revents) {
   // The terminal has gone (its window closed): end as on SIGHUP, instead
   // of waking up for ever on a dead descriptor.
   if ((revents & (POLLHUP | POLLERR | POLLNVAL)) && !(revents & POLLIN)) {
-    tty::HangUp();
+    AskToStop(SIGHUP);
     return;
   }
   char buf[512];
@@ -200,7 +201,10 @@ bool TerminalHost::Deliver() {
 
 void TerminalHost::CheckSignals() {
   CheckJobControl();
-  if (int sig = tty::TakeStopSignal()) pc::Terminate(128 + sig);
+  if (int sig = StopSignal()) {
+    ClearStopSignal();
+    pc::Terminate(128 + sig);
+  }
 }
 
 void TerminalHost::Poll() {

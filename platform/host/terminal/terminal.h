@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "input_queue.h"
-#include "terminal/key_decoder.h"
 #include "machine.h"
 #include "real_time.h"
+#include "terminal/key_decoder.h"
 #include "terminal/renderer.h"
 
 namespace tazu::host {

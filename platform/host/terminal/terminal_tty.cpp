@@ -14,6 +14,8 @@
 #include <cstring>
 #include <string>
 
+#include "stop_signals.h"
+
 namespace tazu::host::tty {
 namespace {
 
@@ -35,7 +37,6 @@ struct SavedTerminal {
 };
 SavedTerminal g_saved;
 
-volatile sig_atomic_t g_stop_signal = 0;
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_suspend = 0;    // SIGTSTP: give the terminal back, then stop
 volatile sig_atomic_t g_continued = 0;  // SIGCONT: take the terminal again
@@ -43,8 +44,9 @@ volatile sig_atomic_t g_continued = 0;  // SIGCONT: take the terminal again
 constexpr char kLeave[] = "\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h\x1b[?1049l";
 constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
 
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Those that end the program at once, with a core: the terminal is put
+// back first.  The others that end it are stop signals (stop_signals.h).
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU};
 struct sigaction g_old_actions[NSIG];
 
 void WriteAll(int fd, const char* data, size_t n) {
@@ -99,15 +101,6 @@ void OnCrash(int sig) {
   // Let the previous handler (the default, or a sanitizer's) report it.
   sigaction(sig, &g_old_actions[sig], nullptr);
   raise(sig);
-}
-
-void OnStop(int sig) {
-  if (g_stop_signal) {
-    // The program did not reach a safe point since the first request.
-    RestoreTerminalRaw();
-    _exit(128 + sig);
-  }
-  g_stop_signal = sig;
 }
 
 void OnResize(int) { g_resized = 1; }
@@ -212,14 +205,13 @@ void TakeOver() {
   }
 
   for (int sig : kCrashSignals) Install(sig, OnCrash);
-  for (int sig : kStopSignals) Install(sig, OnStop);
+  CatchStopSignals(RestoreTerminalRaw);
   Install(SIGWINCH, OnResize);
   // Job control: a shell that runs us without it has SIGTSTP ignored.
   struct sigaction tstp {};
   sigaction(SIGTSTP, nullptr, &tstp);
   g_saved.suspendable = tstp.sa_handler != SIG_IGN;
   if (g_saved.suspendable) Install(SIGTSTP, OnSuspend);
-  g_stop_signal = 0;
   g_suspend = 0;
   g_continued = 0;
 
@@ -233,7 +225,7 @@ void TakeOver() {
 void GiveBack() {
   RestoreTerminalRaw();
   for (int sig : kCrashSignals) sigaction(sig, &g_old_actions[sig], nullptr);
-  for (int sig : kStopSignals) sigaction(sig, &g_old_actions[sig], nullptr);
+  ReleaseStopSignals();
   sigaction(SIGWINCH, &g_old_actions[SIGWINCH], nullptr);
   sigaction(SIGCONT, &g_old_actions[SIGCONT], nullptr);
   if (g_saved.suspendable) sigaction(SIGTSTP, &g_old_actions[SIGTSTP], nullptr);
@@ -270,16 +262,6 @@ void Resume() {
   g_continued = 0;
   WaitForForeground();
   EnterTerminal();
-}
-
-int TakeStopSignal() {
-  int sig = g_stop_signal;
-  g_stop_signal = 0;
-  return sig;
-}
-
-void HangUp() {
-  if (!g_stop_signal) g_stop_signal = SIGHUP;
 }
 
 bool TakeResized() {

@@ -1,7 +1,7 @@
 // The terminal as a device: raw mode on its own screen, the input modes
 // switched on and their undoing, standard error kept aside, and the
-// signals that must give it back (crashes, stop requests, SIGTSTP and
-// SIGCONT, SIGWINCH).  One terminal per process, so its state is global
+// signals that must give it back (crashes, the stop signals of
+// stop_signals.h, SIGTSTP and SIGCONT, SIGWINCH).  One terminal per process, so its state is global
 // and what a signal handler does is async-signal-safe.
 #pragma once
 
@@ -36,11 +36,6 @@ void Suspend();
 // After a stop by another signal: the terminal set up again from the start.
 void Resume();
 
-// The stop signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) asked for since the
-// last look, or 0.
-int TakeStopSignal();
-// The terminal has gone: end as on SIGHUP.
-void HangUp();
 // SIGWINCH since the last look.
 bool TakeResized();
 

@@ -1,16 +1,21 @@
 #include "window/window_host.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <csignal>
 #include <ctime>
 #include <string_view>
 
 #include "clock.h"
-#include "picture/font.h"
 #include "memory.h"
-#include "program_name.h"
+#include "picture/font.h"
 #include "picture/rasterizer.h"
+#include "program_name.h"
 #include "video_bios.h"
+#include "window/video_driver.h"
 #include "window/window_keys.h"
 
 #ifdef TAZU_HAVE_SDL2
@@ -29,6 +34,54 @@ constexpr int kMinScale = 1;
 // A display of 200 scan lines (CGA) has its lines doubled, as a VGA shows
 // them, so that the screen keeps its shape.
 int LineStretch(const Picture& p) { return p.height <= 200 ? 2 : 1; }
+
+// Runs `start` with standard error held back: shown once it has worked,
+// dropped when it failed (the display libraries' complaints about a
+// display that is not there would add lines to SDL's one reason).
+int HoldingStderr(int (*start)()) {
+  std::fflush(stderr);
+  int saved = dup(STDERR_FILENO);
+  int held = memfd_create("tazu-sdl-stderr", MFD_CLOEXEC);
+  if (saved < 0 || held < 0) {
+    if (saved >= 0) close(saved);
+    if (held >= 0) close(held);
+    return start();
+  }
+  dup2(held, STDERR_FILENO);
+  int result = start();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  if (result == 0) {
+    lseek(held, 0, SEEK_SET);
+    char buf[4096];
+    for (ssize_t n; (n = read(held, buf, sizeof buf)) > 0;)
+      if (write(STDERR_FILENO, buf, size_t(n)) != n) break;
+  }
+  close(held);
+  return result;
+}
+
+class SdlVideoDrivers : public VideoDrivers {
+ public:
+  const char* Env(const char* name) override { return SDL_getenv(name); }
+  std::vector<std::string> Available() override {
+    std::vector<std::string> names;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) names.emplace_back(SDL_GetVideoDriver(i));
+    return names;
+  }
+  bool Start(const std::string& driver, std::string* error) override {
+    if (!driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    if (HoldingStderr([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) == 0) return true;
+    *error = SDL_GetError();
+    return false;
+  }
+  std::string Current() override {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+  }
+  void Stop() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
 
 }  // namespace
 
@@ -61,25 +114,11 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
   // SDL's own handlers turn SIGINT and SIGTERM into a quit event, which
   // ends the program at its next wait, as closing the window does.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
-  // Nothing to connect to: said at once, before the display libraries
-  // print their own complaints.  SDL_VIDEODRIVER names one explicitly
-  // (kmsdrm on a console, dummy in tests).
-  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    *error = "no display for a window (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-    return nullptr;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    *error = std::string("no display for a window: ") + SDL_GetError();
+  SdlVideoDrivers drivers;
+  std::string why = StartVideo(drivers);
+  if (!why.empty()) {
+    *error = why;
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    return nullptr;
-  }
-  // Without a display SDL falls back to drawing nowhere; that counts as a
-  // display only when asked for by name (SDL_VIDEODRIVER=dummy in tests).
-  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    *error = std::string("no display for a window (SDL found only its ") + std::string(driver) + " driver)";
     return nullptr;
   }
   std::unique_ptr<WindowHost> host(new WindowHost());
