@@ -90,6 +90,8 @@ bench: configure
 	./$(BUILD)/tools/bench_list_window
 	./$(BUILD)/tools/bench_listing
 	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo
+	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo 10 music
+	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo 10 keystatus
 	./$(BUILD)/tools/bench_first_frame $(BUILD)/tazudemo
 	./$(BUILD)/tools/bench_keys $(BUILD)/tazudemo
 	bash tools/bench/bench_tour.sh $(BUILD)/tazudemo

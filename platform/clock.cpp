@@ -146,7 +146,7 @@ uint32_t TickCount() {
   g_time_read = true;
   SafePoint();
   uint32_t count = Peek32(kBiosDataSeg, kTickCounter);
-  Polled(count != last_seen);
+  Polled(count != last_seen, &last_seen);
   count = Peek32(kBiosDataSeg, kTickCounter);
   last_seen = count;
   return count;
@@ -203,7 +203,7 @@ DosTime GetDosTime() {
   static uint32_t last_seen = 0;
   CatchUpDate();
   uint32_t count = Peek32(kBiosDataSeg, kTickCounter);
-  Polled(count != last_seen);  // the time only changes with a tick
+  Polled(count != last_seen, &last_seen);  // the time only changes with a tick
   count = Peek32(kBiosDataSeg, kTickCounter);
   last_seen = count;
   uint64_t hundredths = count * kPitPerTick * 100 / kPitHz;

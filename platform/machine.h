@@ -95,6 +95,16 @@ class Host {
   virtual int64_t WallClock() = 0;
 };
 
+// The pace (Polled): the program did work of its own, so an empty poll
+// after it starts a new round.  Port writes and services report it.
+void Worked();
+// Around a service the program calls (INT n): one in which no poll was
+// made is work, but for the video and mouse services, whose work shows on
+// the screen (a cursor hidden and shown again, a box drawn over itself, is
+// none).
+void EnterService(uint8_t vector);
+void LeaveService();
+
 // Starts a fresh machine: memory, vectors, BIOS data, devices, as after
 // power-on and DOS start-up.  The host stays in use until Shutdown.
 void Boot(const MachineOptions& opts, Host* host);

@@ -135,10 +135,13 @@ void SafePoint();
 void Idle();
 
 // What a poll of the program (a key check, a clock read, a mouse variable)
-// found.  A poll that finds nothing right after another that found nothing
-// idles the machine, so a program that waits by polling sleeps instead of
-// spinning, while a single check costs no time.
-void Polled(bool found_something);
+// found; `which` tells one poll from another (its variable, its service).
+// Time passes only where the program does nothing but poll: a poll that
+// finds nothing idles the machine when the same poll was made before with
+// only empty polls since, that is once the program goes round a loop of
+// polls.  A poll that finds nothing and is followed by work (a screen
+// write, a port write, a service that is not a poll) costs no time.
+void Polled(bool found_something, const void* which = nullptr);
 // The program does work of its own between its polls (an idle routine of a
 // key wait): until its next idle the machine wakes on every tick, as a PC
 // would have run that work all along.

@@ -1,6 +1,6 @@
 // Measures the tones in a recording by its zero crossings: each tone's
 // frequency and length, tones told apart by a change of pitch or by
-// silence between them (or a change of more than `split` of the half
+// silence between them (a change of more than `split` of the tone's half
 // period).
 #pragma once
 
@@ -55,9 +55,12 @@ inline std::vector<MeasuredTone> MeasureTones(const std::vector<float>& samples,
   for (size_t i = 1; i < crossings.size(); ++i) {
     bool new_tone = crossings[i].after_gap;
     if (!new_tone && i >= first + 2) {
-      double before = crossings[i - 1].at - crossings[i - 2].at;
+      // A square wave keeps its half period.  Compared with the tone's mean
+      // so far, as a note joined to the next one may glide into it over a
+      // crossing or two of the smoothed wave.
+      double before = (crossings[i - 1].at - crossings[first].at) / double(i - 1 - first);
       double now = crossings[i].at - crossings[i - 1].at;
-      new_tone = std::fabs(now - before) > split * before;  // a square wave keeps its half periods
+      new_tone = std::fabs(now - before) > split * before;
     }
     if (new_tone) {
       close_tone(i - 1);
