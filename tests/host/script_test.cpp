@@ -67,6 +67,7 @@ TEST(ScriptInclude, AFaultInsideNamesBothLinesAMissingFileOrEndlessNestingFails)
   } cases[] = {
       {"screen\ninclude bad.tzs\n", "2: in " + (dir / "bad.tzs") + ":2: unknown command 'jump'"},
       {"include none.tzs\n", "1: cannot read the script " + (dir / "none.tzs")},
+      {"include bad\x02name\n", "bad\\x02name: No such file"},  // shown printable
       {"include\n", "1: wrong number of arguments for include"},
       {"include self.tzs\n", "includes nested more than 8 deep"},
   };

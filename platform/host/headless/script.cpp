@@ -39,7 +39,11 @@ bool Include(const ScriptCommand& c, const std::string& path, int depth, std::ve
   }
   const std::string file = IncludedPath(path, c.args[0].text);
   std::string source;
-  if (!ReadScript(file, &source, why)) return false;
+  if (!ReadScript(file, &source, why)) {
+    // The reason names the file in full; here it is shown as script text is.
+    if (const size_t at = why->find(file); at != std::string::npos) why->replace(at, file.size(), Shown(file));
+    return false;
+  }
   std::string error;
   if (!ParseLines(source, file, depth + 1, out, &error)) {
     *why = "in " + Shown(file) + ":" + error;
