@@ -20,6 +20,7 @@ struct KeyboardEvent {
 
 std::deque<KeyboardEvent> g_events;
 bool g_enhanced_bios = true;
+uint32_t g_shift_reads = 0;  // INT 16h 02h and 12h served
 
 bool EventPending() { return !g_events.empty(); }
 
@@ -105,6 +106,7 @@ void ShiftFlags(Regs& r, bool extended, uint16_t& seen) {
   Polled(r.ax != seen, &seen);
   answer();  // an idle may have brought a change
   seen = r.ax;
+  ++g_shift_reads;  // the program has seen the flags as they now are
 }
 
 void KeyboardService(Regs& r) {
@@ -195,5 +197,6 @@ void QueueShiftState(uint8_t f17, uint8_t f18, uint8_t f96) {
   g_events.push_back({KeyboardEvent::kShift, 0, f17, f18, f96});
 }
 size_t PendingKeyboardEvents() { return g_events.size(); }
+uint32_t ShiftFlagsReads() { return g_shift_reads; }
 
 }  // namespace tazu::pc

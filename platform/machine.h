@@ -162,6 +162,10 @@ void QueueCtrlBreak();
 void QueueShiftState(uint8_t flags17, uint8_t flags18, uint8_t flags96);
 // Hardware keyboard events not yet delivered.
 size_t PendingKeyboardEvents();
+// How often the program has asked the BIOS for the shift flags (INT 16h
+// 02h, 12h): a front end holds a new shift state until the one before it
+// could be seen.
+uint32_t ShiftFlagsReads();
 
 // ------------------------------------------------------------------- mouse
 

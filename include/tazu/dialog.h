@@ -226,6 +226,17 @@ extern char LEDefaultBuffer[41];
 // arg: the key of PUT_KEY and PUT_CHAR, the 1-based column of POSITION_SET.
 int16_t LineEditor(int16_t msg, LEData* le, int16_t arg = 0);
 
+// A line typed at the keyboard: a LineEditor of `length` characters at
+// (row, col) in attr (as wide as the screen leaves room for; longer text
+// scrolls), starting empty, with its editing keys.  Enter ends it and gives
+// the length of the text in buffer, which holds length + 1 bytes.  Esc
+// clears the line; Esc on an empty line gives -1 and an empty buffer.  A
+// click elsewhere is passed over.  -1 at once, the buffer untouched, for a
+// null buffer or a length below 1.  Tab and Shift-Tab are passed over; a
+// full line takes a typed character in its last cell, as LineEditor does.
+// The cursor is put back as it was.
+int16_t GetString(int16_t attr, int16_t row, int16_t col, int16_t length, char* buffer);
+
 // Character classes of CharClass and CheckChar.
 inline constexpr uint16_t CC_ANY = 0x001;       // every character
 inline constexpr uint16_t CC_LETTER = 0x002;    // A-Z, a-z

@@ -64,6 +64,77 @@ DateRec* GetDate();
 // two; 0, or -1 before DOS 3.2 or when DOS refuses.
 int16_t SelectLogicalDrive(int16_t drive);
 
+// ----------------------------------------------- entries and file pointers
+//
+// The same results; a path that is null or longer than DOS's 127
+// characters is refused with 3 before DOS is asked, never cut.  A failure
+// changes nothing on the disk and stores nothing through the pointers.
+
+// Deletes a file (not a directory; a read-only file gives 5).
+int16_t DeleteFile(const char* path);
+// Renames a file or a directory; a file may also move into another
+// directory of the same drive (a directory stays in its own).  17 for
+// another drive, 5 when the new name exists.
+int16_t RenameFile(const char* old_path, const char* new_path);
+// Makes a directory: 5 when the name exists, 3 when the directory it goes
+// in does not or its path would pass DOS's 63 characters.
+int16_t MakeDir(const char* path);
+// Removes an empty directory: 5 when it holds anything, 16 when it is (or
+// holds) the current directory of its drive.
+int16_t RemoveDir(const char* path);
+// The attribute bits of a file or directory (FA_ above) into *mode.
+int16_t GetFileMode(const char* path, int16_t* mode);
+// Sets a file's or directory's FA_RDONLY, FA_HIDDEN, FA_SYSTEM and
+// FA_ARCH; any other bit in mode is refused with 5.
+int16_t SetFileMode(const char* path, int16_t mode);
+
+// Where MoveFilePt counts from.
+enum : int16_t { FP_START = 0, FP_CURRENT = 1, FP_END = 2 };
+// The position of a file's pointer, in bytes from the start, into *position.
+int16_t GetFilePt(int16_t handle, int32_t* position);
+// Moves a file's pointer by offset (negative: backwards) from origin.  A
+// position before the start or past 2 GB - 1, or an origin other than the
+// three, is refused with 1 and the pointer stays.  A position past the end
+// is allowed: the next write fills the gap.
+int16_t MoveFilePt(int16_t handle, int32_t offset, int16_t origin);
+// MoveFilePt from FP_START.
+int16_t MoveFilePt2Offset(int16_t handle, int32_t offset);
+// The size of an open file into *size; its pointer stays where it was.
+int16_t GetFileSize(int16_t handle, int32_t* size);
+
+// --------------------------------------------------------- whole files
+//
+// A whole file into a buffer and back.  DOS moves at most 64 KB - 1 bytes
+// a call, so the H (huge) forms, for more than that, go in pieces.  Results
+// as above, and 255 ("File too Big" in ErrorBox) when the file is bigger
+// than the buffer (nothing is read then) or than a DOS file can be; 9 for
+// a null buffer of a size above 0.  *length (when not null) receives the
+// file's length, and only when the whole file was read.  The write forms
+// create the file or empty an existing one; a file that could not be
+// written whole is deleted, so that none is left half-written.
+
+int16_t File2Buf(const char* path, void* buffer, uint16_t size, uint16_t* length);
+int16_t Buf2Disk(const char* path, const void* buffer, uint16_t length);
+int16_t HFile2Buf(const char* path, void* buffer, uint32_t size, uint32_t* length);
+int16_t HBuf2Disk(const char* path, const void* buffer, uint32_t length);
+
+// ------------------------------------------------------- file extensions
+//
+// File names as strings: only the extension of the last component counts
+// ("C:\A.B\FILE" has none; "FILE." has an empty one, treated as none).
+// ext is given with or without its period ("TXT" or ".TXT") and holds no
+// other period or separator.  size is the buffer's size with the
+// terminator.  0, or -1 with the name unchanged: a null name or extension,
+// an extension that is not one, or a result that would not fit the buffer
+// (never cut).
+
+// Adds ext when the name has no extension; a name that has one is left.
+int16_t AddExtension(char* name, const char* ext, int16_t size);
+// Replaces the extension, or adds ext when there is none; "" removes it.
+int16_t ChangeExtension(char* name, const char* ext, int16_t size);
+// Removes the extension and its period, if any.
+int16_t RemoveExtension(char* name);
+
 // ------------------------------------------------------- GetFiles's list
 //
 // One static list, overwritten by every GetFiles call.  A file is stored

@@ -18,9 +18,9 @@ inline constexpr uint16_t kTransferSize = 0x8000;
 // DOS's code for a path it cannot take.
 inline constexpr int16_t kPathNotFound = 3;
 
-// Whether a path fits the path buffer.  One that does not is refused with
-// kPathNotFound before DOS sees it, as DOS refuses it: cut to fit, it would
-// name another file.
+// Whether a path fits the path buffer (a null one does not).  One that
+// does not is refused with kPathNotFound before DOS sees it, as DOS
+// refuses it: cut to fit, it would name another file.
 bool PathFits(const char* path);
 
 // A DOS call that takes a path in DS:DX (open, create, the searches, and
@@ -28,5 +28,11 @@ bool PathFits(const char* path);
 // after a critical error; the critical-error flag is reset.  A path that
 // does not fit gives kPathNotFound and no call.
 int16_t PathCall(pc::Regs& r, const char* path);
+
+// Reads or writes length bytes at the file's pointer, in pieces that one
+// DOS call takes: 0, or the first result of ReadFile / WriteFile that was
+// not.
+int16_t ReadPieces(int16_t handle, uint8_t* buffer, uint32_t length);
+int16_t WritePieces(int16_t handle, const uint8_t* buffer, uint32_t length);
 
 }  // namespace tazu::files

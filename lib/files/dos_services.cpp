@@ -19,6 +19,7 @@ namespace {
 constexpr int16_t kCriticalError = -1;
 constexpr int16_t kReadShort = 30, kWriteShort = 29;
 constexpr int32_t kInvalidDrive = -2;
+constexpr int16_t kDosInvalidFunction = 1;
 
 FindData* g_find_record = nullptr;  // the caller's record of the last FindFirst
 DateRec g_date;
@@ -76,9 +77,24 @@ int16_t Transfer(uint8_t ah, int16_t handle, uint8_t* in, const uint8_t* out, ui
   return in ? kReadShort : kWriteShort;
 }
 
+// 42h: moves the pointer and gives the new position.
+int16_t Seek(int16_t handle, int32_t offset, int16_t origin, int32_t* position) {
+  if (origin < FP_START || origin > FP_END) return kDosInvalidFunction;
+  Regs r;
+  r.ah = 0x42;
+  r.al = uint8_t(origin);
+  r.bx = uint16_t(handle);
+  r.cx = uint16_t(uint32_t(offset) >> 16);
+  r.dx = uint16_t(offset);
+  Dos(r);
+  int16_t result = FailurePathResult(r);
+  if (result == 0 && position) *position = int32_t(uint32_t(r.dx) << 16 | r.ax);
+  return result;
+}
+
 }  // namespace
 
-bool PathFits(const char* path) { return strnlen(path, kPathMax + 1) <= kPathMax; }
+bool PathFits(const char* path) { return path != nullptr && strnlen(path, kPathMax + 1) <= kPathMax; }
 
 int16_t PathCall(Regs& r, const char* path) {
   if (!PathFits(path)) {
@@ -243,4 +259,64 @@ int16_t SelectLogicalDrive(int16_t drive) {
   r.bl = uint8_t(drive);
   Dos(r);
   return r.carry() ? -1 : 0;
+}
+
+int16_t DeleteFile(const char* path) {
+  Regs r;
+  r.ah = 0x41;
+  return PathCall(r, path);
+}
+
+int16_t RenameFile(const char* old_path, const char* new_path) {
+  if (!PathFits(new_path)) return kPathNotFound;
+  // The new name goes where transfers go: a rename moves no data.
+  char* to = reinterpret_cast<char*>(pc::RealPtr(kTransferBuffer));
+  std::memcpy(to, new_path, std::strlen(new_path) + 1);
+  Regs r;
+  r.ah = 0x56;
+  r.es = kTransferBuffer.seg;
+  r.di = kTransferBuffer.off;
+  return PathCall(r, old_path);
+}
+
+int16_t MakeDir(const char* path) {
+  Regs r;
+  r.ah = 0x39;
+  return PathCall(r, path);
+}
+
+int16_t RemoveDir(const char* path) {
+  Regs r;
+  r.ah = 0x3A;
+  return PathCall(r, path);
+}
+
+int16_t GetFileMode(const char* path, int16_t* mode) {
+  Regs r;
+  r.ax = 0x4300;
+  int16_t result = PathCall(r, path);
+  if (result == 0) *mode = int16_t(r.cx);
+  return result;
+}
+
+int16_t SetFileMode(const char* path, int16_t mode) {
+  Regs r;
+  r.ax = 0x4301;
+  r.cx = uint16_t(mode);
+  return PathCall(r, path);
+}
+
+int16_t GetFilePt(int16_t handle, int32_t* position) { return Seek(handle, 0, FP_CURRENT, position); }
+
+int16_t MoveFilePt(int16_t handle, int32_t offset, int16_t origin) { return Seek(handle, offset, origin, nullptr); }
+
+int16_t MoveFilePt2Offset(int16_t handle, int32_t offset) { return MoveFilePt(handle, offset, FP_START); }
+
+int16_t GetFileSize(int16_t handle, int32_t* size) {
+  int32_t here = 0, end = 0;
+  if (int16_t result = GetFilePt(handle, &here)) return result;
+  if (int16_t result = Seek(handle, 0, FP_END, &end)) return result;
+  if (int16_t result = MoveFilePt2Offset(handle, here)) return result;
+  *size = end;
+  return 0;
 }

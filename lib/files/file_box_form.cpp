@@ -35,8 +35,6 @@ bool IsEnter(uint16_t key) { return key == K_ENTER || key == K_PAD_ENTER; }
 bool IsUp(uint16_t key) { return key == K_UP || key == K_GREY_UP; }
 bool IsDown(uint16_t key) { return key == K_DOWN || key == K_GREY_DOWN; }
 
-void Beep() { TSound(440, 10); }
-
 void ShowMessage(int16_t code) {
   const ErrorEntry* saved = EBUserTable;
   EBUserTable = kBoxErrors;

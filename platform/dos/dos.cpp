@@ -115,6 +115,7 @@ void BootDos(const MachineOptions& opts) {
   BootDosConsole();
   BootDosDrives(opts);
   BootDosFiles(opts);
+  BootDosEntries();
   BootPrinter(opts);
 }
 

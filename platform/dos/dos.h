@@ -25,6 +25,7 @@ void BootDosCritical();
 void BootDosConsole();
 void BootDosDrives(const MachineOptions& opts);
 void BootDosFiles(const MachineOptions& opts);
+void BootDosEntries();
 void BootPrinter(const MachineOptions& opts);
 
 // DOS error codes (AX after a call that set the carry flag).

@@ -52,6 +52,7 @@ struct Listing {
   std::vector<DosEntry> entries;
 };
 std::map<std::pair<int, std::string>, Listing> g_listings;
+std::map<std::string, uint8_t> g_kept_attrs;  // by host path
 
 bool Inside(const std::string& path, const std::string& root) {
   if (path == root) return true;
@@ -63,14 +64,23 @@ bool SameTime(const struct timespec& a, const struct timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-DosEntry EntryFor(std::string name, std::string host_path, const struct stat& st, bool hidden) {
+// The bits that KeepAttributes keeps: all but a file's read-only.
+uint8_t KeptBits(bool dir) {
+  return uint8_t(kAttrHidden | kAttrSystem | kAttrArchive | (dir ? kAttrReadOnly : 0));
+}
+
+DosEntry EntryFor(std::string name, std::string host_path, std::string host_name, const struct stat& st,
+                  bool hidden) {
   DosEntry e;
   e.name = std::move(name);
   e.host_path = std::move(host_path);
+  e.host_name = std::move(host_name);
   bool dir = S_ISDIR(st.st_mode);
   e.attr = dir ? kAttrDirectory : kAttrArchive;
   if (hidden) e.attr |= kAttrHidden;
   if (!dir && !(st.st_mode & S_IWUSR)) e.attr |= kAttrReadOnly;
+  if (auto kept = g_kept_attrs.find(e.host_path); kept != g_kept_attrs.end() && !e.host_name.empty())
+    e.attr = uint8_t((e.attr & ~KeptBits(dir)) | (kept->second & KeptBits(dir)));
   e.size = dir ? 0 : uint32_t(std::min<int64_t>(st.st_size, UINT32_MAX));
   PackDosTime(st.st_mtime, &e.time, &e.date);
   return e;
@@ -143,12 +153,12 @@ std::vector<DosEntry> ReadListing(int drive, const std::string& host_dir, uint16
   if (host_dir != root) {
     struct stat st;
     if (stat(host_dir.c_str(), &st) == 0) {
-      out.push_back(EntryFor(".", host_dir, st, false));
-      out.push_back(EntryFor("..", host_dir.substr(0, host_dir.rfind('/')), st, false));
+      out.push_back(EntryFor(".", host_dir, "", st, false));
+      out.push_back(EntryFor("..", host_dir.substr(0, host_dir.rfind('/')), "", st, false));
     }
   }
   for (size_t i = 0; i < found.size(); ++i)
-    out.push_back(EntryFor(dos[i], found[i].host_path, found[i].st, found[i].host_name[0] == '.'));
+    out.push_back(EntryFor(dos[i], found[i].host_path, found[i].host_name, found[i].st, found[i].host_name[0] == '.'));
   return out;
 }
 
@@ -346,6 +356,66 @@ const DosEntry* FindEntry(const std::vector<DosEntry>& entries, std::string_view
   return nullptr;
 }
 
+uint16_t LocateEntry(const std::string& dos_path, bool writing, DosTarget* t) {
+  if (uint16_t err = ParseDosPath(dos_path, false, &t->path)) return err;
+  if (uint16_t err = AccessDrive(t->path.drive, writing)) return err;
+  if (uint16_t err = ResolveDir(t->path.drive, t->path.dirs, &t->host_dir)) return err;
+  if (t->path.name.empty()) return kDosPathNotFound;
+  ForgetDir(t->path.drive, t->host_dir);
+  uint16_t error;
+  t->entry = FindEntry(ListDir(t->path.drive, t->host_dir, &error), t->path.name);
+  return error;
+}
+
+uint16_t HostDosError(int err) {
+  switch (err) {
+    case ENOENT: return kDosFileNotFound;
+    case ENOTDIR: return kDosPathNotFound;
+    case EMFILE: case ENFILE: return kDosTooManyFiles;
+    default: return kDosAccessDenied;
+  }
+}
+
+bool HoldsCurrentDir(int drive, const std::vector<std::string>& dirs) {
+  Drive* d = DriveAt(drive);
+  if (!d || dirs.size() > d->cwd.size()) return false;
+  return std::equal(dirs.begin(), dirs.end(), d->cwd.begin());
+}
+
+void KeepAttributes(const std::string& host_path, uint8_t attr) { g_kept_attrs[host_path] = attr; }
+
+void MoveKeptAttributes(const std::string& from, const std::string& to) {
+  // A directory's entries move with it.
+  std::map<std::string, uint8_t> moved;
+  for (auto it = g_kept_attrs.begin(); it != g_kept_attrs.end();) {
+    if (Inside(it->first, from)) {
+      moved[to + it->first.substr(from.size())] = it->second;
+      it = g_kept_attrs.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  g_kept_attrs.merge(moved);
+}
+
+void DropKeptAttributes(const std::string& host_path) { g_kept_attrs.erase(host_path); }
+
+void MarkArchive(const std::string& host_path) {
+  if (auto kept = g_kept_attrs.find(host_path); kept != g_kept_attrs.end()) kept->second |= kAttrArchive;
+}
+
+uint16_t MakeHostEntry(const DosTarget& t, const std::function<int(const std::string&)>& make, std::string* made) {
+  std::string lower = t.path.name;
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (const std::string& name : {lower, t.path.name}) {
+    *made = t.host_dir + "/" + name;
+    int err = make(*made);
+    if (err == 0) return 0;
+    if (err != EEXIST) return HostDosError(err);
+  }
+  return kDosAccessDenied;
+}
+
 std::string VolumeLabel(int drive) {
   Drive* d = DriveAt(drive);
   if (!d || d->label.empty()) return {};
@@ -380,6 +450,7 @@ void EjectDiskette() {
 void BootDosDrives(const MachineOptions& opts) {
   g_drives = {};
   g_listings.clear();
+  g_kept_attrs.clear();
   g_default_drive = kDriveC;
   g_floppy_letter = kDriveA;
   for (int d : {kDriveA, kDriveB}) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,8 @@ namespace tazu::pc {
 // One directory entry as DOS shows it.
 struct DosEntry {
   std::string name;       // 8.3 name, upper case ("." and ".." in subdirectories)
-  std::string host_path;  // where it is on the host
+  std::string host_path;  // where it is on the host (a link's target)
+  std::string host_name;  // its own name in the host directory ("" for "." and "..")
   uint8_t attr = 0;       // DOS attribute bits
   uint32_t size = 0;
   uint16_t time = 0, date = 0;  // DOS packed time and date of the last write
@@ -54,6 +56,40 @@ const std::vector<DosEntry>& ListDir(int drive, const std::string& host_dir, uin
 // Drops the cached listing, so that the next one reads sizes and times anew.
 void ForgetDir(int drive, const std::string& host_dir);
 const DosEntry* FindEntry(const std::vector<DosEntry>& entries, std::string_view name);
+// Where a path's last name is: its parsed form, its host directory and
+// its entry there (null when there is none yet).  0 or a DOS error: the
+// path's, the drive's (writing says which critical error a missing diskette
+// raises) or 3 when the path ends in a directory separator.
+struct DosTarget {
+  DosPath path;
+  std::string host_dir;
+  const DosEntry* entry = nullptr;
+};
+uint16_t LocateEntry(const std::string& dos_path, bool writing, DosTarget* t);
+// The DOS error for a host call's errno: 2 no such entry, 3 a path
+// through a file, 4 no handles, else 5 access denied.
+uint16_t HostDosError(int err);
+// Whether the directory `dirs` of a drive is its current directory or one
+// of the directories the current one lies in.
+bool HoldsCurrentDir(int drive, const std::vector<std::string>& dirs);
+
+// The attribute bits a host file has no place for (hidden, system, archive;
+// a directory's read-only) are kept by host path for the machine's run;
+// a file's read-only bit is its host write permission.  An entry with kept
+// bits shows them instead of those its host name and mode give.
+void KeepAttributes(const std::string& host_path, uint8_t attr);
+void MoveKeptAttributes(const std::string& from, const std::string& to);
+void DropKeptAttributes(const std::string& host_path);
+// A written file is to be backed up again: its kept bits gain archive.
+void MarkArchive(const std::string& host_path);
+
+// Makes the entry of a new name (t.entry null) in its host directory: the
+// DOS name in lower case, or in upper case when the host already has
+// another entry of that name under an alias.  make(host path) creates it
+// and returns 0 or an errno; *made is the path it made.  0 or a DOS error
+// (5 when both names are taken).
+uint16_t MakeHostEntry(const DosTarget& t, const std::function<int(const std::string&)>& make, std::string* made);
+
 // The drive's volume label ("" for none), in the find record's form.
 std::string VolumeLabel(int drive);
 // The host directory at the root of a drive.

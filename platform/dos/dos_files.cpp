@@ -30,6 +30,7 @@ struct Handle {
   Device device = Device::kFree;
   int fd = -1;
   uint8_t access = 2;  // 0 read, 1 write, 2 both
+  std::string host_path;  // a file's, for the archive bit a write sets
 };
 std::array<Handle, kHandleCount> g_handles;
 
@@ -74,46 +75,19 @@ Handle* HandleAt(uint16_t h) {
   return &g_handles[h];
 }
 
-uint16_t HostError(int err) {
-  switch (err) {
-    case ENOENT: return kDosFileNotFound;
-    case ENOTDIR: return kDosPathNotFound;
-    case EMFILE: case ENFILE: return kDosTooManyFiles;
-    default: return kDosAccessDenied;
-  }
-}
-
-// Where a path's file is: its parsed form, its directory on the host and
-// its entry there (null when there is none yet).  0 or a DOS error.
-struct Target {
-  DosPath path;
-  std::string host_dir;
-  const DosEntry* entry = nullptr;
-};
-uint16_t Locate(const std::string& dos_path, bool writing, Target* t) {
-  if (uint16_t err = ParseDosPath(dos_path, false, &t->path)) return err;
-  if (uint16_t err = AccessDrive(t->path.drive, writing)) return err;
-  if (uint16_t err = ResolveDir(t->path.drive, t->path.dirs, &t->host_dir)) return err;
-  if (t->path.name.empty()) return kDosPathNotFound;
-  ForgetDir(t->path.drive, t->host_dir);
-  uint16_t error;
-  t->entry = FindEntry(ListDir(t->path.drive, t->host_dir, &error), t->path.name);
-  return error;
-}
-
 void OpenDevice(Regs& r, int h, Device d, uint8_t access) {
-  g_handles[h] = Handle{d, -1, access};
+  g_handles[h] = Handle{d, -1, access, {}};
   r.ax = uint16_t(h);
   DosOk(r);
 }
 
-void OpenHostFile(Regs& r, int h, int fd, uint8_t access) {
+void OpenHostFile(Regs& r, int h, int fd, uint8_t access, const std::string& host_path) {
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
     return DosError(r, kDosAccessDenied);
   }
-  g_handles[h] = Handle{Device::kFile, fd, access};
+  g_handles[h] = Handle{Device::kFile, fd, access, host_path};
   r.ax = uint16_t(h);
   DosOk(r);
 }
@@ -126,26 +100,30 @@ void CreateFn(Regs& r) {
   if (r.cx & (kAttrVolume | kAttrDirectory)) return DosError(r, kDosAccessDenied);
   std::optional<std::string> path = DosPathString(r.ds, r.dx);
   if (!path) return DosError(r, kDosPathNotFound);
-  Target t;
-  if (uint16_t err = Locate(*path, true, &t)) return DosError(r, err);
+  DosTarget t;
+  if (uint16_t err = LocateEntry(*path, true, &t)) return DosError(r, err);
   if (auto dev = DeviceFor(t.path.name)) return OpenDevice(r, h, *dev, 2);
-  int fd;
+  int fd = -1;
+  std::string host;
+  uint16_t err = 0;
   if (t.entry) {
     if (t.entry->attr & (kAttrDirectory | kAttrReadOnly)) return DosError(r, kDosAccessDenied);
-    fd = open(t.entry->host_path.c_str(), O_RDWR | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    host = t.entry->host_path;
+    fd = open(host.c_str(), O_RDWR | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) err = HostDosError(errno);
   } else {
-    // A new file gets its DOS name in lower case, or in upper case when the
-    // host already has another file of that name under an alias.
     mode_t mode = (r.cx & kAttrReadOnly) ? 0444 : 0666;
-    std::string lower = t.path.name;
-    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-    fd = open((t.host_dir + "/" + lower).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd < 0 && errno == EEXIST)
-      fd = open((t.host_dir + "/" + t.path.name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    err = MakeHostEntry(t, [&](const std::string& p) {
+      fd = open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+      return fd < 0 ? errno : 0;
+    }, &host);
   }
   ForgetDir(t.path.drive, t.host_dir);
-  if (fd < 0) return DosError(r, HostError(errno) == kDosTooManyFiles ? kDosTooManyFiles : kDosAccessDenied);
-  OpenHostFile(r, h, fd, 2);
+  if (err) return DosError(r, err == kDosTooManyFiles ? kDosTooManyFiles : kDosAccessDenied);
+  // The file takes the attributes asked for, as DOS gave them.
+  DropKeptAttributes(host);
+  if (r.cx & (kAttrHidden | kAttrSystem)) KeepAttributes(host, uint8_t((r.cx & 0x27) | kAttrArchive));
+  OpenHostFile(r, h, fd, 2, host);
 }
 
 // 3Dh: open the file at DS:DX; AL's low three bits are the access mode,
@@ -158,16 +136,16 @@ void OpenFn(Regs& r) {
   if (h < 0) return DosError(r, kDosTooManyFiles);
   std::optional<std::string> path = DosPathString(r.ds, r.dx);
   if (!path) return DosError(r, kDosPathNotFound);
-  Target t;
-  if (uint16_t err = Locate(*path, false, &t)) return DosError(r, err);
+  DosTarget t;
+  if (uint16_t err = LocateEntry(*path, false, &t)) return DosError(r, err);
   if (auto dev = DeviceFor(t.path.name)) return OpenDevice(r, h, *dev, access);
   if (!t.entry) return DosError(r, kDosFileNotFound);
   if (t.entry->attr & kAttrDirectory) return DosError(r, kDosAccessDenied);
   if ((t.entry->attr & kAttrReadOnly) && access != 0) return DosError(r, kDosAccessDenied);
   static constexpr int kFlags[] = {O_RDONLY, O_WRONLY, O_RDWR};
   int fd = open(t.entry->host_path.c_str(), kFlags[access] | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return DosError(r, HostError(errno));
-  OpenHostFile(r, h, fd, access);
+  if (fd < 0) return DosError(r, HostDosError(errno));
+  OpenHostFile(r, h, fd, access, t.entry->host_path);
 }
 
 // 3Eh: close handle BX.
@@ -231,6 +209,7 @@ void WriteFn(Regs& r) {
       if (count == 0) {
         off_t here = lseek(h->fd, 0, SEEK_CUR);
         if (here < 0 || ftruncate(h->fd, here) != 0) return DosError(r, kDosAccessDenied);
+        MarkArchive(h->host_path);
         break;
       }
       while (done < count) {
@@ -239,6 +218,7 @@ void WriteFn(Regs& r) {
         if (n <= 0) break;  // the disk is full: DOS reports the short count
         done = uint16_t(done + n);
       }
+      MarkArchive(h->host_path);
       break;
     default:
       done = count;
@@ -248,8 +228,10 @@ void WriteFn(Regs& r) {
   DosOk(r);
 }
 
-// 42h: move the file pointer of handle BX by CX:DX from AL (0 start, 1
-// here, 2 end); DX:AX = the new position.
+// 42h: move the file pointer of handle BX by the signed CX:DX from AL (0
+// start, 1 here, 2 end); DX:AX = the new position.  A FAT16 file holds at
+// most 2 GB - 1 bytes, so a position before the start or at 2 GB and beyond
+// is refused with 1 and the pointer stays where it was.
 void SeekFn(Regs& r) {
   Handle* h = HandleAt(r.bx);
   if (!h) return DosError(r, kDosInvalidHandle);
@@ -257,9 +239,16 @@ void SeekFn(Regs& r) {
   int32_t offset = int32_t(uint32_t(r.cx) << 16 | r.dx);
   off_t pos = 0;
   if (h->device == Device::kFile) {
-    static constexpr int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
-    pos = lseek(h->fd, r.al == 0 ? off_t(uint32_t(offset)) : off_t(offset), kWhence[r.al]);
-    if (pos < 0) return DosError(r, kDosAccessDenied);
+    off_t base = 0;
+    if (r.al == 1) base = lseek(h->fd, 0, SEEK_CUR);
+    if (r.al == 2) {
+      struct stat st;
+      base = fstat(h->fd, &st) == 0 ? st.st_size : -1;
+    }
+    if (base < 0) return DosError(r, kDosAccessDenied);
+    pos = base + offset;
+    if (pos < 0 || pos > INT32_MAX) return DosError(r, kDosInvalidFunction);
+    if (lseek(h->fd, pos, SEEK_SET) < 0) return DosError(r, kDosAccessDenied);
   }
   r.dx = uint16_t(uint32_t(pos) >> 16);
   r.ax = uint16_t(pos);
@@ -365,7 +354,7 @@ void BootDosFiles(const MachineOptions&) {
   g_handles = {};
   static constexpr Device kStandard[] = {Device::kConsole, Device::kConsole, Device::kConsole, Device::kAux,
                                          Device::kPrinter};
-  for (int i = 0; i < 5; ++i) g_handles[i] = Handle{kStandard[i], -1, 2};
+  for (int i = 0; i < 5; ++i) g_handles[i] = Handle{kStandard[i], -1, 2, {}};
   g_dta = kDefaultDta;
   g_search_dirs.clear();
   SetDosFunction(0x1A, SetDtaFn);

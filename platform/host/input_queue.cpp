@@ -76,13 +76,23 @@ bool InputQueue::Deliver(uint64_t now_ms) {
           continue;
         }
         pc::QueueKey(it->word);
+        shift_spent_ = true;  // the key's word tells its shift state
         break;
-      case Pending::kShift: pc::QueueShiftState(it->shift.f17, it->shift.f18, it->shift.f96); break;
+      case Pending::kShift:
+        if (pc::PendingKeyboardEvents() > 0 || HeldShiftDeadline(now_ms)) {
+          keys_wait = true;
+          continue;
+        }
+        pc::QueueShiftState(it->shift.f17, it->shift.f18, it->shift.f96);
+        shift_changes_.Changed(now_ms);
+        shift_reads_ = pc::ShiftFlagsReads();
+        shift_spent_ = false;
+        break;
       case Pending::kMouse:
         if (it->buttons != buttons_sent_) {
           if (pc::PendingMouseEvents() != 0 || HeldMouseDeadline(now_ms)) return handed;
           buttons_sent_ = it->buttons;
-          buttons_changed_ms_ = now_ms;
+          button_changes_.Changed(now_ms);
         }
         pc::QueueMouse(it->col, it->row, it->buttons);
         --queued_mouse_;
@@ -97,15 +107,26 @@ bool InputQueue::Deliver(uint64_t now_ms) {
 
 std::optional<uint64_t> InputQueue::HeldMouseDeadline(uint64_t now_ms) const {
   auto next = std::find_if(queue_.begin(), queue_.end(), [](const Pending& p) { return p.kind == Pending::kMouse; });
-  uint64_t due = buttons_changed_ms_ + kButtonSpacingMs;
-  if (next == queue_.end() || next->buttons == buttons_sent_ || now_ms >= due) return std::nullopt;
-  return due;
+  if (next == queue_.end() || next->buttons == buttons_sent_) return std::nullopt;
+  return button_changes_.Due(now_ms, false);
+}
+
+std::optional<uint64_t> InputQueue::HeldShiftDeadline(uint64_t now_ms) const {
+  auto next = std::find_if(queue_.begin(), queue_.end(), [](const Pending& p) { return p.kind != Pending::kMouse; });
+  if (next == queue_.end() || next->kind != Pending::kShift) return std::nullopt;
+  // A key typed since carries its own shift state: it does not wait.
+  if (std::any_of(next, queue_.end(), [](const Pending& p) { return p.kind == Pending::kKey; })) return std::nullopt;
+  return shift_changes_.Due(now_ms, shift_spent_ || pc::ShiftFlagsReads() != shift_reads_);
 }
 
 std::optional<uint64_t> InputQueue::Deadline(uint64_t now_ms) const {
-  std::optional<uint64_t> shift = shift_.Deadline(), mouse = HeldMouseDeadline(now_ms);
-  if (shift && mouse) return std::min(*shift, *mouse);
-  return shift ? shift : mouse;
+  std::optional<uint64_t> at = shift_.Deadline();
+  auto sooner = [&at](std::optional<uint64_t> t) {
+    if (t && (!at || *t < *at)) at = t;
+  };
+  sooner(HeldMouseDeadline(now_ms));
+  if (HeldShiftDeadline(now_ms)) sooner(now_ms + kUnseenShiftWakeMs);
+  return at;
 }
 
 }  // namespace tazu::host

@@ -9,13 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "real_time.h"
 #include "shift_state.h"
 #include "terminal/key_decoder.h"
 
 namespace tazu::host {
-
-// The least time between two button changes handed to the mouse driver.
-inline constexpr uint64_t kButtonSpacingMs = 30;
 
 class InputQueue {
  public:
@@ -28,15 +26,20 @@ class InputQueue {
 
   // Hands the machine what it can take now; true when something went.
   // Keys go one at a time, each once the BIOS has taken the one before,
-  // and wait while its buffer is full, with the shift states that came
-  // with them; the mouse does not wait behind them, as on the PC.  Button
-  // changes go one at a time, kButtonSpacingMs apart, so a press and its
-  // release that arrive together are both seen by a program that polls
-  // the button words.
+  // and wait while its buffer is full or a shift state waits to be seen,
+  // with the shift states that came with them; the mouse does not wait
+  // behind them, as on the PC.  Button changes go one at a time,
+  // kButtonSpacingMs apart, so a press and its release that arrive
+  // together are both seen by a program that polls the button words.  A
+  // new shift state waits until the program has read the one before it,
+  // taken a key made with it, or has a key waiting behind it (at most
+  // kShiftStandsMs): a tap on Alt alone is not slept through.
   bool Deliver(uint64_t now_ms);
 
-  // The earliest time something waiting goes on its own: a guessed
-  // modifier let go, a held button change due.
+  // The earliest time a wait should end for what waits here: a guessed
+  // modifier let go, a held button change due, or (every
+  // kUnseenShiftWakeMs) a shift state waiting to be seen, so the program
+  // runs on to where it looks.
   std::optional<uint64_t> Deadline(uint64_t now_ms) const;
   bool Empty() const { return queue_.empty(); }
 
@@ -52,13 +55,17 @@ class InputQueue {
 
   void NoteShiftState();
   std::optional<uint64_t> HeldMouseDeadline(uint64_t now_ms) const;
+  std::optional<uint64_t> HeldShiftDeadline(uint64_t now_ms) const;
 
   ShiftState shift_;
   ShiftBytes shift_sent_;
   std::deque<Pending> queue_;
-  size_t queued_mouse_ = 0;  // mouse events in queue_
+  size_t queued_mouse_ = 0;  // mouse events in queue_: they do not wait behind keys
   uint8_t buttons_sent_ = 0;
-  uint64_t buttons_changed_ms_ = 0;
+  LevelChanges button_changes_{kButtonSpacingMs};
+  LevelChanges shift_changes_{kShiftStandsMs};
+  uint32_t shift_reads_ = 0;  // pc::ShiftFlagsReads() when the last state went
+  bool shift_spent_ = true;
 };
 
 }  // namespace tazu::host

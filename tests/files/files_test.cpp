@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "dos/dos_drives.h"
+#include "files/critical_hook.h"
 #include "files/drive_fixture.h"
+#include "pc.h"
 #include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"
@@ -20,20 +22,8 @@ using tazu::pc::Regs;
 namespace {
 
 using FilesTest = tazu::test::DriveTest;
-
-// A critical-error routine that answers like the library's trap would,
-// without its box: it records the flag outcome and tells DOS `answer`.
-uint8_t g_answer = 3;
-int g_calls = 0;
-void HookCritical(uint8_t answer) {
-  g_answer = answer;
-  g_calls = 0;
-  tazu::pc::SetVector(0x24, tazu::pc::RegisterRoutine([](Regs& r) {
-    ++g_calls;
-    Int24Failed = g_answer == 1 ? 0 : 1;
-    r.al = g_answer;
-  }));
-}
+using tazu::test::HookCritical;
+using tazu::test::g_calls;
 
 // Answers DOS 30h with another version and passes everything else on.
 tazu::pc::FarPtr g_dos;

@@ -63,9 +63,15 @@ void ExpectShows(const VTerminal& t, const Display& d, ColorDepth depth, int ter
       std::string want = (blank ? "blank" : "glyph " + glyph) + " on " + Expected(style.bg, style.bg_index, depth);
       std::string got = (blank && shown == " " ? "blank" : "glyph " + shown) + " on " + Color(cell.bg);
       if (!blank) {
-        want += " in " + Expected(style.fg, style.fg_index, depth) + (style.blink ? " blink" : "") +
-                (style.underline ? " underline" : "");
-        got += " in " + Color(cell.fg) + (cell.attrs.blink ? " blink" : "") + (cell.attrs.underline ? " underline" : "");
+        // On 16 colours a foreground too close to its background is drawn
+        // in another, and a bright one is bold as well.
+        std::string fg = depth == ColorDepth::k16
+                             ? "index " + std::to_string(tazu::host::AnsiForeground(style.fg_index, style.bg_index)) +
+                                   (style.bright_fg ? " bold" : "")
+                             : Expected(style.fg, style.fg_index, depth);
+        want += " in " + fg + (style.blink ? " blink" : "") + (style.underline ? " underline" : "");
+        got += " in " + Color(cell.fg) + (depth == ColorDepth::k16 && cell.attrs.bold ? " bold" : "") +
+               (cell.attrs.blink ? " blink" : "") + (cell.attrs.underline ? " underline" : "");
       } else if (cell.attrs.underline) {
         got += " underline";
       }

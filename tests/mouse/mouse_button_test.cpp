@@ -2,6 +2,8 @@
 // inclusive hit test.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/mouse_press.h"
 #include "tazu.h"
 #include "tazupc.h"
@@ -107,6 +109,7 @@ TEST_F(MouseButtonTest, InclusiveBounds) {
   for (const Case& c : cases) {
     Press(c.col, c.row);
     EXPECT_EQ(MouseButton(MOUSE_CHECK, &mb), c.check) << c.col << "," << c.row;
+    EXPECT_EQ(CheckMouseButton(&mb), c.check) << c.col << "," << c.row;
     EXPECT_EQ(MouseButton(ACTIVE, &mb), c.check == MOUSE_INSIDE ? MOUSE_SELECT : MOUSE_EVENT) << c.col << "," << c.row;
   }
   Press(40, 16);
@@ -114,6 +117,28 @@ TEST_F(MouseButtonTest, InclusiveBounds) {
   EXPECT_EQ(MouseButton(MOUSE_CHECK, &mb), MOUSE_EVENT);
   MSE_LPress = 0;
   EXPECT_EQ(MouseButton(MOUSE_CHECK, &mb), MOUSE_EVENT);
+}
+
+TEST_F(MouseButtonTest, DrawMouseButtonOnItsOwn) {
+  mb.Active = 1;
+  DrawMouseButton(&mb);
+  std::string active = pc.Screen();
+  EXPECT_EQ(pc.Char(15, 1), 0xC9);
+  EXPECT_EQ(pc.Attr(16, 38), 0x70);
+  Cls(0x07, 0, 0, 24, 79);
+  MouseButton(DRAW, &mb);
+  EXPECT_EQ(pc.Screen(), active) << "DRAW is DrawMouseButton";
+
+  Cls(0x07, 0, 0, 24, 79);
+  std::string blank = pc.Screen();
+  DrawMouseButton(nullptr);
+  EXPECT_EQ(CheckMouseButton(nullptr), MOUSE_EVENT);
+  EXPECT_EQ(pc.Screen(), blank);
+  mb.Text = nullptr;
+  mb.Active = 0;
+  DrawMouseButton(&mb);
+  EXPECT_EQ(pc.Char(15, 1), 0xDA) << "the frame without a caption";
+  EXPECT_EQ(pc.Char(16, 38), ' ');
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "headless/screen_text.h"
 #include "record/cast_recorder.h"
 #include "runner.h"
+#include "support/cast_events.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "video_bios.h"
@@ -25,6 +26,8 @@
 #include "support/vterminal.h"
 
 using tazu::host::JsonString;
+using tazu::test::Event;
+using tazu::test::ParseEvent;
 
 namespace {
 
@@ -43,57 +46,6 @@ TEST(CastJson, EscapesWhatJsonMustAndKeepsUtf8) {
       {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},                  // a surrogate
   };
   for (const Case& c : cases) EXPECT_EQ(JsonString(c.in), c.out) << c.in;
-}
-
-// One event line, read back: [seconds, "kind", "text"].
-struct Event {
-  double time;
-  std::string kind, text;
-};
-
-// Reads a JSON string starting at s[i] (the quote); false if malformed.
-bool ReadString(const std::string& s, size_t& i, std::string* out) {
-  if (i >= s.size() || s[i] != '"') return false;
-  for (++i; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == '"') return ++i, true;
-    if (uint8_t(c) < 0x20) return false;
-    if (c != '\\') {
-      *out += c;
-      continue;
-    }
-    if (++i == s.size()) return false;
-    switch (s[i]) {
-      case 'n': *out += '\n'; break;
-      case 'r': *out += '\r'; break;
-      case '"': case '\\': case '/': *out += s[i]; break;
-      case 'u': {
-        if (i + 4 >= s.size()) return false;
-        unsigned code = std::stoul(s.substr(i + 1, 4), nullptr, 16);
-        i += 4;
-        if (code < 0x80) {
-          *out += char(code);
-        } else {  // only U+FFFD is written above ASCII
-          if (code != 0xFFFD) return false;
-          *out += "\xef\xbf\xbd";
-        }
-        break;
-      }
-      default: return false;
-    }
-  }
-  return false;
-}
-
-bool ParseEvent(const std::string& line, Event* e) {
-  std::istringstream in(line);
-  char open = 0, comma = 0;
-  if (!(in >> open >> e->time >> comma) || open != '[' || comma != ',') return false;
-  size_t i = size_t(in.tellg());
-  while (i < line.size() && line[i] == ' ') ++i;
-  if (!ReadString(line, i, &e->kind) || line.compare(i, 2, ", ") != 0) return false;
-  i += 2;
-  return ReadString(line, i, &e->text) && line.substr(i) == "]";
 }
 
 // What the program under test shows last, as the headless runner reads it.
@@ -306,17 +258,9 @@ TEST(CastRecording, ReplayingTheOutputGivesTheLastScreen) {
     if (e.kind == "r" && std::sscanf(e.text.c_str(), "%dx%d", &cols, &rows) == 2) vt.Resize(rows, cols);
     if (e.kind == "o") vt.Feed(e.text);
   }
-  const int rows = vt.Rows(), cols = vt.Cols();
+  const int rows = vt.Rows();
   ASSERT_EQ(rows, 50);
-  for (int row = 0; row < rows; ++row) {
-    std::string text;
-    for (int col = 0; col < cols; ++col) {
-      const VTermScreenCell cell = vt.Cell(row, col);
-      text += cell.chars[0] ? tazu::test::Utf8(cell.chars[0]) : " ";
-    }
-    text.erase(text.find_last_not_of(' ') + 1);
-    EXPECT_EQ(text, g_last_rows[size_t(row)]) << "row " << row;
-  }
+  for (int row = 0; row < rows; ++row) EXPECT_EQ(vt.Row(row), g_last_rows[size_t(row)]) << "row " << row;
   const VTermScreenCell cell = vt.Cell(10, 20);
   ASSERT_TRUE(VTERM_COLOR_IS_RGB(&cell.fg) && VTERM_COLOR_IS_RGB(&cell.bg));
   EXPECT_EQ((cell.fg.rgb.red << 16) | (cell.fg.rgb.green << 8) | cell.fg.rgb.blue, 0xFFFF55);  // yellow on red

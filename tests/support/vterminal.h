@@ -1,5 +1,5 @@
 // A real terminal emulator (libvterm) for the tests that check what the
-// renderer's bytes show.  Without libvterm (TAZU_HAVE_LIBVTERM undefined)
+// renderer's bytes and the recordings show.  Without libvterm (TAZU_HAVE_LIBVTERM undefined)
 // nothing is declared and those tests skip.
 #pragma once
 
@@ -48,6 +48,8 @@ class VTerminal {
     vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);
     return cell;
   }
+  // One row of the screen as UTF-8, trailing blanks removed.
+  std::string Row(int row) const;
   VTermPos Cursor() const {
     VTermPos pos{};
     vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
@@ -82,6 +84,16 @@ inline std::string Utf8(uint32_t cp) {
     s += char(0x80 | (cp & 0x3F));
   }
   return s;
+}
+
+inline std::string VTerminal::Row(int row) const {
+  std::string text;
+  for (int col = 0; col < Cols(); ++col) {
+    const VTermScreenCell cell = Cell(row, col);
+    text += cell.chars[0] ? Utf8(cell.chars[0]) : " ";
+  }
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
 }
 
 }  // namespace tazu::test

@@ -322,6 +322,13 @@ void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
     events_.push_back(e);
     return;
   }
+  if (marker == '>' && final == 'c') {
+    InputEvent e{InputEvent::kTerminalVersion};
+    e.word = uint16_t(Field(f, 0, 0, 0));
+    e.flags = uint32_t(std::max(0, Field(f, 1, 0, 0)));
+    events_.push_back(e);
+    return;
+  }
   if (marker == '?' && final == 'c') {
     expect_flags_ = false;  // a terminal answers in order: no flags will follow
     events_.push_back({InputEvent::kDeviceAttributes});

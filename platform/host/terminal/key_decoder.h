@@ -47,6 +47,7 @@ struct InputEvent {
     kMouse,         // the pointer: col, row (0-based cells), buttons down
     kKittyFlags,    // the terminal answered the kitty protocol query
     kDeviceAttributes,  // the terminal answered the device-attributes query
+    kTerminalVersion,   // the secondary device attributes: word the terminal's kind, flags its version
   } kind;
   uint16_t word = 0;
   uint16_t mods = 0;     // ModBits held with a key or state key

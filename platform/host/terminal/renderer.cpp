@@ -1,6 +1,7 @@
 #include "terminal/renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +18,25 @@ constexpr uint32_t kPcColors[16] = {
 // PC colour order (blue before red) to the ANSI order (red before blue).
 constexpr uint8_t kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// xterm's own 16 colours, in ANSI order: what a terminal that promises no
+// more than 16 most likely shows (its light grey is nearly white, its blue
+// dark).
+constexpr uint32_t kXtermColors[16] = {
+    0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD, 0x00CDCD, 0xE5E5E5,
+    0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00, 0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+};
+// Less apart than this in brightness, text is hard to read.
+constexpr int kLeastContrast = 60;
+
+int Luma(uint32_t rgb) { return int(((rgb >> 16) * 30 + ((rgb >> 8) & 0xFF) * 59 + (rgb & 0xFF) * 11) / 100); }
+
+int Distance2(uint32_t a, uint32_t b) {
+  int dr = int(a >> 16) - int(b >> 16), dg = int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF), db = int(a & 0xFF) - int(b & 0xFF);
+  return dr * dr + dg * dg + db * db;
+}
+
+uint8_t AnsiOf(uint8_t pc) { return uint8_t(kAnsiOf[pc & 7] + (pc & 8)); }
+
 uint32_t Grey(uint32_t rgb) {
   // A monochrome display shows the luminance of each colour, as the VGA's
   // grey summing does.
@@ -28,6 +48,22 @@ uint32_t Grey(uint32_t rgb) {
 
 
 }  // namespace
+
+uint8_t AnsiForeground(uint8_t fg, uint8_t bg) {
+  const uint8_t ansi_fg = AnsiOf(fg), ansi_bg = AnsiOf(bg);
+  const int on_pc = std::abs(Luma(kPcColors[fg & 15]) - Luma(kPcColors[bg & 15]));
+  const int want = std::min(on_pc, kLeastContrast);
+  const int back = Luma(kXtermColors[ansi_bg]);
+  if (std::abs(Luma(kXtermColors[ansi_fg]) - back) >= want) return ansi_fg;
+  // The colour nearest the PC's that is as far from the background.
+  uint8_t best = ansi_fg;
+  int best_d = 1 << 30;
+  for (uint8_t c = 0; c < 16; ++c) {
+    int d = Distance2(kXtermColors[c], kPcColors[fg & 15]);
+    if (std::abs(Luma(kXtermColors[c]) - back) >= want && d < best_d) best = c, best_d = d;
+  }
+  return best;
+}
 
 int Nearest256(uint32_t rgb) {
   static constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
@@ -51,6 +87,12 @@ ColorDepth DetectColorDepth(const char* colorterm, const char* term) {
     return ColorDepth::kTrue;
   if (term && std::strstr(term, "256color")) return ColorDepth::k256;
   return ColorDepth::k16;
+}
+
+ColorDepth DepthForVersion(ColorDepth depth, int kind, int version) {
+  constexpr int kXterm = 41, kXtermDirectColour = 331;
+  if (kind == kXterm && version >= kXtermDirectColour) return ColorDepth::kTrue;
+  return depth;
 }
 
 CellStyle StyleOf(uint8_t attr, const pc::Display& d) {
@@ -115,8 +157,12 @@ Renderer::Pen Renderer::PenOf(uint8_t attr, const pc::Display& d) const {
     case ColorDepth::kTrue: p.fg = s.fg; p.bg = s.bg; break;
     case ColorDepth::k256: p.fg = uint32_t(Nearest256(s.fg)); p.bg = uint32_t(Nearest256(s.bg)); break;
     case ColorDepth::k16:
-      p.fg = uint32_t(kAnsiOf[s.fg_index & 7] + (s.fg_index & 8));
-      p.bg = uint32_t(kAnsiOf[s.bg_index & 7] + (s.bg_index & 8));
+      // A bright foreground is also bold: the terminal's light grey and
+      // white are hardly apart, so a lit frame or a hot letter is told by
+      // its strokes.
+      p.fg = AnsiForeground(s.fg_index, s.bg_index);
+      p.bg = AnsiOf(s.bg_index);
+      p.bold = s.bright_fg;
       break;
   }
   return p;
@@ -169,7 +215,8 @@ void Renderer::SetPen(std::string& out, const Pen& want, bool blank) {
     list += p;
   };
   std::string reset = "0";
-  Pen after_reset{blank ? kDefault : want.fg, want.bg, !blank && want.blink, false};
+  Pen after_reset{blank ? kDefault : want.fg, want.bg, !blank && want.blink, false, !blank && want.bold};
+  if (after_reset.bold) join(reset, "1");
   if (!blank) join(reset, ColorParam(true, want.fg));
   join(reset, ColorParam(false, want.bg));
   if (after_reset.blink) join(reset, "5");
@@ -178,6 +225,7 @@ void Renderer::SetPen(std::string& out, const Pen& want, bool blank) {
   std::string change;
   Pen after_change = pen_;
   if (pen_known_) {
+    if (!blank && pen_.bold != want.bold) join(change, want.bold ? "1" : "22"), after_change.bold = want.bold;
     if (!blank && pen_.fg != want.fg) join(change, ColorParam(true, want.fg)), after_change.fg = want.fg;
     if (pen_.bg != want.bg) join(change, ColorParam(false, want.bg)), after_change.bg = want.bg;
     if (!blank && pen_.blink != want.blink) join(change, want.blink ? "5" : "25"), after_change.blink = want.blink;

@@ -16,6 +16,16 @@ enum class ColorDepth { k16, k256, kTrue };
 
 // From COLORTERM and TERM, as terminals announce themselves.
 ColorDepth DetectColorDepth(const char* colorterm, const char* term);
+// What the terminal's answer to the secondary device attributes query (its
+// kind and version) shows it can do beyond `depth`: xterm has direct
+// colour from patch 331 on, whatever TERM says.
+ColorDepth DepthForVersion(ColorDepth depth, int kind, int version);
+
+// The ANSI colour (0-15) a PC foreground is drawn in on a terminal of 16
+// colours, over the background's: its own, unless on that terminal's usual
+// palette it would lose the contrast it had on the PC (white or yellow on
+// light grey), then the nearest colour that keeps it.
+uint8_t AnsiForeground(uint8_t fg, uint8_t bg);
 
 // The nearest of the xterm 256-colour palette's cube and greys.
 int Nearest256(uint32_t rgb);
@@ -48,6 +58,7 @@ class Renderer {
   struct Pen {
     uint32_t fg, bg;
     bool blink, underline;
+    bool bold = false;  // 16 colours: the foreground is a bright one
     bool operator==(const Pen&) const = default;
   };
   // What a cell of the terminal shows: the CP437 code and its pen.

@@ -21,6 +21,9 @@ namespace {
 // and Alt keys apart (1), report key releases (2), alternate keys (4),
 // every key as an escape code (8) and the text of a key (16).
 constexpr char kQueryKeyboard[] = "\x1b[?u\x1b[c";
+// The terminal's kind and version (secondary device attributes), asked
+// first: its answer can come before the others.
+constexpr char kQueryVersion[] = "\x1b[>c";
 constexpr char kKittyOn[] = "\x1b[>31u", kKittyOff[] = "\x1b[<u";
 constexpr char kKittyQuery[] = "\x1b[?u";
 // Buttons, drags and motion, in SGR coordinates.
@@ -31,6 +34,11 @@ constexpr char kPasteOn[] = "\x1b[?2004h", kPasteOff[] = "\x1b[?2004l";
 // keyboard's.  Not on the Linux console: there the keypad's operators then
 // send what xterm's F2-F4 send.
 constexpr char kKeypadOn[] = "\x1b=", kKeypadOff[] = "\x1b>";
+// xterm sends Alt+letter as an 8-bit character unless asked for Esc and the
+// letter (metaSendsEscape, altSendsEscape).  The user's own setting is saved
+// first and restored on the way out (XTSAVE, XTRESTORE).
+constexpr char kAltEscOn[] = "\x1b[?1036s\x1b[?1039s\x1b[?1036h\x1b[?1039h";
+constexpr char kAltEscOff[] = "\x1b[?1039r\x1b[?1036r";
 
 }  // namespace
 
@@ -56,7 +64,8 @@ bool TerminalHost::Setup(std::string* error) {
   if (!tty::Open(error)) return false;
   clock_ = RealClock();
 
-  renderer_ = Renderer(DetectColorDepth(std::getenv("COLORTERM"), std::getenv("TERM")));
+  depth_ = DetectColorDepth(std::getenv("COLORTERM"), std::getenv("TERM"));
+  renderer_ = Renderer(depth_);
 
   tty::TakeOver();
   active_ = true;
@@ -69,6 +78,7 @@ void TerminalHost::QueryKeyboardProtocol() {
   // The answers come with the input; the first frame does not wait for
   // them (a terminal that never answers costs nothing).
   decoder_.ExpectKittyFlags();
+  tty::Write(kQueryVersion, sizeof kQueryVersion - 1);
   tty::Write(kQueryKeyboard, sizeof kQueryKeyboard - 1);
   query_ = Query::kAsked;
 }
@@ -96,7 +106,10 @@ void TerminalHost::EnableInputModes() {
   if (pc::Options().mouse) tty::Mode(kMouseOn, kMouseOff);
   tty::Mode(kPasteOn, kPasteOff);
   const char* term = std::getenv("TERM");
-  if (!term || std::string_view(term).substr(0, 5) != "linux") tty::Mode(kKeypadOn, kKeypadOff);
+  if (!term || std::string_view(term).substr(0, 5) != "linux") {
+    tty::Mode(kKeypadOn, kKeypadOff);
+    tty::Mode(kAltEscOn, kAltEscOff);
+  }
 }
 
 TerminalHost::~TerminalHost() { Restore(); }
@@ -189,6 +202,15 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         // Every terminal answers this, after the kitty query if it knows it.
         OnQueryAnswer(true);
         break;
+      case InputEvent::kTerminalVersion: {
+        // More colours than TERM promised: the screen is drawn anew in them.
+        ColorDepth depth = DepthForVersion(depth_, e.word, int(e.flags));
+        if (depth != depth_) {
+          depth_ = depth;
+          renderer_ = Renderer(depth);
+        }
+        break;
+      }
       default: input_.Add(e, now); break;
     }
   }

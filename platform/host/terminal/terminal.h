@@ -57,6 +57,7 @@ class TerminalHost : public pc::Host {
   void CheckJobControl();
   uint64_t NowMs();
 
+  ColorDepth depth_ = ColorDepth::k16;
   Renderer renderer_{ColorDepth::k16};
   KeyDecoder decoder_;
   // What goes to the machine, in the order it happened.  Keys wait while

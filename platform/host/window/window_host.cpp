@@ -17,6 +17,7 @@
 #include "video_bios.h"
 #include "window/video_driver.h"
 #include "window/window_keys.h"
+#include "window/x11_errors.h"
 
 #ifdef TAZU_HAVE_SDL2
 #include <SDL.h>
@@ -114,6 +115,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
   // SDL's own handlers turn SIGINT and SIGTERM into a quit event, which
   // ends the program at its next wait, as closing the window does.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+  // An X error for a window destroyed from outside becomes a close request.
+  if (SDL_getenv("DISPLAY")) CatchDestroyedWindowErrors();
   SdlVideoDrivers drivers;
   std::string why = StartVideo(drivers);
   if (!why.empty()) {
@@ -226,15 +229,26 @@ void WindowHost::ReadEvents(int wait_ms) {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           sdl_->last_cells.clear();
         break;
-      case SDL_MOUSEMOTION: Mouse(e.motion.x, e.motion.y, e.motion.state); break;
+      case SDL_MOUSEMOTION:
+        sdl_buttons_ = e.motion.state;
+        Mouse(e.motion.x, e.motion.y, sdl_buttons_);
+        break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: Mouse(e.button.x, e.button.y, SDL_GetMouseState(nullptr, nullptr)); break;
+      case SDL_MOUSEBUTTONUP:
+        // The buttons as this event left them: SDL's own state is already
+        // that after the last event read, so a press read together with its
+        // release would look like no press at all.
+        if (e.type == SDL_MOUSEBUTTONDOWN) sdl_buttons_ |= SDL_BUTTON(e.button.button);
+        else sdl_buttons_ &= ~uint32_t(SDL_BUTTON(e.button.button));
+        Mouse(e.button.x, e.button.y, sdl_buttons_);
+        break;
       default:
         for (const InputEvent& k : WindowKeyEvents(e)) input_.Add(k, NowMs());
         break;
     }
     got = SDL_PollEvent(&e) != 0;
   }
+  if (WindowDestroyed()) closed_ = true;  // as a close request
 }
 
 void WindowHost::Poll() {
@@ -266,8 +280,10 @@ void WindowHost::Wait(uint64_t deadline) {
       uint64_t frame_ms = 1000 * kCursorFrames / kFrameHz;
       ms = std::min<uint64_t>(ms, frame_ms - NowMs() % frame_ms + 1);
     }
-    if (!input_.Empty()) ms = std::min<uint64_t>(ms, 5);  // keys waiting for room in the BIOS buffer
-    // A guessed modifier let go, a held button change due.
+    // Keys waiting for room in the BIOS buffer.
+    if (!input_.Empty()) ms = std::min<uint64_t>(ms, 5);
+    // A guessed modifier let go, a button change its turn, a shift state
+    // to be seen.
     const uint64_t now_ms = NowMs();
     if (std::optional<uint64_t> at = input_.Deadline(now_ms))
       ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);

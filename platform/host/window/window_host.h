@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ class WindowHost : public pc::Host {
   // What goes to the machine, in the order it happened, as the terminal
   // queues it.
   InputQueue input_;
+  uint32_t sdl_buttons_ = 0;  // SDL\'s buttons down, as the events read so far left them
   RealClock clock_;
   uint64_t last_present_ms_ = 0;
   bool closed_ = false;
