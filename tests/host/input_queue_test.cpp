@@ -43,6 +43,47 @@ TEST(InputQueue, AHeldButtonChangeWaitsItsSpacingAndSaysWhen) {
   EXPECT_EQ(queue.Deadline(200), std::nullopt);
 }
 
+InputEvent Alt(bool down) {
+  InputEvent e{InputEvent::kStateKey};
+  e.state_key = StateKey::kLAlt;
+  e.down = down;
+  e.exact = true;
+  return e;
+}
+
+uint8_t ShiftFlags() {
+  pc::Regs r;
+  r.ah = 0x02;
+  pc::Interrupt(0x16, r);
+  return r.al;
+}
+
+// A tap on Alt alone: the release waits until the program has read the
+// flags with Alt down (waking the wait meanwhile), or at most a second.
+TEST(InputQueue, AShiftStateWaitsUntilTheOneBeforeWasSeen) {
+  tazu::HeadlessMachine pc;
+  InputQueue queue;
+  queue.Add(Alt(true), 0);
+  queue.Add(Alt(false), 0);
+  EXPECT_TRUE(queue.Deliver(0));
+  pc::SafePoint();
+  EXPECT_FALSE(queue.Deliver(100)) << "nobody looked at Alt held yet";
+  EXPECT_EQ(queue.Deadline(100), 100 + kUnseenShiftWakeMs);
+  EXPECT_EQ(ShiftFlags() & 0x08, 0x08);
+  EXPECT_TRUE(queue.Deliver(110));
+  pc::SafePoint();
+  EXPECT_EQ(ShiftFlags() & 0x08, 0);
+  EXPECT_TRUE(queue.Empty());
+
+  // Unseen, a state stands for kShiftStandsMs, then the next one goes.
+  queue.Add(Alt(true), 200);
+  queue.Add(Alt(false), 200);
+  EXPECT_TRUE(queue.Deliver(200));
+  pc::SafePoint();
+  EXPECT_FALSE(queue.Deliver(200 + kShiftStandsMs - 1));
+  EXPECT_TRUE(queue.Deliver(200 + kShiftStandsMs));
+}
+
 TEST(InputQueue, KeysGoOneAtATimeAndTheMouseDoesNotWaitBehindAFullBuffer) {
   tazu::HeadlessMachine pc;
   InputQueue queue;
