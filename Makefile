@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 SHELL      := bash
 .SHELLFLAGS := -o pipefail -c
 
-.PHONY: all build configure reference run test test-plain test-sanitize test-fuzz bench clean setup-run setup-test
+.PHONY: all build configure reference run check test test-plain test-sanitize test-fuzz bench clean setup-run setup-test
 
 all: build
 
@@ -45,6 +45,15 @@ run: setup-run configure
 test-plain: setup-test build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure | tee $(BUILD)/ctest.out
 	@bash tools/skip_reasons.sh $(BUILD) $(BUILD)/ctest.out
+
+# The everyday loop: the plain build's tests without those labelled slow
+# (the tmux walks, the few cases that take seconds), then the list of what
+# it left out.  `make test` runs everything.
+check: setup-test build
+	ctest --test-dir $(BUILD) -j $(JOBS) -LE slow --output-on-failure | tee $(BUILD)/ctest.out
+	@bash tools/skip_reasons.sh $(BUILD) $(BUILD)/ctest.out
+	@echo "make check left out the slow tests (make test runs them):"
+	@ctest --test-dir $(BUILD) -N -L slow | sed -n 's/^ *Test *#[0-9]*: /  /p'
 
 test-sanitize: setup-test
 	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAZU_SANITIZE=ON $(CMAKE_ARGS) >/dev/null
@@ -80,18 +89,18 @@ test:
 # compared with, and libvterm, on which the key bench reads the screen;
 # CMake is run again so that it finds them.
 bench: configure
-	bash tools/bench_setup.sh
+	bash tools/bench/bench_setup.sh
 	cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	./$(BUILD)/tools/bench_render
 	./$(BUILD)/tools/bench_list_window
 	./$(BUILD)/tools/bench_listing
-	bash tools/bench_idle.sh $(BUILD)/tazudemo
-	bash tools/bench_idle.sh $(BUILD)/tazudemo 10 music
-	bash tools/bench_idle.sh $(BUILD)/tazudemo 10 keystatus
+	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo
+	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo 10 music
+	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo 10 keystatus
 	./$(BUILD)/tools/bench_first_frame $(BUILD)/tazudemo
 	./$(BUILD)/tools/bench_keys $(BUILD)/tazudemo
-	bash tools/bench_tour.sh $(BUILD)/tazudemo
+	bash tools/bench/bench_tour.sh $(BUILD)/tazudemo
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD)

@@ -1,6 +1,5 @@
 // The timer tick (IRQ 0 -> INT 08h -> INT 1Ch), the BIOS tick counter at
 // 0040:006C, INT 1Ah, and the DOS date and time kept from them.
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -154,9 +153,7 @@ uint32_t TickCount() {
 }
 
 void BootClock(const MachineOptions& opts) {
-  int64_t start = opts.clock_start
-                      ? *opts.clock_start
-                      : int64_t(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+  int64_t start = opts.clock_start ? *opts.clock_start : CurrentHost().WallClock();
   std::time_t t = std::time_t(start);
   std::tm local{};
   localtime_r(&t, &local);

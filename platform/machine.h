@@ -90,6 +90,9 @@ class Host {
   // While no one sees the timer, Wait may sleep past the ticks, which are
   // counted on waking; otherwise each tick ends a wait.
   virtual bool Tickless() const { return false; }
+  // The local wall time the machine's clock starts from when no --clock
+  // is given, in seconds since the epoch.
+  virtual int64_t WallClock() = 0;
 };
 
 // The pace (Polled): the program did work of its own, so an empty poll

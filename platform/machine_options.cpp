@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "clock.h"
-#include "dos_names.h"
+#include "dos/dos_names.h"
 #include "machine.h"
 
 namespace tazu::pc {

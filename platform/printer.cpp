@@ -18,7 +18,7 @@
 #include <cstring>
 #include <string>
 
-#include "dos.h"
+#include "dos/dos.h"
 #include "machine.h"
 
 namespace tazu::pc {

@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "audio/sound_output.h"
+#include "headless/script.h"
+#include "headless/virtual_host.h"
 #include "machine.h"
 #include "program_name.h"
 #include "record/cast_recorder.h"
-#include "script.h"
-#include "sound_output.h"
 #include "stop_signals.h"
-#include "terminal.h"
-#include "virtual_host.h"
-#include "window_host.h"
+#include "terminal/terminal.h"
+#include "window/window_host.h"
 
 namespace tazu::host {
 namespace {
@@ -202,7 +202,7 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
     return kUsageError;
   }
   std::vector<ScriptCommand> commands;
-  if (!ParseScript(source, &commands, &error)) {
+  if (!ParseScript(source, &commands, &error, cl.script)) {
     std::cerr << name << ":" << error << "\n";
     return kUsageError;
   }

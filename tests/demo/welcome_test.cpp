@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "answers.h"
+#include "support/tone_measure.h"
+#include "support/wav_read.h"
 #include "tazu.h"
-#include "time/tone_measure.h"
-#include "time/wav_read.h"
 #include "welcome/stages.h"
 #include "welcome/tune.h"
 #include "welcome/welcome.h"

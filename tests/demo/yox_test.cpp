@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "answers.h"
-#include "boxes/screen_fixture.h"
 #include "others/yox_data.h"
+#include "support/screen_fixture.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "tazupc.h"
@@ -21,9 +21,8 @@ int TazuMain();
 
 namespace {
 
-using boxes_test::Cell;
-using boxes_test::Snapshot;
-using boxes_test::Text;
+using screen_test::Cell;
+using screen_test::Snapshot;
 
 constexpr uint16_t kAltO = 0x1800;
 const char* const kMainText = "To select from the pull-down menu:";
@@ -63,7 +62,7 @@ struct ShowRun {
         return;
       case kRunning:
         if (Shows(*pc, "TAZU's Screen Generator")) show_seen = true;
-        if (Text(*pc, 14, 9, 21) == "Change block color...") {
+        if (pc->Text(14, 9, 21) == "Change block color...") {
           const uint8_t inside = pc->Attr(5, 47);
           if (block_colours.empty() || block_colours.back() != inside) block_colours.push_back(inside);
         }
@@ -118,7 +117,7 @@ TEST_P(YoxOnEachAdapter, RunsFromItsItemAndGivesTheMainScreenBackExactly) {
   ASSERT_TRUE(run.show_seen);
   ASSERT_EQ(run.phase, ShowRun::kLeaving) << "the main screen did not come back";
   EXPECT_TRUE(run.before == run.after) << "changed cells: "
-                                       << boxes_test::Changed(run.before, run.after, 80).size();
+                                       << screen_test::Changed(run.before, run.after, 80).size();
   // A key at every wait: no pause runs on (the shortest pause that would
   // be seen here is a second); only the tones and growing boxes take time.
   EXPECT_LT(run.longest_wait, 100u) << "hundredths of virtual time between two keys";
@@ -170,10 +169,10 @@ TEST(YoxColourChart, LabelsEachBoxWithItsAttribute) {
   for (int r = 1; r + 1 < 25; ++r)
     for (int c = 0; c + 3 < 80; ++c) {
       if (pc.Char(r, c) != 0xBA || pc.Char(r, c + 3) != 0xBA) continue;
-      const int attr = std::stoi(Text(pc, r, c + 1, 2), nullptr, 16);
-      SCOPED_TRACE(Text(pc, r, c + 1, 2));
-      EXPECT_EQ(Text(pc, r - 1, c, 4), "\xC9\xCD\xCD\xBB");
-      EXPECT_EQ(Text(pc, r + 1, c, 4), "\xC8\xCD\xCD\xBC");
+      const int attr = std::stoi(pc.Text(r, c + 1, 2), nullptr, 16);
+      SCOPED_TRACE(pc.Text(r, c + 1, 2));
+      EXPECT_EQ(pc.Text(r - 1, c, 4), "\xC9\xCD\xCD\xBB");
+      EXPECT_EQ(pc.Text(r + 1, c, 4), "\xC8\xCD\xCD\xBC");
       for (int dr = -1; dr <= 1; ++dr)
         for (int dc = 0; dc < 4; ++dc) EXPECT_EQ(pc.Attr(r + dr, c + dc), attr);
       EXPECT_NE(attr >> 4, attr & 0x0F);

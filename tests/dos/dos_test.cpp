@@ -11,8 +11,8 @@
 #include <csignal>
 #include <ctime>
 
-#include "dos.h"
-#include "dos_drives.h"
+#include "dos/dos.h"
+#include "dos/dos_drives.h"
 #include "dos_test_util.h"
 #include "machine.h"
 #include "support/temp_dir.h"

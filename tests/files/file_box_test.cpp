@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "files/drive_fixture.h"
-#include "support/unprivileged.h"
 #include "ports.h"
+#include "support/unprivileged.h"
 #include "tazukeys.h"
 
 using tazu::test::DriveTest;
@@ -98,11 +98,6 @@ struct FileBoxTest : DriveTest {
     uint32_t t = 5;
     for (uint16_t k : keys) pc->KeyAfter(t += gap, k);
   }
-    std::string Cells(int row, int col, int n) const {
-    std::string s;
-    for (int c = col; c < col + n; ++c) s += char(pc->Char(row, c));
-    return s;
-  }
 };
 
 }  // namespace
@@ -128,20 +123,20 @@ TEST_F(FileBoxTest, EachBoxIsLaidOutFromItsRecord) {
     box.Open("");
     EXPECT_EQ(pc->Char(c.top, c.left), 0xC9);
     EXPECT_EQ(pc->Char(c.bottom, c.right), 0xBC);
-    EXPECT_EQ(Cells(c.top + 1, c.left + 2, 11), "DIR: C:\\*.*") << "an empty buffer: the current directory";
+    EXPECT_EQ(pc->Text(c.top + 1, c.left + 2, 11), "DIR: C:\\*.*") << "an empty buffer: the current directory";
     EXPECT_STREQ(box.path(), "C:\\*.*");
     EXPECT_EQ(pc->Attr(c.top + 1, c.left + 7), 0x70);
     EXPECT_EQ(pc->Char(c.top + 2, c.left + 2), 0xDA);
     EXPECT_EQ(pc->Char(c.list_bottom, c.list_right), 0xD9);
-    EXPECT_EQ(Cells(c.top + 3, c.left + 3, 5), "A.TXT");
-    EXPECT_EQ(Cells(c.load_row, c.load_col, 8), "\xF0 LOAD \xF0");
-    EXPECT_EQ(Cells(c.cancel_row, c.cancel_col, 10), "\xF0 CANCEL \xF0");
+    EXPECT_EQ(pc->Text(c.top + 3, c.left + 3, 5), "A.TXT");
+    EXPECT_EQ(pc->Text(c.load_row, c.load_col, 8), "\xF0 LOAD \xF0");
+    EXPECT_EQ(pc->Text(c.cancel_row, c.cancel_col, 10), "\xF0 CANCEL \xF0");
     EXPECT_EQ(pc->Attr(c.load_row, c.load_col), 0x70) << "LOAD starts active";
     EXPECT_EQ(pc->Attr(c.cancel_row, c.cancel_col), 0x1F);
   }
-  EXPECT_EQ(Cells(4, 60, 11), "Volume name");
-  EXPECT_EQ(Cells(8, 60, 10), "bytes free");
-  EXPECT_EQ(Cells(10, 60, 9), "Files: 1 ");
+  EXPECT_EQ(pc->Text(4, 60, 11), "Volume name");
+  EXPECT_EQ(pc->Text(8, 60, 10), "bytes free");
+  EXPECT_EQ(pc->Text(10, 60, 9), "Files: 1 ");
 }
 
 // Enter on a directory enters it and the list starts at its first entry;
@@ -347,7 +342,7 @@ TEST_F(FileBoxTest, FileBox3KeepsItsColumnsWithLargeFiles) {
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     std::string want = rows[i];
-    EXPECT_EQ(Cells(4 + i, 8, int(want.size())), want);
+    EXPECT_EQ(pc->Text(4 + i, 8, int(want.size())), want);
     EXPECT_EQ(pc->Char(4 + i, 57), 0xB3) << "the list's frame where it was";
   }
   Keys({K_ESC});
@@ -371,7 +366,7 @@ TEST_F(FileBoxTest, ThousandsOfFilesWithOddNames) {
       EXPECT_TRUE(FileListCut);
       EXPECT_EQ(FileCount, kFileListEntries);
     } else {
-      EXPECT_EQ(Cells(10, 60, 12), "Files: 1,024") << "a full store, the count uncut";
+      EXPECT_EQ(pc->Text(10, 60, 12), "Files: 1,024") << "a full store, the count uncut";
     }
     // The last entry is the directory ZSUB: in, and up again; the first
     // file is then chosen.
@@ -485,12 +480,12 @@ TEST_F(FileBoxTest, SetUserLangMovesTheButtons) {
   WF_SetUserLang(&spanish);
   AnyBox box(kWFileBox);
   box.Open("");
-  EXPECT_EQ(Cells(1, 2, 4), "DIR.");
-  EXPECT_EQ(Cells(22, 2, 10), "< CARGAR >");
-  EXPECT_EQ(Cells(22, 20, 10), "< ANULAR >");
+  EXPECT_EQ(pc->Text(1, 2, 4), "DIR.");
+  EXPECT_EQ(pc->Text(22, 2, 10), "< CARGAR >");
+  EXPECT_EQ(pc->Text(22, 20, 10), "< ANULAR >");
   WF_SetUserLang(nullptr);
   box.Open("");
-  EXPECT_EQ(Cells(22, 5, 8), "\xF0 LOAD \xF0");
+  EXPECT_EQ(pc->Text(22, 5, 8), "\xF0 LOAD \xF0");
 }
 
 namespace {

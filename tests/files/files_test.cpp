@@ -9,10 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "dos_drives.h"
-#include "pc.h"
+#include "dos/dos_drives.h"
 #include "files/critical_hook.h"
 #include "files/drive_fixture.h"
+#include "pc.h"
+#include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"
 

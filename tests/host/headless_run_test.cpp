@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "headless/script.h"
 #include "pc.h"
 #include "runner.h"
-#include "script.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 

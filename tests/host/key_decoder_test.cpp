@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "key_decoder.h"
-#include "support/pc_keys.h"
 #include "shift_state.h"
+#include "support/pc_keys.h"
+#include "terminal/key_decoder.h"
 
 namespace tazu::host {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "renderer.h"
+#include "terminal/renderer.h"
 #include "video_bios.h"
 
 using tazu::host::ColorDepth;

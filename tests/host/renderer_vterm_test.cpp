@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "cp437.h"
-#include "renderer.h"
+#include "terminal/renderer.h"
 #include "video_bios.h"
 
-#ifdef TAZU_HAVE_LIBVTERM
-#include <vterm.h>
-
-#include "support/vterm_text.h"
-#endif
+#include "support/vterminal.h"
 
 using tazu::host::ColorDepth;
 using tazu::host::Renderer;
@@ -27,55 +23,8 @@ namespace {
 
 #ifdef TAZU_HAVE_LIBVTERM
 
-// A terminal of the given size, set up as the terminal front end leaves it
-// (no autowrap, cursor hidden).
-class VTerminal {
- public:
-  VTerminal(int rows, int cols) : vt_(vterm_new(rows, cols)) {
-    vterm_set_utf8(vt_, 1);
-    screen_ = vterm_obtain_screen(vt_);
-    static const VTermScreenCallbacks kCallbacks = [] {
-      VTermScreenCallbacks cb{};
-      cb.settermprop = [](VTermProp prop, VTermValue* val, void* user) {
-        auto* self = static_cast<VTerminal*>(user);
-        if (prop == VTERM_PROP_CURSORVISIBLE) self->visible_ = val->boolean;
-        if (prop == VTERM_PROP_CURSORSHAPE) self->shape_ = val->number;
-        return 1;
-      };
-      return cb;
-    }();
-    vterm_screen_set_callbacks(screen_, &kCallbacks, this);
-    vterm_screen_reset(screen_, 1);
-    Feed("\x1b[?7l\x1b[?25l");
-  }
-  ~VTerminal() { vterm_free(vt_); }
-  VTerminal(const VTerminal&) = delete;
-
-  void Feed(const std::string& bytes) {
-    vterm_input_write(vt_, bytes.data(), bytes.size());
-    vterm_screen_flush_damage(screen_);
-  }
-  VTermScreenCell Cell(int row, int col) const {
-    VTermScreenCell cell{};
-    vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);
-    return cell;
-  }
-  VTermPos Cursor() const {
-    VTermPos pos{};
-    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
-    return pos;
-  }
-  bool visible() const { return visible_; }
-  int shape() const { return shape_; }
-
- private:
-  VTerm* vt_;
-  VTermScreen* screen_;
-  bool visible_ = false;
-  int shape_ = 0;
-};
-
 using tazu::test::Utf8;
+using tazu::test::VTerminal;
 
 // The colour as this depth writes it, as the terminal stores it.
 std::string Color(const VTermColor& c) {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "desktop.h"
-#include "font.h"
-#include "png_file.h"
-#include "rasterizer.h"
+#include "picture/font.h"
+#include "picture/png_file.h"
+#include "picture/rasterizer.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "tazupc.h"

@@ -15,17 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "headless/screen_text.h"
 #include "record/cast_recorder.h"
 #include "runner.h"
-#include "screen_text.h"
 #include "support/cast_events.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "video_bios.h"
 
-#ifdef TAZU_HAVE_VTERM
-#include "support/vterm_text.h"
-#endif
+#include "support/vterminal.h"
 
 using tazu::host::JsonString;
 using tazu::test::Event;
@@ -245,39 +243,31 @@ TEST(CastRecording, TheFileSizeLimitIsAFailedWrite) {
 }
 
 TEST(CastRecording, ReplayingTheOutputGivesTheLastScreen) {
-#ifndef TAZU_HAVE_VTERM
+#ifndef TAZU_HAVE_LIBVTERM
   GTEST_SKIP() << "libvterm not found (Debian: libvterm-dev): no terminal emulator to replay in";
 #else
   tazu::test::TempDir dir;
   Recorded r = RunRecorded(dir, "key a\nkey b\n");
   ASSERT_EQ(r.exit_code, 0);
   ASSERT_EQ(g_last_rows.size(), 50u);
-  VTerm* vt = vterm_new(25, 80);
-  vterm_set_utf8(vt, 1);
-  VTermScreen* screen = vterm_obtain_screen(vt);
-  vterm_screen_reset(screen, 1);
+  tazu::test::VTerminal vt(25, 80, false);
   for (size_t i = 1; i < r.lines.size(); ++i) {
     Event e;
     ASSERT_TRUE(ParseEvent(r.lines[i], &e)) << r.lines[i];
     int cols = 0, rows = 0;
-    if (e.kind == "r" && std::sscanf(e.text.c_str(), "%dx%d", &cols, &rows) == 2) vterm_set_size(vt, rows, cols);
-    if (e.kind == "o") vterm_input_write(vt, e.text.data(), e.text.size());
+    if (e.kind == "r" && std::sscanf(e.text.c_str(), "%dx%d", &cols, &rows) == 2) vt.Resize(rows, cols);
+    if (e.kind == "o") vt.Feed(e.text);
   }
-  int rows = 0, cols = 0;
-  vterm_get_size(vt, &rows, &cols);
+  const int rows = vt.Rows();
   ASSERT_EQ(rows, 50);
-  for (int row = 0; row < rows; ++row)
-    EXPECT_EQ(tazu::test::ScreenRow(screen, row, cols), g_last_rows[size_t(row)]) << "row " << row;
-  VTermScreenCell cell;
-  vterm_screen_get_cell(screen, VTermPos{10, 20}, &cell);
+  for (int row = 0; row < rows; ++row) EXPECT_EQ(vt.Row(row), g_last_rows[size_t(row)]) << "row " << row;
+  const VTermScreenCell cell = vt.Cell(10, 20);
   ASSERT_TRUE(VTERM_COLOR_IS_RGB(&cell.fg) && VTERM_COLOR_IS_RGB(&cell.bg));
   EXPECT_EQ((cell.fg.rgb.red << 16) | (cell.fg.rgb.green << 8) | cell.fg.rgb.blue, 0xFFFF55);  // yellow on red
   EXPECT_EQ((cell.bg.rgb.red << 16) | (cell.bg.rgb.green << 8) | cell.bg.rgb.blue, 0xAA0000);
-  VTermPos cursor;
-  vterm_state_get_cursorpos(vterm_obtain_state(vt), &cursor);
+  const VTermPos cursor = vt.Cursor();
   EXPECT_EQ(cursor.row, 47);
   EXPECT_EQ(cursor.col, 12);
-  vterm_free(vt);
 #endif
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "support/cast_events.h"
-#include "support/vterm_text.h"
+#include "support/vterminal.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -24,19 +24,14 @@ int main(int argc, char** argv) {
   int cols = 80, rows = 25;
   if (size_t w = line.find("\"width\": "); w != std::string::npos) cols = std::stoi(line.substr(w + 9));
   if (size_t h = line.find("\"height\": "); h != std::string::npos) rows = std::stoi(line.substr(h + 10));
-  VTerm* vt = vterm_new(rows, cols);
-  vterm_set_utf8(vt, 1);
-  VTermScreen* screen = vterm_obtain_screen(vt);
-  vterm_screen_reset(screen, 1);
+  tazu::test::VTerminal vt(rows, cols, false);
   tazu::test::Event e;
   while (std::getline(in, line) && !in.eof()) {  // the last line may be cut short
     e = {};
     if (!tazu::test::ParseEvent(line, &e)) continue;
-    if (e.kind == "r" && std::sscanf(e.text.c_str(), "%dx%d", &cols, &rows) == 2) vterm_set_size(vt, rows, cols);
-    if (e.kind == "o") vterm_input_write(vt, e.text.data(), e.text.size());
+    if (e.kind == "r" && std::sscanf(e.text.c_str(), "%dx%d", &cols, &rows) == 2) vt.Resize(rows, cols);
+    if (e.kind == "o") vt.Feed(e.text);
   }
-  vterm_get_size(vt, &rows, &cols);
-  for (int row = 0; row < rows; ++row) std::printf("%s\n", tazu::test::ScreenRow(screen, row, cols).c_str());
-  vterm_free(vt);
+  for (int row = 0; row < vt.Rows(); ++row) std::printf("%s\n", vt.Row(row).c_str());
   return 0;
 }

@@ -1,6 +1,6 @@
 // The window's choice of SDL video driver, with a stand-in for SDL: a
 // driver that shows nothing is never taken unless the user names one.
-#include "video_driver.h"
+#include "window/video_driver.h"
 
 #include <gtest/gtest.h>
 

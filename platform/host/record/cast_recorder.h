@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "machine.h"
-#include "renderer.h"
+#include "terminal/renderer.h"
 #include "video_bios.h"
 
 namespace tazu::host {
@@ -80,6 +80,7 @@ class RecordingHost : public pc::Host {
   void Poll() override;
   void Wait(uint64_t deadline) override;
   bool Tickless() const override { return inner_.Tickless(); }
+  int64_t WallClock() override { return inner_.WallClock(); }
 
  private:
   void Capture(uint64_t now);

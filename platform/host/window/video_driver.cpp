@@ -1,4 +1,4 @@
-#include "video_driver.h"
+#include "window/video_driver.h"
 
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "window_host.h"
+#include "window/window_host.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -10,14 +10,14 @@
 #include <string_view>
 
 #include "clock.h"
-#include "font.h"
 #include "memory.h"
+#include "picture/font.h"
+#include "picture/rasterizer.h"
 #include "program_name.h"
-#include "rasterizer.h"
 #include "video_bios.h"
-#include "video_driver.h"
-#include "window_keys.h"
-#include "x11_errors.h"
+#include "window/video_driver.h"
+#include "window/window_keys.h"
+#include "window/x11_errors.h"
 
 #ifdef TAZU_HAVE_SDL2
 #include <SDL.h>
@@ -215,18 +215,7 @@ void WindowHost::Mouse(int x, int y, uint32_t sdl_buttons) {
   uint8_t buttons = uint8_t(((sdl_buttons & SDL_BUTTON_LMASK) ? pc::kMouseLeft : 0) |
                             ((sdl_buttons & SDL_BUTTON_RMASK) ? pc::kMouseRight : 0) |
                             ((sdl_buttons & SDL_BUTTON_MMASK) ? pc::kMouseMiddle : 0));
-  // Motion piles up faster than a program looks: only the latest position
-  // of a run with the same buttons counts.
-  if (!queue_.empty() && queue_.back().kind == Pending::kMouse && queue_.back().buttons == buttons) {
-    queue_.back().col = col;
-    queue_.back().row = row;
-    return;
-  }
-  Pending p(Pending::kMouse);
-  p.col = col;
-  p.row = row;
-  p.buttons = buttons;
-  queue_.push_back(p);
+  input_.Mouse(col, row, buttons);
 }
 
 void WindowHost::ReadEvents(int wait_ms) {
@@ -253,90 +242,13 @@ void WindowHost::ReadEvents(int wait_ms) {
         else sdl_buttons_ &= ~uint32_t(SDL_BUTTON(e.button.button));
         Mouse(e.button.x, e.button.y, sdl_buttons_);
         break;
-      default: Handle(WindowKeyEvents(e)); break;
+      default:
+        for (const InputEvent& k : WindowKeyEvents(e)) input_.Add(k, NowMs());
+        break;
     }
     got = SDL_PollEvent(&e) != 0;
   }
   if (WindowDestroyed()) closed_ = true;  // as a close request
-}
-
-void WindowHost::Handle(const std::vector<InputEvent>& events) {
-  for (const InputEvent& e : events) {
-    switch (e.kind) {
-      case InputEvent::kKey:
-      case InputEvent::kStateKey: {
-        // The shift state the key came with reaches the BIOS first.
-        shift_.OnInput(e, NowMs());
-        ShiftBytes now = shift_.Bytes();
-        if (now != shift_sent_) {
-          shift_sent_ = now;
-          Pending p(Pending::kShift);
-          p.shift = now;
-          queue_.push_back(p);
-        }
-        if (e.kind == InputEvent::kKey) {
-          Pending p(Pending::kKey);
-          p.word = e.word;
-          queue_.push_back(p);
-        }
-        break;
-      }
-      case InputEvent::kCtrlBreak:
-        // The BIOS empties its buffer on Ctrl-Break; keys still waiting
-        // here go with it.
-        std::erase_if(queue_, [](const Pending& p) { return p.kind == Pending::kKey; });
-        queue_.push_back(Pending(Pending::kBreak));
-        break;
-      default: break;
-    }
-  }
-}
-
-std::optional<uint64_t> WindowHost::HeldMouseDeadline() {
-  if (queue_.empty() || queue_.front().kind != Pending::kMouse || queue_.front().buttons == buttons_sent_)
-    return std::nullopt;
-  return button_changes_.Due(NowMs(), false);
-}
-
-std::optional<uint64_t> WindowHost::HeldShiftDeadline() {
-  if (queue_.empty() || queue_.front().kind != Pending::kShift) return std::nullopt;
-  // Anything else waiting behind it goes on: only a shift state alone waits.
-  if (std::any_of(queue_.begin() + 1, queue_.end(), [](const Pending& p) { return p.kind != Pending::kShift; }))
-    return std::nullopt;
-  return shift_changes_.Due(NowMs(), shift_spent_ || pc::ShiftFlagsReads() != shift_reads_);
-}
-
-void WindowHost::Deliver() {
-  // Keys go one at a time, each once the BIOS has taken the one before,
-  // and wait while its buffer is full; button changes go one at a time and
-  // a little apart, and a shift state waits to be seen, as on the terminal.
-  while (!queue_.empty()) {
-    Pending& p = queue_.front();
-    switch (p.kind) {
-      case Pending::kKey:
-        if (!KeyboardBufferHasRoom()) return;
-        pc::QueueKey(p.word);
-        shift_spent_ = true;  // the key's word tells its shift state
-        break;
-      case Pending::kShift:
-        if (pc::PendingKeyboardEvents() > 0 || HeldShiftDeadline()) return;
-        pc::QueueShiftState(p.shift.f17, p.shift.f18, p.shift.f96);
-        shift_changes_.Changed(NowMs());
-        shift_reads_ = pc::ShiftFlagsReads();
-        shift_spent_ = false;
-        break;
-      case Pending::kMouse:
-        if (p.buttons != buttons_sent_) {
-          if (pc::PendingMouseEvents() != 0 || HeldMouseDeadline()) return;
-          buttons_sent_ = p.buttons;
-          button_changes_.Changed(NowMs());
-        }
-        pc::QueueMouse(p.col, p.row, p.buttons);
-        break;
-      case Pending::kBreak: pc::QueueCtrlBreak(); break;
-    }
-    queue_.pop_front();
-  }
 }
 
 void WindowHost::Poll() {
@@ -349,7 +261,7 @@ void WindowHost::Poll() {
     last_check_ms = now;
     ReadEvents(0);
   }
-  if (!queue_.empty()) Deliver();
+  if (!input_.Empty()) input_.Deliver(NowMs());
   if (now - last_present_ms_ >= 16) Present();
 }
 
@@ -368,11 +280,16 @@ void WindowHost::Wait(uint64_t deadline) {
       uint64_t frame_ms = 1000 * kCursorFrames / kFrameHz;
       ms = std::min<uint64_t>(ms, frame_ms - NowMs() % frame_ms + 1);
     }
-    // Keys waiting for room, a button change its turn, a shift state to be seen.
-    if (!queue_.empty()) ms = std::min<uint64_t>(ms, 5);
+    // Keys waiting for room in the BIOS buffer.
+    if (!input_.Empty()) ms = std::min<uint64_t>(ms, 5);
+    // A guessed modifier let go, a button change its turn, a shift state
+    // to be seen.
+    const uint64_t now_ms = NowMs();
+    if (std::optional<uint64_t> at = input_.Deadline(now_ms))
+      ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
     ReadEvents(int(std::min<uint64_t>(ms, 1000)));
   }
-  Deliver();
+  input_.Deliver(NowMs());
   if (closed_) pc::Terminate(128 + SIGTERM);
 }
 

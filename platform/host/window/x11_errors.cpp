@@ -1,4 +1,4 @@
-#include "x11_errors.h"
+#include "window/x11_errors.h"
 
 #ifdef TAZU_HAVE_SDL2
 #include <SDL_syswm.h>  // Xlib's types, where SDL has its X11 driver
