@@ -9,9 +9,13 @@
 #include "record/cast_recorder.h"
 #include "script.h"
 #include "sound_output.h"
-#include "terminal.h"
 #include "virtual_host.h"
+#ifdef __EMSCRIPTEN__
+#include "browser_host.h"
+#else
+#include "terminal.h"
 #include "window_host.h"
+#endif
 
 namespace tazu::host {
 namespace {
@@ -84,6 +88,12 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
     } else {
       std::string error = pc::ParseMachineOption(arg, cl->machine);
       if (!error.empty()) {
+#ifdef __EMSCRIPTEN__
+        // The page's options come from its address: one that is not taken
+        // is named on the page and the default stays.
+        Complain() << error << "; the default is used\n";
+        continue;
+#endif
         Complain() << error << "\n(--help lists the options)\n";
         *exit_code = kUsageError;
         return false;
@@ -239,7 +249,11 @@ int RunProgram(int argc, char** argv, ProgramEntry entry) {
   int exit_code = 0;
   if (!Parse(argc, argv, &cl, &exit_code)) return exit_code;
   if (cl.headless) return RunHeadless(cl, entry);
+#ifdef __EMSCRIPTEN__
+  return RunOnRealHost<BrowserHost>(cl, entry);
+#else
   return cl.window ? RunOnRealHost<WindowHost>(cl, entry) : RunOnRealHost<TerminalHost>(cl, entry);
+#endif
 }
 
 }  // namespace tazu::host
