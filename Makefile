@@ -84,7 +84,8 @@ bench: configure
 # recording on a page of its own, in $(WEBBUILD); web-serve serves them on
 # a loopback port.
 web: setup-web configure
-	bash web/build.sh $(BUILD) $(WEBBUILD) $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target tazudemo
+	bash web/build.sh $(BUILD)/tazudemo $(WEBBUILD) $(JOBS)
 
 web-serve: web
 	node web/serve.js $(WEBBUILD) $(WEBPORT)

@@ -2,7 +2,7 @@
 # Builds the page into WEB_DIR: the program compiled to WebAssembly with
 # Debian's emscripten, the page's files with the widget and the player from
 # npm, and the guided tour recorded headless by the native build.
-# usage: web/build.sh NATIVE_BUILD_DIR WEB_DIR JOBS
+# usage: web/build.sh NATIVE_TAZUDEMO WEB_DIR JOBS
 set -euo pipefail
 native=$1 web=$2 jobs=${3:-4}
 cd "$(dirname "$0")/.."
@@ -28,15 +28,14 @@ cmake --build "$web" -j "$jobs"
 # The recording: the colour tour's script up to the tour's last screen,
 # which stays up two seconds; the program is stopped there, so the
 # recording ends on that screen and not on the exit's blank one.
-cmake --build "$native" -j "$jobs" --target tazudemo
 tour=tests/e2e/guided_tour_vga.tzs
 cast=$web/tour.cast
-if [ ! -f "$cast" ] || [ "$native/tazudemo" -nt "$cast" ] || [ "$tour" -nt "$cast" ] || [ "$0" -nt "$cast" ]; then
+if [ ! -f "$cast" ] || [ "$native" -nt "$cast" ] || [ "$tour" -nt "$cast" ] || [ "$0" -nt "$cast" ]; then
   script=$web/tour_recording.tzs
   sed -n '1,/^until "This ends our Guided Tour!"/p' "$tour" > "$script"
   grep -q '^until "This ends our Guided Tour!"' "$script" || { echo "web/build.sh: $tour has no end of the tour" >&2; exit 1; }
   echo 'wait 200' >> "$script"
-  "$native/tazudemo" --headless --script "$script" --adapter=vga --record="$cast.new"
+  "$native" --headless --script "$script" --adapter=vga --record="$cast.new"
   mv "$cast.new" "$cast"
 fi
 echo "The page is in $web (make web-serve serves it)"

@@ -111,6 +111,9 @@
       printLink.textContent = 'Download what was printed (' + size + ' bytes)';
       document.getElementById('printout').hidden = false;
     },
+    ended(code) {
+      showEnd(code === 0 ? 'The program has ended.' : 'The program has ended (exit code ' + code + ').');
+    },
     speaker(seconds, hz) {
       if (!audio) return;
       const now = audio.currentTime;
@@ -125,7 +128,7 @@
     },
   };
 
-  function ended(text) {
+  function showEnd(text) {
     document.getElementById('end-text').textContent = text;
     document.getElementById('end').hidden = false;
     document.getElementById('restart').focus();
@@ -137,8 +140,7 @@
     tazuPage: page,
     print: (text) => console.log(text),
     printErr: (text) => note(text),
-    onExit: (code) => ended(code === 0 ? 'The program has ended.' : 'The program has ended (exit code ' + code + ').'),
-    onAbort: (what) => ended('The program stopped: ' + what),
+    onAbort: (what) => showEnd('The program stopped: ' + what),
   };
   const program = document.createElement('script');
   program.src = 'tazudemo.js';

@@ -6,7 +6,7 @@
 # the sample tree, lives in memory.
 target_link_options(tazudemo PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
-  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS
   "--embed-file=${CMAKE_SOURCE_DIR}/web/sample@/tazu/C")
 set_property(TARGET tazudemo APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/sample)

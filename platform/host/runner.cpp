@@ -250,7 +250,9 @@ int RunProgram(int argc, char** argv, ProgramEntry entry) {
   if (!Parse(argc, argv, &cl, &exit_code)) return exit_code;
   if (cl.headless) return RunHeadless(cl, entry);
 #ifdef __EMSCRIPTEN__
-  return RunOnRealHost<BrowserHost>(cl, entry);
+  int code = RunOnRealHost<BrowserHost>(cl, entry);
+  PageEnded(code);
+  return code;
 #else
   return cl.window ? RunOnRealHost<WindowHost>(cl, entry) : RunOnRealHost<TerminalHost>(cl, entry);
 #endif

@@ -25,6 +25,7 @@ EM_JS(int, page_take_input, (char* out, int max), {
 // Returns after `ms` milliseconds, or as soon as input arrives.
 EM_ASYNC_JS(void, page_wait, (double ms), { await Module.tazuPage.wait(ms); });
 EM_JS(void, page_printed, (const char* path, double size), { Module.tazuPage.printed(UTF8ToString(path), size); });
+EM_JS(void, page_ended, (int code), { Module.tazuPage.ended(code); });
 EM_JS(void, page_speaker, (double seconds, double hz), { Module.tazuPage.speaker(seconds, hz); });
 
 // The widget's modes the program needs: mouse buttons, drags and motion in
@@ -136,6 +137,8 @@ void BrowserHost::Wait(uint64_t deadline) {
   Yield(ms);
   input_.Deliver(NowMs());
 }
+
+void PageEnded(int code) { page_ended(code); }
 
 void PageSpeaker(const pc::SpeakerState& state) {
   page_speaker(double(state.at) / pc::kPitHz, pc::SpeakerHz(state));

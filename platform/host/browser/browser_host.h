@@ -53,6 +53,9 @@ class BrowserHost : public pc::Host {
   long long printed_ = 0;      // the spool file's size the page was told of
 };
 
+// Tells the page that the program has ended, with its exit code.
+void PageEnded(int code);
+
 // The speaker on the page's Web Audio (a square wave at its frequency).
 void PageSpeaker(const pc::SpeakerState& state);
 
