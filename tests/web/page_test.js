@@ -47,6 +47,18 @@ async function gone(page, text, what) {
   }
 }
 
+// Presses `key` until `text` is on the screen.
+async function pressUntil(page, key, text, what) {
+  const deadline = Date.now() + WAIT_MS;
+  while (!(await screenText(page)).includes(text) && Date.now() < deadline) {
+    await page.keyboard.press(key);
+    await new Promise((r) => setTimeout(r, 150));
+  }
+  const ok = (await screenText(page)).includes(text);
+  check(ok, what + (ok ? '' : '; the screen was:\n' + await screenText(page)));
+  return ok;
+}
+
 async function alt(page, key) {
   await page.keyboard.down('Alt');
   await page.keyboard.press(key);
@@ -95,8 +107,9 @@ function screenColours(page) {
 }
 const grey = ([r, g, b]) => r === g && g === b;
 
-async function open(browser, base, query) {
+async function open(browser, base, query, before) {
   const page = await browser.newPage();
+  if (before) await page.evaluateOnNewDocument(before);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(e.message));
@@ -107,7 +120,23 @@ async function open(browser, base, query) {
 }
 
 async function demonstration(browser, base) {
-  const { page, errors } = await open(browser, base, '');
+  const { page, errors } = await open(browser, base, '', () => {
+    // The frequencies the page gives its oscillator, as it gives them.
+    window.testFrequencies = [];
+    const set = AudioParam.prototype.setValueAtTime;
+    AudioParam.prototype.setValueAtTime = function (value, at) {
+      window.testFrequencies.push(value);
+      return set.call(this, value, at);
+    };
+  });
+  // A click on the page (not the screen) is the gesture that allows sound;
+  // the welcome tune then plays through the oscillator.
+  await page.click('h1');
+  await page.focus('#screen .xterm-helper-textarea');
+  if (!await until(page, 'Welcome to TAZU Library DEMO!')) return;
+  await new Promise((r) => setTimeout(r, 1500));
+  const tones = await page.evaluate(() => window.testFrequencies.filter((hz) => hz > 20 && hz < 20000));
+  check(new Set(tones).size >= 3, 'the welcome tune plays on Web Audio: ' + JSON.stringify(tones.slice(0, 8)));
   if (!await toMainScreen(page)) return;
   const firstFrame = await page.evaluate(() => window.tazuFirstFrameMs);
   console.log('first frame ' + Math.round(firstFrame) + ' ms after opening the page');
@@ -125,13 +154,48 @@ async function demonstration(browser, base) {
   await page.keyboard.press('Enter');
   if (await until(page, 'frame type. For example...', 'Boxes runs')) {
     check(true, 'Enter runs Boxes');
-    // Enter moves it on, box after box, to the main screen.
-    const deadline = Date.now() + WAIT_MS;
-    while (!(await screenText(page)).includes('To select from the pull-down menu:') && Date.now() < deadline) {
+    await pressUntil(page, 'Enter', 'To select from the pull-down menu:', 'Enter box after box ends Boxes on the main screen');
+  }
+
+  // The file box lists the sample tree of drive C:.
+  await alt(page, 'd');
+  if (await until(page, 'Filebox')) {
+    await page.keyboard.press('f');
+    if (await until(page, 'Size, position and color can be easily modified.')) {
       await page.keyboard.press('Enter');
-      await new Promise((r) => setTimeout(r, 150));
+      if (await until(page, '≡ LOAD ≡')) {
+        const text = await screenText(page);
+        const listed = ['README.TXT', 'AUTOEXEC.BAT', 'DOCS', 'DATA'].every((n) => text.includes(n));
+        check(listed, 'the file box shows the sample tree' + (listed ? '' : '; the screen was:\n' + text));
+      }
     }
-    check((await screenText(page)).includes('To select from the pull-down menu:'), 'Boxes ends on the main screen');
+    await pressUntil(page, 'Escape', 'To select from the pull-down menu:', 'Esc leaves the file boxes');
+  }
+
+  // The order form printed: the page offers the printer's file.
+  await alt(page, 't');
+  if (await until(page, 'Quit Demo')) {
+    await page.keyboard.press('o');
+    if (await until(page, '< PRINT ORDER FORM >')) {
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Enter');
+      if (await until(page, '< F1 HELP >')) {
+        for (const k of ['Space', 'Tab', 'Tab', 'Space', 'Tab', 'ArrowRight', 'Tab']) await page.keyboard.press(k);
+        await page.keyboard.type('Ann Smith');
+        await page.keyboard.press('Tab');
+        await page.keyboard.type('12 Elm Street');
+        for (const k of ['Tab', 'Tab', 'Tab', 'Tab', 'Enter']) await page.keyboard.press(k);
+        await until(page, 'To select from the pull-down menu:', 'the order form printed, the main screen');
+        try {
+          await page.waitForSelector('#printout:not([hidden])', { timeout: WAIT_MS });
+          const printed = await page.$eval('#printout-link', (a) => fetch(a.href).then((r) => r.text()));
+          check(printed.includes('Ann Smith') && printed.includes('12 Elm Street'),
+                'the printed form is offered for download: ' + JSON.stringify(printed.slice(0, 200)));
+        } catch {
+          check(false, 'the page offers what was printed');
+        }
+      }
+    }
   }
 
   await page.keyboard.press('Escape');
@@ -141,11 +205,13 @@ async function demonstration(browser, base) {
       await page.waitForSelector('#end:not([hidden])', { timeout: WAIT_MS });
       const line = await page.$eval('#end', (el) => el.textContent);
       check(/The program has ended\./.test(line), 'Y ends the program and the page says so: ' + line.trim());
+      await page.screenshot({ path: path.join(shotDir, 'page-end.png') });
+      await page.click('#restart');
+      if (await until(page, 'Welcome to TAZU Library DEMO!', 'Start again')) check(true, 'Start again starts the program anew');
     } catch {
       check(false, 'the page says that the program has ended');
     }
   }
-  await page.screenshot({ path: path.join(shotDir, 'page-end.png') });
   check(errors.length === 0, 'no error on the console' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await page.close();
 }
@@ -160,6 +226,14 @@ async function monochrome(browser, base) {
   check(colours.length > 0 && colours.every(grey), 'on ?adapter=mda the main screen is in greys: ' + JSON.stringify(colours));
   await page.screenshot({ path: path.join(shotDir, 'page-mda.png') });
   check(errors.length === 0, 'no error on the console with ?adapter=mda' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await page.close();
+}
+
+async function withoutWebAssembly(browser, base) {
+  const { page } = await open(browser, base, '', () => { delete window.WebAssembly; });
+  await page.waitForSelector('#notices p', { timeout: WAIT_MS });
+  const notices = await page.$eval('#notices', (el) => el.textContent);
+  check(notices.includes('This browser has no WebAssembly'), 'without WebAssembly the page says so: ' + notices.trim());
   await page.close();
 }
 
@@ -200,6 +274,7 @@ async function recording(browser, base) {
   try {
     await demonstration(browser, base);
     await monochrome(browser, base);
+    await withoutWebAssembly(browser, base);
     await recording(browser, base);
   } catch (e) {
     check(false, 'the browser test ran through: ' + e.stack);
