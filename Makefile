@@ -16,7 +16,7 @@ SHELL      := bash
 .SHELLFLAGS := -o pipefail -c
 
 .PHONY: all build configure run test test-plain test-sanitize test-fuzz bench clean setup-run setup-test \
-        web web-serve setup-web
+        web web-serve setup-web bench-web
 
 all: build
 
@@ -89,6 +89,10 @@ web: setup-web configure
 
 web-serve: web
 	node web/serve.js $(WEBBUILD) $(WEBPORT)
+
+# The page's figures: sizes, first frame, the idle tab's CPU.
+bench-web: web
+	node tools/bench_web.js $(WEBBUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) $(WEBBUILD)

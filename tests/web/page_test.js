@@ -5,34 +5,18 @@
 const path = require('path');
 const webDir = path.resolve(process.argv[2]);
 const shotDir = path.resolve(process.argv[3] || webDir);
-const modules = path.join(__dirname, '../../web/node_modules');
-const puppeteer = require(path.join(modules, 'puppeteer-core'));
-const { serve } = require('../../web/serve.js');
+const { WAIT_MS, launch, screenText, screenShows, toMainScreen: walkToMainScreen } = require('./browser.js');
 
-const WAIT_MS = 20000;
 let failures = 0;
 function check(ok, what) {
   console.log((ok ? 'ok: ' : 'FAILED: ') + what);
   if (!ok) failures++;
 }
 
-// The widget's rows as the DOM has them.
-function screenText(page) {
-  return page.evaluate(() =>
-    Array.from(document.querySelectorAll('#screen .xterm-rows > div'), (row) => row.textContent).join('\n'));
-}
-
 async function until(page, text, what) {
-  try {
-    await page.waitForFunction(
-      (t) => Array.from(document.querySelectorAll('#screen .xterm-rows > div'), (r) => r.textContent)
-        .join('\n').includes(t),
-      { timeout: WAIT_MS, polling: 50 }, text);
-    return true;
-  } catch {
-    check(false, (what || 'the screen shows') + ' "' + text + '"; the screen was:\n' + await screenText(page));
-    return false;
-  }
+  if (await screenShows(page, text)) return true;
+  check(false, (what || 'the screen shows') + ' "' + text + '"; the screen was:\n' + await screenText(page));
+  return false;
 }
 
 async function gone(page, text, what) {
@@ -65,19 +49,10 @@ async function alt(page, key) {
   await page.keyboard.up('Alt');
 }
 
-// The welcome screen as a user who has seen it: the music skipped, each
-// box answered, no tour.
 async function toMainScreen(page) {
-  const steps = [
-    ['Welcome to TAZU Library DEMO!', 'Space'], ['Skip Music?', 'y'], ['objectives in mind:', 'Enter'],
-    ['50 lines video modes', 'Enter'], ['Keyboard macros and many more', 'Enter'],
-    ['to speed-up your work!', 'Enter'], ['a Guided Tour?', 'n'],
-  ];
-  for (const [text, key] of steps) {
-    if (!await until(page, text)) return false;
-    await page.keyboard.press(key);
-  }
-  return until(page, 'To select from the pull-down menu:', 'the main screen');
+  const missed = await walkToMainScreen(page);
+  if (missed) check(false, 'through the welcome screen: "' + missed + '"; the screen was:\n' + await screenText(page));
+  return !missed;
 }
 
 // The cell (column, row) of the widget at the middle of the point.
@@ -264,13 +239,7 @@ async function recording(browser, base) {
 }
 
 (async () => {
-  const server = await serve(webDir, 0);
-  const base = 'http://127.0.0.1:' + server.address().port + '/';
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--autoplay-policy=user-gesture-required'],
-  });
+  const { browser, base, close } = await launch(webDir);
   try {
     await demonstration(browser, base);
     await monochrome(browser, base);
@@ -279,8 +248,7 @@ async function recording(browser, base) {
   } catch (e) {
     check(false, 'the browser test ran through: ' + e.stack);
   } finally {
-    await browser.close();
-    server.close();
+    await close();
   }
   console.log(failures ? failures + ' failed' : 'all passed');
   process.exit(failures ? 1 : 0);
