@@ -41,6 +41,8 @@
   });
   term.open(document.getElementById('screen'));
   term.focus();
+  // A click beside the screen gives the keys back to it.
+  document.addEventListener('click', (e) => { if (!e.target.closest('a, button, input')) term.focus(); });
 
   // What was typed waits here until the program looks; a wait of the
   // program ends as soon as something comes.

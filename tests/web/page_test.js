@@ -132,6 +132,22 @@ async function demonstration(browser, base) {
     await pressUntil(page, 'Enter', 'To select from the pull-down menu:', 'Enter box after box ends Boxes on the main screen');
   }
 
+  // Ctrl+C stands in for Ctrl-Break: Boxes asks to return to the main screen.
+  await alt(page, 'v');
+  if (await until(page, 'Video Modes')) {
+    await page.keyboard.press('b');
+    if (await until(page, 'frame type. For example...', 'Boxes runs again')) {
+      await page.keyboard.down('Control');
+      await page.keyboard.press('c');
+      await page.keyboard.up('Control');
+      if (await until(page, 'main screen?', 'Ctrl+C asks the Ctrl-Break question')) {
+        await page.keyboard.press('y');
+        if (await until(page, 'To select from the pull-down menu:', 'Yes returns to the main screen'))
+          check(true, 'Ctrl+C is Ctrl-Break: its question, and Yes returns to the main screen');
+      }
+    }
+  }
+
   // The file box lists the sample tree of drive C:.
   await alt(page, 'd');
   if (await until(page, 'Filebox')) {
