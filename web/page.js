@@ -139,6 +139,7 @@
 
   window.Module = {
     arguments: args,
+    thisProgram: 'tazudemo',
     tazuPage: page,
     print: (text) => console.log(text),
     printErr: (text) => note(text),

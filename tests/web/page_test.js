@@ -220,6 +220,18 @@ async function monochrome(browser, base) {
   await page.close();
 }
 
+// A value the machine does not take is named; the program runs with the default.
+async function badValue(browser, base) {
+  const { page, errors } = await open(browser, base, '?adapter=hercules');
+  if (await until(page, 'Welcome to TAZU Library DEMO!', 'the program runs with the default adapter')) {
+    const notices = await page.$eval('#notices', (el) => el.textContent);
+    check(notices.includes('hercules') && notices.includes('the default is used'),
+          'the bad value is named on the page: ' + notices.trim());
+  }
+  check(errors.length === 0, 'no error on the console with a bad value' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await page.close();
+}
+
 async function withoutWebAssembly(browser, base) {
   const { page } = await open(browser, base, '', () => { delete window.WebAssembly; });
   await page.waitForSelector('#notices p', { timeout: WAIT_MS });
@@ -259,6 +271,7 @@ async function recording(browser, base) {
   try {
     await demonstration(browser, base);
     await monochrome(browser, base);
+    await badValue(browser, base);
     await withoutWebAssembly(browser, base);
     await recording(browser, base);
   } catch (e) {
