@@ -26,8 +26,9 @@ function kb(n) { return (n / 1024).toFixed(1) + ' KB'; }
     for (let i = 0; i < LOADS; i++) {
       const page = await browser.newPage();
       await page.goto(base);
-      await page.waitForFunction(() => window.tazuFirstFrameMs !== null, { timeout: 20000, polling: 10 });
-      firsts.push(await page.evaluate(() => window.tazuFirstFrameMs));
+      await page.waitForFunction(() => performance.getEntriesByName('first-frame').length > 0,
+                                 { timeout: 20000, polling: 10 });
+      firsts.push(await page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime));
       await page.close();
     }
     firsts.sort((a, b) => a - b);

@@ -82,12 +82,14 @@
   const printLink = document.getElementById('printout-link');
   let printUrl = null;
 
-  window.tazuFirstFrameMs = null;
+  let firstFrame = false;
   const page = {
     write(bytes) {
       term.write(bytes);
-      if (window.tazuFirstFrameMs === null) {
-        term.write('', () => { window.tazuFirstFrameMs = performance.now(); });
+      // The first frame, once the widget has taken it and is about to paint.
+      if (!firstFrame) {
+        firstFrame = true;
+        term.write('', () => requestAnimationFrame(() => performance.mark('first-frame')));
       }
     },
     resize(cols, rows) { term.resize(cols, rows); },

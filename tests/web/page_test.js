@@ -113,8 +113,6 @@ async function demonstration(browser, base) {
   const tones = await page.evaluate(() => window.testFrequencies.filter((hz) => hz > 20 && hz < 20000));
   check(new Set(tones).size >= 3, 'the welcome tune plays on Web Audio: ' + JSON.stringify(tones.slice(0, 8)));
   if (!await toMainScreen(page)) return;
-  const firstFrame = await page.evaluate(() => window.tazuFirstFrameMs);
-  console.log('first frame ' + Math.round(firstFrame) + ' ms after opening the page');
   check(!(await screenColours(page)).every(grey), 'the colour main screen has colours');
   await page.screenshot({ path: path.join(shotDir, 'page.png') });
 
