@@ -13,7 +13,9 @@ async function launch(webDir) {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox'],
+    // As root (CI) Chromium runs only without its sandbox; a container's small
+    // /dev/shm is not enough for it.
+    args: ['--no-sandbox', '--disable-dev-shm-usage'],
   });
   return {
     browser,

@@ -55,7 +55,7 @@ async function toMainScreen(page) {
   return !missed;
 }
 
-// The cell (column, row) of the widget at the middle of the point.
+// A click in the middle of a cell (column, row) of the widget.
 async function clickCell(page, col, row) {
   const box = await page.$eval('#screen .xterm-screen', (el) => {
     const r = el.getBoundingClientRect();
