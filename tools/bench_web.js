@@ -15,6 +15,31 @@ const LOADS = 5;
 
 function kb(n) { return (n / 1024).toFixed(1) + ' KB'; }
 
+// CPU seconds used so far by the browser and every process under it
+// (renderers, GPU, utility), from /proc.
+function browserCpuSeconds(rootPid) {
+  const parent = new Map(), ticks = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = fs.readFileSync('/proc/' + name + '/stat', 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parent.set(Number(name), Number(fields[1]));
+      ticks.set(Number(name), Number(fields[11]) + Number(fields[12]));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  let total = 0;
+  for (const [pid, t] of ticks) {
+    for (let p = pid; p > 1; p = parent.get(p)) {
+      if (p === rootPid) { total += t; break; }
+      if (!parent.has(p)) break;
+    }
+  }
+  return total / 100;  // USER_HZ
+}
+
 (async () => {
   for (const name of ['tazudemo.wasm', 'tazudemo.js', 'vendor/xterm.js', 'page.js']) {
     const data = fs.readFileSync(path.join(webDir, name));
@@ -35,6 +60,13 @@ function kb(n) { return (n / 1024).toFixed(1) + ' KB'; }
     console.log(`first frame after opening the page: median ${Math.round(firsts[LOADS >> 1])} ms ` +
                 `(of ${LOADS} loads, ${Math.round(firsts[0])}-${Math.round(firsts[LOADS - 1])} ms)`);
 
+    // The headless browser's own share, with a blank tab, to compare with.
+    const blank = await browser.newPage();
+    const blankBefore = browserCpuSeconds(browser.process().pid), blankStart = Date.now();
+    await new Promise((r) => setTimeout(r, seconds * 1000));
+    const blankCpu = (browserCpuSeconds(browser.process().pid) - blankBefore) / ((Date.now() - blankStart) / 1000);
+    await blank.close();
+
     const page = await browser.newPage();
     await page.goto(base);
     const missed = await toMainScreen(page);
@@ -46,11 +78,14 @@ function kb(n) { return (n / 1024).toFixed(1) + ' KB'; }
       const { metrics } = await cdp.send('Performance.getMetrics');
       return metrics.find((m) => m.name === 'TaskDuration').value;
     };
-    const before = await busy(), start = Date.now();
+    const pid = browser.process().pid;
+    const before = await busy(), cpuBefore = browserCpuSeconds(pid), start = Date.now();
     await new Promise((r) => setTimeout(r, seconds * 1000));
     const used = await busy() - before, wall = (Date.now() - start) / 1000;
+    const cpu = browserCpuSeconds(pid) - cpuBefore;
     console.log(`idle tab at the main screen: ${(used * 1000).toFixed(1)} ms of the page's main thread in ` +
-                `${wall.toFixed(1)} s = ${(100 * used / wall).toFixed(3)}% of one core`);
+                `${wall.toFixed(1)} s = ${(100 * used / wall).toFixed(3)}% of one core; the whole headless ` +
+                `browser meanwhile ${(100 * cpu / wall).toFixed(2)}% (with a blank tab instead: ${(100 * blankCpu).toFixed(2)}%)`);
   } finally {
     await close();
   }

@@ -63,10 +63,16 @@
 
   // The speaker: a square wave, started by the first key or click (a
   // browser plays sound only after a gesture).  Machine time maps onto the
-  // audio clock a little ahead, so that changes keep their spacing.
-  let audio = null, wave = null, level = null, offset = null;
+  // audio clock a little ahead, so that changes keep their spacing.  After
+  // two seconds of silence the audio is suspended: a running context costs
+  // CPU even when silent.
+  let audio = null, wave = null, level = null, offset = null, quiet = null;
+  function silence() {
+    clearTimeout(quiet);
+    quiet = setTimeout(() => { quiet = null; audio.suspend(); }, 2000);
+  }
   function startAudio() {
-    if (audio) { if (audio.state === 'suspended') audio.resume(); return; }
+    if (audio) return;
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     audio = new Context();
@@ -76,6 +82,7 @@
     level.gain.value = 0;
     wave.connect(level).connect(audio.destination);
     wave.start();
+    silence();
   }
   for (const type of ['keydown', 'pointerdown']) window.addEventListener(type, startAudio, { capture: true });
 
@@ -120,14 +127,23 @@
     },
     speaker(seconds, hz) {
       if (!audio) return;
+      const sounding = hz > 0 && hz < audio.sampleRate / 2;
+      if (sounding) {
+        clearTimeout(quiet);
+        if (audio.state !== 'running') {
+          audio.resume();
+          offset = null;  // its clock stood still meanwhile
+        }
+      }
       const now = audio.currentTime;
       if (offset === null || seconds + offset < now) offset = now + 0.05 - seconds;
       const at = seconds + offset;
-      if (hz > 0 && hz < audio.sampleRate / 2) {
+      if (sounding) {
         wave.frequency.setValueAtTime(hz, at);
         level.gain.setTargetAtTime(0.08, at, 0.002);
       } else {
         level.gain.setTargetAtTime(0, at, 0.002);
+        silence();
       }
     },
   };
