@@ -139,6 +139,9 @@ async function demonstration(browser, base) {
       await page.keyboard.press('c');
       await page.keyboard.up('Control');
       if (await until(page, 'main screen?', 'Ctrl+C asks the Ctrl-Break question')) {
+        // The question empties the keyboard buffer once it is up, as the
+        // scripts allow for: answered a moment later, as a user does.
+        await new Promise((r) => setTimeout(r, 400));
         await page.keyboard.press('y');
         if (await until(page, 'To select from the pull-down menu:', 'Yes returns to the main screen'))
           check(true, 'Ctrl+C is Ctrl-Break: its question, and Yes returns to the main screen');
@@ -218,13 +221,21 @@ async function monochrome(browser, base) {
   await page.close();
 }
 
-// A value the machine does not take is named; the program runs with the default.
-async function badValue(browser, base) {
-  const { page, errors } = await open(browser, base, '?adapter=hercules');
+// A value the machine does not take is named; the program runs with the
+// default.  Without the mouse a click does nothing, keys still work.
+async function badValueNoMouse(browser, base) {
+  const { page, errors } = await open(browser, base, '?adapter=hercules&no-mouse');
   if (await until(page, 'Welcome to TAZU Library DEMO!', 'the program runs with the default adapter')) {
     const notices = await page.$eval('#notices', (el) => el.textContent);
     check(notices.includes('hercules') && notices.includes('the default is used'),
           'the bad value is named on the page: ' + notices.trim());
+  }
+  if (await toMainScreen(page)) {
+    await clickCell(page, 9, 0);
+    await new Promise((r) => setTimeout(r, 1000));
+    check(!(await screenText(page)).includes('  Boxes       '), 'with ?no-mouse a click on " Video " does nothing');
+    await alt(page, 'v');
+    if (await until(page, '  Boxes       ', 'with ?no-mouse Alt+V opens " Video "')) check(true, 'with ?no-mouse Alt+V opens " Video "');
   }
   check(errors.length === 0, 'no error on the console with a bad value' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await page.close();
@@ -269,7 +280,7 @@ async function recording(browser, base) {
   try {
     await demonstration(browser, base);
     await monochrome(browser, base);
-    await badValue(browser, base);
+    await badValueNoMouse(browser, base);
     await withoutWebAssembly(browser, base);
     await recording(browser, base);
   } catch (e) {
