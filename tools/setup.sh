@@ -20,7 +20,7 @@ case "${1:-}" in
 esac
 # The page's npm packages need node and npm; one installed from elsewhere
 # (e.g. NodeSource, whose nodejs conflicts with Debian's npm) is kept.
-if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+if [ "$1" != run ] && { ! command -v node >/dev/null || ! command -v npm >/dev/null; }; then
   if [ "$1" = web ]; then needed+=(nodejs npm); else wanted+=(nodejs npm); fi
 fi
 
