@@ -58,13 +58,14 @@ void BrowserHost::Restore() {
   active_ = false;
   if (modes_set_) {
     Write(kPasteOff);
-    if (pc::Options().mouse) Write(kMouseOff);
+    if (mouse_) Write(kMouseOff);
   }
 }
 
 void BrowserHost::EnableInputModes() {
   modes_set_ = true;
-  if (pc::Options().mouse) Write(kMouseOn);
+  mouse_ = pc::Options().mouse;
+  if (mouse_) Write(kMouseOn);
   Write(kPasteOn);
 }
 

@@ -48,6 +48,7 @@ class BrowserHost : public pc::Host {
   uint64_t last_yield_ms_ = 0;
   bool presented_ = false;
   bool modes_set_ = false;
+  bool mouse_ = false;  // the widget reports the mouse
   bool active_ = true;
   int cols_ = 80, rows_ = 25;  // the widget's size
   long long printed_ = 0;      // the spool file's size the page was told of
