@@ -38,6 +38,9 @@
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", monospace', fontSize: 16, lineHeight: 1,
     cursorBlink: true, macOptionIsMeta: true, minimumContrastRatio: 1, drawBoldTextInBrightColors: false,
     theme: { background: '#000000', foreground: '#aaaaaa' },
+    // The rows drawn are hidden from assistive tools; this mode keeps the
+    // screen's text in an accessibility tree for them.
+    screenReaderMode: true,
   });
   term.open(document.getElementById('screen'));
   term.focus();
