@@ -114,8 +114,12 @@ async function demonstration(browser, base) {
   check(new Set(tones).size >= 3, 'the welcome tune plays on Web Audio: ' + JSON.stringify(tones.slice(0, 8)));
   if (!await toMainScreen(page)) return;
   check(!(await screenColours(page)).every(grey), 'the colour main screen has colours');
-  const tree = await page.$eval('#screen .xterm-accessibility-tree', (el) => el.textContent);
-  check(tree.includes('To select from the pull-down menu:'), "assistive tools read the screen's text");
+  // The accessibility tree follows the drawn rows a little later.
+  const read = await page.waitForFunction(() => {
+    const tree = document.querySelector('#screen .xterm-accessibility-tree');
+    return tree && tree.textContent.includes('To select from the pull-down menu:');
+  }, { timeout: WAIT_MS, polling: 100 }).then(() => true, () => false);
+  check(read, "assistive tools read the screen's text");
   await page.screenshot({ path: path.join(shotDir, 'page.png') });
 
   await alt(page, 'v');
