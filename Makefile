@@ -15,7 +15,7 @@ CMAKE_ARGS ?=
 SHELL      := bash
 .SHELLFLAGS := -o pipefail -c
 
-.PHONY: all build configure run test test-plain test-sanitize test-fuzz bench clean setup-run setup-test \
+.PHONY: all build configure run check test test-plain test-sanitize test-fuzz bench clean setup-run setup-test \
         web web-serve setup-web bench-web
 
 all: build
@@ -46,6 +46,15 @@ test-plain: setup-test build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure | tee $(BUILD)/ctest.out
 	@bash tools/skip_reasons.sh $(BUILD) $(BUILD)/ctest.out
 
+# The everyday loop: the plain build's tests without those labelled slow
+# (the tmux walks, the few cases that take seconds), then the list of what
+# it left out.  `make test` runs everything.
+check: setup-test build
+	ctest --test-dir $(BUILD) -j $(JOBS) -LE slow --output-on-failure | tee $(BUILD)/ctest.out
+	@bash tools/skip_reasons.sh $(BUILD) $(BUILD)/ctest.out
+	@echo "make check left out the slow tests (make test runs them):"
+	@ctest --test-dir $(BUILD) -N -L slow | sed -n 's/^ *Test *#[0-9]*: /  /p'
+
 test-sanitize: setup-test
 	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAZU_SANITIZE=ON $(CMAKE_ARGS) >/dev/null
 	cmake --build $(SANBUILD) -j $(JOBS)
@@ -60,25 +69,38 @@ ifneq ($(CLANGXX),)
 	cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(CLANGXX) \
 	  -DTAZU_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" $(CMAKE_ARGS) >/dev/null
 	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_key_decoder fuzz_script
-	ctest --test-dir $(FUZZBUILD) -j $(JOBS) -L fuzz --output-on-failure
+	ctest --test-dir $(FUZZBUILD) -j $(JOBS) -L fuzz --output-on-failure | tee $(FUZZBUILD)/ctest.out
 else
 	@echo "test-fuzz: no clang++, the fuzz targets ran as fixed-seed random runs"
 endif
 
-test: test-plain test-sanitize test-fuzz
+# Every step runs, whatever the one before gave; the last line sums up the
+# runs of all three (tools/test_summary.sh), and the status is non-zero if
+# anything failed.
+test:
+	@rm -f $(BUILD)/ctest.out $(SANBUILD)/ctest.out $(FUZZBUILD)/ctest.out
+	@plain=0 sanitize=0 fuzz=0; \
+	$(MAKE) --no-print-directory test-plain || plain=$$?; \
+	$(MAKE) --no-print-directory test-sanitize || sanitize=$$?; \
+	$(MAKE) --no-print-directory test-fuzz || fuzz=$$?; \
+	bash tools/test_summary.sh $$plain:$(BUILD)/ctest.out $$sanitize:$(SANBUILD)/ctest.out $$fuzz:$(FUZZBUILD)/ctest.out
 
 # The benches' own set-up installs ncurses, which the renderer's figures are
-# compared with; CMake is run again so that it finds it.
+# compared with, and libvterm, on which the key bench reads the screen;
+# CMake is run again so that it finds them.
 bench: configure
-	bash tools/bench_setup.sh
+	bash tools/bench/bench_setup.sh
 	cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	./$(BUILD)/tools/bench_render
 	./$(BUILD)/tools/bench_list_window
 	./$(BUILD)/tools/bench_listing
-	bash tools/bench_idle.sh $(BUILD)/tazudemo
+	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo
+	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo 10 music
+	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo 10 keystatus
 	./$(BUILD)/tools/bench_first_frame $(BUILD)/tazudemo
-	bash tools/bench_tour.sh $(BUILD)/tazudemo
+	./$(BUILD)/tools/bench_keys $(BUILD)/tazudemo
+	bash tools/bench/bench_tour.sh $(BUILD)/tazudemo
 
 # The demonstration as a web page (WebAssembly), and the guided tour's
 # recording on a page of its own, in $(WEBBUILD); web-serve serves them on
@@ -92,7 +114,7 @@ web-serve: web
 
 # The page's figures: sizes, first frame, the idle tab's CPU.
 bench-web: web
-	node tools/bench_web.js $(WEBBUILD)
+	node tools/bench/bench_web.js $(WEBBUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) $(WEBBUILD)

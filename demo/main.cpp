@@ -6,7 +6,7 @@
 #include "main_menu.h"
 #include "startup.h"
 #include "tazu.h"
-#include "tour.h"
+#include "tazu/tour.h"
 #include "welcome/welcome.h"
 
 int16_t EnhancedFlag = 0;

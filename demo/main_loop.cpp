@@ -20,7 +20,7 @@ void MainLoop() {
         if (GetKey() == K_ESC) {
           quit = YesNo(DeskColor, WinColor, 0, "Exit Demo?") == 1;
         } else {
-          TSound(440, 10);
+          Beep();
         }
       }
     } else {

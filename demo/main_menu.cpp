@@ -1,59 +1,137 @@
-// The contents of the main menu.  Every item text fills its box's interior
-// exactly, so the selection bar covers the whole width.
+// The contents of the main menu, one row per item, from which the
+// pull-downs, the dispatch and the guided tour are built.  Every item text
+// fills its box's interior exactly, so the selection bar covers the whole
+// width.
 #include "main_menu.h"
 
+#include <array>
+#include <string_view>
+
+#include "dialog/about_dialog/about_dialog.h"
+#include "dialog/calendar.h"
+#include "dialog/filebox.h"
+#include "dialog/tag_list.h"
+#include "keyboard/fields.h"
+#include "keyboard/key_status.h"
+#include "keyboard/macros.h"
+#include "keyboard/mouse.h"
+#include "menu/menu_demos.h"
+#include "others/ems_xms.h"
+#include "others/error_messages.h"
+#include "others/yox.h"
+#include "reference/function_reference.h"
+#include "tazu/ordering.h"
+#include "tazu/tour.h"
 #include "tazukeys.h"
+#include "video/video_demos.h"
 
 uint8_t MenuBuffer[kMenuBufferSize];
 
 namespace {
 
-constexpr int kMaxItems = 4;
+// A title on the bar and the frame of its pull-down; the frame's bottom
+// and right follow from its items.
+struct Title {
+  int16_t first_col, last_col;
+  uint16_t hot_key;
+  const char* text;
+  int16_t box_top, box_left;
+};
+
+constexpr Title kTitles[kMainTitles] = {
+    {1, 6, K_ALT_T, " TAZU ", 1, 0},          {7, 13, K_ALT_V, " Video ", 1, 6},
+    {14, 23, K_ALT_K, " Keyboard ", 1, 13},   {24, 29, K_ALT_M, " Menu ", 1, 23},
+    {30, 37, K_ALT_D, " Dialog ", 1, 29},     {38, 45, K_ALT_O, " Others ", 1, 37},
+};
+
+// An item: its title, its screen row (a row left out is a gap in the box),
+// its text, its hot letter and its demonstration.
+struct Item {
+  int16_t title, row;
+  std::string_view text;
+  char hot;
+  DemoRoutine routine;
+};
+
+constexpr Item kItems[] = {
+    {1, 2, "  TAZU Guided Tour     ", 'T', GuidedTour},
+    {1, 3, "  Function Reference   ", 'F', FunctionReference},
+    {1, 5, "  Ordering Information ", 'O', OrderingInfo},
+    {1, 6, "  Quit Demo            ", 'Q', nullptr},
+    {2, 2, "  Boxes       ", 'B', BoxesDemo},
+    {2, 3, "  Video Modes ", 'V', VideoModesDemo},
+    {2, 4, "  Windows     ", 'W', WindowsDemo},
+    {2, 5, "  Writing     ", 'r', WritingDemo},
+    {3, 2, "  Fields     ", 'F', FieldsDemo},
+    {3, 3, "  Key Status ", 'K', KeyStatusDemo},
+    {3, 4, "  Macros     ", 'M', MacrosDemo},
+    {3, 6, "  Mouse      ", 'o', MouseDemo},
+    {4, 2, "  Menu        ", 'M', MenuDemo},
+    {4, 3, "  Menu System ", 'S', MenuSystemDemo},
+    {5, 2, "  About Dialog Functions ", 'A', AboutDialogDemo},
+    {5, 3, "  Calendar               ", 'C', CalendarDemo},
+    {5, 4, "  Filebox                ", 'F', FileboxDemo},
+    {5, 5, "  Tag List               ", 'T', [] { TagListDemo(); }},
+    {6, 2, "  EMS/XMS        ", 'E', EmsXmsDemo},
+    {6, 3, "  Error Messages ", 'r', ErrorMessagesDemo},
+    {6, 4, "  YOX Demo       ", 'Y', YoxDemo},
+};
+constexpr int kItemCount = int(std::size(kItems));
 constexpr int kTextSize = 27;  // the widest interior (25) and its 0
 
+// The table lists the items of each title together, in order.
+constexpr bool TitlesInOrder() {
+  for (int i = 1; i < kItemCount; ++i) {
+    const Item &a = kItems[i - 1], &b = kItems[i];
+    if (b.title < a.title || b.title > a.title + 1 || (b.title == a.title && b.row <= a.row)) return false;
+  }
+  for (const Item& i : kItems) {
+    if (i.text.size() >= kTextSize || i.text.find(i.hot) == std::string_view::npos) return false;
+  }
+  return kItems[0].title == 1 && kItems[kItemCount - 1].title == kMainTitles;
+}
+static_assert(TitlesInOrder());
+
+constexpr int FirstOf(int16_t title) {
+  int i = 0;
+  while (i < kItemCount && kItems[i].title < title) ++i;
+  return i;
+}
+constexpr int16_t CountOf(int16_t title) { return int16_t(FirstOf(title + 1) - FirstOf(title)); }
+
 // Writable, for the check marks.
-char item_text[kMainTitles][kMaxItems][kTextSize] = {
-    {"  TAZU Guided Tour     ", "  Function Reference   ", "  Ordering Information ", "  Quit Demo            "},
-    {"  Boxes       ", "  Video Modes ", "  Windows     ", "  Writing     "},
-    {"  Fields     ", "  Key Status ", "  Macros     ", "  Mouse      "},
-    {"  Menu        ", "  Menu System "},
-    {"  About Dialog Functions ", "  Calendar               ", "  Filebox                ", "  Tag List               "},
-    {"  EMS/XMS        ", "  Error Messages ", "  YOX Demo       "},
-};
+char item_text[kItemCount][kTextSize];
+MenuItem items[kItemCount];
+MSBarItem titles[kMainTitles];
+MSPullDown pull_downs[kMainTitles];
 
-constexpr char* Text(int title, int item) { return item_text[title - 1][item - 1]; }
+// Fills the menu's records from the table before main() runs.
+[[maybe_unused]] const bool built = [] {
+  for (int i = 0; i < kItemCount; ++i) {
+    const Item& it = kItems[i];
+    it.text.copy(item_text[i], it.text.size());
+    items[i] = {it.row, int16_t(kTitles[it.title - 1].box_left + 1), item_text[i], it.hot};
+  }
+  for (int16_t t = 1; t <= kMainTitles; ++t) {
+    const Title& title = kTitles[t - 1];
+    titles[t - 1] = {title.first_col, title.last_col, title.hot_key, title.text};
+    const int first = FirstOf(t), count = CountOf(t);
+    const Item& last = kItems[first + count - 1];
+    pull_downs[t - 1] = {title.box_top,
+                         title.box_left,
+                         int16_t(last.row + 1),
+                         int16_t(title.box_left + last.text.size() + 1),
+                         int16_t(count),
+                         MenuBuffer,
+                         &items[first]};
+  }
+  return true;
+}();
 
-// Row, column (the box's left column + 1), text, hot letter.
-MenuItem tazu_items[] = {
-    {2, 1, Text(1, 1), 'T'}, {3, 1, Text(1, 2), 'F'}, {5, 1, Text(1, 3), 'O'}, {6, 1, Text(1, 4), 'Q'}};
-MenuItem video_items[] = {
-    {2, 7, Text(2, 1), 'B'}, {3, 7, Text(2, 2), 'V'}, {4, 7, Text(2, 3), 'W'}, {5, 7, Text(2, 4), 'r'}};
-MenuItem keyboard_items[] = {
-    {2, 14, Text(3, 1), 'F'}, {3, 14, Text(3, 2), 'K'}, {4, 14, Text(3, 3), 'M'}, {6, 14, Text(3, 4), 'o'}};
-MenuItem menu_items[] = {{2, 24, Text(4, 1), 'M'}, {3, 24, Text(4, 2), 'S'}};
-MenuItem dialog_items[] = {
-    {2, 30, Text(5, 1), 'A'}, {3, 30, Text(5, 2), 'C'}, {4, 30, Text(5, 3), 'F'}, {5, 30, Text(5, 4), 'T'}};
-MenuItem others_items[] = {{2, 38, Text(6, 1), 'E'}, {3, 38, Text(6, 2), 'r'}, {4, 38, Text(6, 3), 'Y'}};
-
-// First column, last column, hot key, text.
-MSBarItem titles[kMainTitles] = {
-    {1, 6, K_ALT_T, " TAZU "},
-    {7, 13, K_ALT_V, " Video "},
-    {14, 23, K_ALT_K, " Keyboard "},
-    {24, 29, K_ALT_M, " Menu "},
-    {30, 37, K_ALT_D, " Dialog "},
-    {38, 45, K_ALT_O, " Others "},
-};
-
-// Top, left, bottom, right, item count, save buffer, items.
-MSPullDown pull_downs[kMainTitles] = {
-    {1, 0, 7, 24, 4, MenuBuffer, tazu_items},
-    {1, 6, 6, 21, 4, MenuBuffer, video_items},
-    {1, 13, 7, 27, 4, MenuBuffer, keyboard_items},
-    {1, 23, 4, 38, 2, MenuBuffer, menu_items},
-    {1, 29, 6, 55, 4, MenuBuffer, dialog_items},
-    {1, 37, 5, 55, 3, MenuBuffer, others_items},
-};
+int Index(int16_t title, int16_t item) {
+  if (title < 1 || title > kMainTitles || item < 1 || item > CountOf(title)) return -1;
+  return FirstOf(title) + item - 1;
+}
 
 }  // namespace
 
@@ -61,6 +139,26 @@ MSPullDown pull_downs[kMainTitles] = {
 // start-up code patches the item colours on a monochrome screen.
 MSData MainMenu = {0x70, 0x07, 0x70, 0x07, 0x7F, titles, pull_downs, kMainTitles, 0, 0};
 
-void SetVisited(int16_t title, int16_t item) { Text(title, item)[0] = char(kVisitedMark); }
+DemoRoutine ItemRoutine(int16_t title, int16_t item) {
+  const int i = Index(title, item);
+  return i < 0 ? nullptr : kItems[i].routine;
+}
 
-bool Visited(int16_t title, int16_t item) { return uint8_t(Text(title, item)[0]) == kVisitedMark; }
+bool FindItem(DemoRoutine routine, int16_t& title, int16_t& item) {
+  for (int i = 0; i < kItemCount; ++i) {
+    if (kItems[i].routine != routine) continue;
+    title = kItems[i].title;
+    item = int16_t(i - FirstOf(title) + 1);
+    return true;
+  }
+  return false;
+}
+
+void SetVisited(int16_t title, int16_t item) {
+  if (const int i = Index(title, item); i >= 0) item_text[i][0] = char(kVisitedMark);
+}
+
+bool Visited(int16_t title, int16_t item) {
+  const int i = Index(title, item);
+  return i >= 0 && uint8_t(item_text[i][0]) == kVisitedMark;
+}

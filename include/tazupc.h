@@ -70,6 +70,9 @@ class HeadlessMachine {
   std::string Row(int row) const;  // UTF-8, trailing blanks removed
   uint8_t Char(int row, int col) const;
   uint8_t Attr(int row, int col) const;
+  // The characters of count cells from (row, col) as stored (code page
+  // 437, no conversion), for comparing with the program's own strings.
+  std::string Text(int row, int col, int count) const;
   int Rows() const;
   int Columns() const;
   int CursorRow() const;

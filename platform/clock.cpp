@@ -1,6 +1,5 @@
 // The timer tick (IRQ 0 -> INT 08h -> INT 1Ch), the BIOS tick counter at
 // 0040:006C, INT 1Ah, and the DOS date and time kept from them.
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -147,16 +146,14 @@ uint32_t TickCount() {
   g_time_read = true;
   SafePoint();
   uint32_t count = Peek32(kBiosDataSeg, kTickCounter);
-  Polled(count != last_seen);
+  Polled(count != last_seen, &last_seen);
   count = Peek32(kBiosDataSeg, kTickCounter);
   last_seen = count;
   return count;
 }
 
 void BootClock(const MachineOptions& opts) {
-  int64_t start = opts.clock_start
-                      ? *opts.clock_start
-                      : int64_t(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+  int64_t start = opts.clock_start ? *opts.clock_start : CurrentHost().WallClock();
   std::time_t t = std::time_t(start);
   std::tm local{};
   localtime_r(&t, &local);
@@ -206,7 +203,7 @@ DosTime GetDosTime() {
   static uint32_t last_seen = 0;
   CatchUpDate();
   uint32_t count = Peek32(kBiosDataSeg, kTickCounter);
-  Polled(count != last_seen);  // the time only changes with a tick
+  Polled(count != last_seen, &last_seen);  // the time only changes with a tick
   count = Peek32(kBiosDataSeg, kTickCounter);
   last_seen = count;
   uint64_t hundredths = count * kPitPerTick * 100 / kPitHz;

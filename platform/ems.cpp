@@ -14,91 +14,21 @@
 #include <optional>
 #include <vector>
 
-#include "dos.h"
+#include "dos/dos.h"
+#include "ems_manager.h"
 #include "machine.h"
 #include "memory.h"
 
-namespace tazu::pc {
-namespace {
-
-constexpr uint32_t kPageBytes = 0x4000;
-constexpr uint16_t kPageParas = 0x400;
-using Page = std::array<uint8_t, kPageBytes>;
-using Name = std::array<uint8_t, 8>;
-
-// LIM status codes (AH).
-enum Status : uint8_t {
-  kOk = 0x00,
-  kSoftwareFault = 0x80,
-  kBadHandle = 0x83,
-  kBadFunction = 0x84,
-  kNoHandles = 0x85,
-  kSaveConflict = 0x86,
-  kMoreThanTotal = 0x87,
-  kMoreThanFree = 0x88,
-  kZeroPages = 0x89,
-  kBadLogicalPage = 0x8A,
-  kBadPhysicalPage = 0x8B,
-  kAlreadySaved = 0x8D,
-  kNothingSaved = 0x8E,
-  kBadSubfunction = 0x8F,
-  kMovedOverlapping = 0x92,
-  kPastHandleEnd = 0x93,
-  kOffsetTooBig = 0x95,
-  kRegionTooLong = 0x96,
-  kExchangeOverlap = 0x97,
-  kBadMemoryType = 0x98,
-  kNameNotFound = 0xA0,
-  kNameTaken = 0xA1,  // 5301h: another handle has it; 5401h: the name is empty
-  kWrapsAtOneMeg = 0xA2,
-  kBadMapArray = 0xA3,
-};
-
-constexpr int kHandles = 255;
-constexpr int kFramePages = 4;
-// A 4.0 manager can also map the top 192 KB of conventional memory.
-constexpr uint16_t kBackfillSeg = 0x7000;
-constexpr int kBackfillPages = (kConventionalTop - kBackfillSeg) / kPageParas;
-constexpr uint16_t kEntryOffset = 0x0040;
-
-struct Mapping {
-  int handle = -1;  // -1: nothing mapped
-  uint16_t logical = 0;
-};
-
-struct Handle {
-  bool open = false;
-  std::vector<Page> pages;
-  Name name{};
-  std::optional<std::array<Mapping, kFramePages>> saved;  // 47h
-};
-
-struct PhysicalPage {
-  uint16_t seg;
-  uint8_t number;
-  Mapping map;
-  std::unique_ptr<Page> own;  // the memory there when nothing is mapped
-};
-
-struct Emm {
-  uint8_t version = 0x40;
-  uint16_t frame = 0xE000;
-  uint32_t total_pages = 0;
-  std::array<Handle, kHandles> handles;
-  std::vector<PhysicalPage> physical;  // ascending segments
-};
+namespace tazu::pc::ems {
 
 std::unique_ptr<Emm> g_emm;
+
+namespace {
 
 uint32_t AllocatedPages() {
   uint32_t n = 0;
   for (const Handle& h : g_emm->handles) n += uint32_t(h.pages.size());
   return n;
-}
-
-Handle* OpenHandle(uint16_t dx) {
-  if (dx >= kHandles || !g_emm->handles[dx].open) return nullptr;
-  return &g_emm->handles[dx];
 }
 
 PhysicalPage* PhysicalByNumber(uint16_t number) {
@@ -115,12 +45,20 @@ PhysicalPage* PhysicalBySegment(uint16_t seg) {
 
 uint8_t* Frame(const PhysicalPage& p) { return RealPtr(p.seg, 0); }
 
-// Where a page's bytes are now: in the image while it is mapped.
+}  // namespace
+
+Handle* OpenHandle(uint16_t dx) {
+  if (dx >= kHandles || !g_emm->handles[dx].open) return nullptr;
+  return &g_emm->handles[dx];
+}
+
 uint8_t* LogicalBytes(int handle, uint16_t logical) {
   for (PhysicalPage& p : g_emm->physical)
     if (p.map.handle == handle && p.map.logical == logical) return Frame(p);
   return g_emm->handles[handle].pages[logical].data();
 }
+
+namespace {
 
 // Puts the image's bytes back where they belong.
 void Unload(PhysicalPage& p) {
@@ -471,102 +409,6 @@ void HandleDirectory(Regs& r) {
   }
 }
 
-// --------------------------------------------------- move and exchange
-
-// One side of a 57h move: conventional memory or a handle's pages.
-struct Region {
-  uint8_t type;  // 0 conventional, 1 expanded
-  uint16_t handle, offset, seg_or_page;
-  uint32_t Start() const {
-    return type == 0 ? (uint32_t(seg_or_page) << 4) + offset : uint32_t(seg_or_page) * kPageBytes + offset;
-  }
-};
-
-Region ReadRegion(uint16_t seg, uint16_t off) {
-  return Region{Peek8(seg, off), Peek16(seg, uint16_t(off + 1)), Peek16(seg, uint16_t(off + 3)),
-                Peek16(seg, uint16_t(off + 5))};
-}
-
-Status CheckRegion(const Region& g, uint32_t length) {
-  if (g.type > 1) return kBadMemoryType;
-  if (g.type == 0) return g.Start() + length > 0x100000 ? kWrapsAtOneMeg : kOk;
-  Handle* h = OpenHandle(g.handle);
-  if (!h) return kBadHandle;
-  if (g.offset >= kPageBytes) return kOffsetTooBig;
-  if (g.seg_or_page >= h->pages.size()) return kBadLogicalPage;
-  if (g.Start() + length > h->pages.size() * kPageBytes) return kPastHandleEnd;
-  return kOk;
-}
-
-// Calls fn(bytes, count, done) over the region, in pieces that are
-// contiguous in memory.
-template <typename Fn>
-void ForEachPiece(const Region& g, uint32_t length, Fn fn) {
-  uint32_t done = 0;
-  while (done < length) {
-    uint32_t at = g.Start() + done;
-    if (g.type == 0) {
-      fn(LinearPtr(0) + at, length - done, done);
-      return;
-    }
-    uint32_t in_page = at % kPageBytes;
-    uint32_t n = std::min(length - done, kPageBytes - in_page);
-    fn(LogicalBytes(g.handle, uint16_t(at / kPageBytes)) + in_page, n, done);
-    done += n;
-  }
-}
-
-std::vector<uint8_t> ReadOut(const Region& g, uint32_t length) {
-  std::vector<uint8_t> bytes(length);
-  ForEachPiece(g, length, [&](uint8_t* p, uint32_t n, uint32_t done) { std::memcpy(&bytes[done], p, n); });
-  return bytes;
-}
-
-void WriteIn(const Region& g, const std::vector<uint8_t>& bytes) {
-  ForEachPiece(g, uint32_t(bytes.size()),
-               [&](uint8_t* p, uint32_t n, uint32_t done) { std::memcpy(p, &bytes[done], n); });
-}
-
-bool Overlap(const Region& a, const Region& b, uint32_t length) {
-  if (a.type != b.type || (a.type == 1 && a.handle != b.handle)) return false;
-  return length && a.Start() < b.Start() + length && b.Start() < a.Start() + length;
-}
-
-void MoveRegion(Regs& r) {
-  if (r.al > 1) {
-    r.ah = kBadSubfunction;
-    return;
-  }
-  uint32_t length = Peek32(r.ds, r.si);
-  Region src = ReadRegion(r.ds, uint16_t(r.si + 4));
-  Region dst = ReadRegion(r.ds, uint16_t(r.si + 11));
-  if (length > 0x100000) {
-    r.ah = kRegionTooLong;
-    return;
-  }
-  for (const Region& g : {src, dst}) {
-    if (Status s = CheckRegion(g, length)) {
-      r.ah = s;
-      return;
-    }
-  }
-  bool overlap = Overlap(src, dst, length);
-  if (r.al == 0) {
-    // Through a copy, so an overlapping move still gives the source's bytes.
-    WriteIn(dst, ReadOut(src, length));
-    r.ah = overlap ? kMovedOverlapping : kOk;
-    return;
-  }
-  if (overlap) {
-    r.ah = kExchangeOverlap;
-    return;
-  }
-  std::vector<uint8_t> a = ReadOut(src, length), b = ReadOut(dst, length);
-  WriteIn(src, b);
-  WriteIn(dst, a);
-  r.ah = kOk;
-}
-
 void MappableArray(Regs& r) {
   if (r.al == 0x00) {
     uint16_t i = 0;
@@ -616,8 +458,12 @@ void AddPhysical(uint16_t seg, uint8_t number) {
 }
 
 }  // namespace
+}  // namespace tazu::pc::ems
+
+namespace tazu::pc {
 
 void BootEms(const MachineOptions& opts) {
+  using namespace ems;
   g_emm.reset();
   if (!opts.ems_kb) return;
   g_emm = std::make_unique<Emm>();

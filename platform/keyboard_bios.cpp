@@ -20,6 +20,7 @@ struct KeyboardEvent {
 
 std::deque<KeyboardEvent> g_events;
 bool g_enhanced_bios = true;
+uint32_t g_shift_reads = 0;  // INT 16h 02h and 12h served
 
 bool EventPending() { return !g_events.empty(); }
 
@@ -72,7 +73,8 @@ bool NextKey(bool enhanced, bool remove, uint16_t& out) {
   for (;;) {
     if (BufferEmpty()) {
       if (!remove) {
-        Polled(false);
+        static const char peek = 0;
+        Polled(false, &peek);
         if (BufferEmpty()) return false;
         continue;
       }
@@ -91,6 +93,20 @@ bool NextKey(bool enhanced, bool remove, uint16_t& out) {
     out = word;
     return true;
   }
+}
+
+// A look at the shift flags is a poll: it finds something when the answer
+// differs from the one this function gave last.
+void ShiftFlags(Regs& r, bool extended, uint16_t& seen) {
+  auto answer = [&] {
+    r.al = Bda8(kFlags17);
+    if (extended) r.ah = ExtendedShiftByte();
+  };
+  answer();
+  Polled(r.ax != seen, &seen);
+  answer();  // an idle may have brought a change
+  seen = r.ax;
+  ++g_shift_reads;  // the program has seen the flags as they now are
 }
 
 void KeyboardService(Regs& r) {
@@ -113,14 +129,16 @@ void KeyboardService(Regs& r) {
       if (have) r.ax = word;
       break;
     }
-    case 0x02:
-      r.al = Bda8(kFlags17);
-      if (g_enhanced_bios) r.ah = ExtendedShiftByte();
+    case 0x02: {
+      static uint16_t seen = 0;
+      ShiftFlags(r, g_enhanced_bios, seen);
       break;
-    case 0x12:
-      r.al = Bda8(kFlags17);
-      r.ah = ExtendedShiftByte();
+    }
+    case 0x12: {
+      static uint16_t seen = 0;
+      ShiftFlags(r, true, seen);
       break;
+    }
     case 0x05:
       r.al = StoreKey(r.cx) ? 0 : 1;
       break;
@@ -179,5 +197,6 @@ void QueueShiftState(uint8_t f17, uint8_t f18, uint8_t f96) {
   g_events.push_back({KeyboardEvent::kShift, 0, f17, f18, f96});
 }
 size_t PendingKeyboardEvents() { return g_events.size(); }
+uint32_t ShiftFlagsReads() { return g_shift_reads; }
 
 }  // namespace tazu::pc

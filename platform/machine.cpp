@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "clock.h"
@@ -22,6 +23,29 @@ constexpr uint64_t kLongestSleep = 60 * kPitHz;
 constexpr int kQuietIdlesBeforeSleep = 3;
 int g_quiet_idles = 0;
 
+// The pace of the main line: what the program did since its last poll and
+// which polls that found nothing it has made since it last worked.  A poll
+// made a second time with only empty polls between is a loop that does
+// nothing but poll: only then does the machine idle.  An interrupt routine
+// keeps a pace of its own (Deliver).
+constexpr size_t kRoundPolls = 16;
+// Empty polls without an idle, however much work came between them: a loop
+// that works between its polls without ever waiting still lets time pass
+// (and the CPU rest) now and then.
+constexpr uint32_t kMostEmptyPolls = 1024;
+struct Pace {
+  bool worked = false;             // since the last poll
+  bool worked_since_idle = false;  // time must go on one tick at a time
+  int services = 0;                // depth of services the program called
+  bool service_polled = false;     // the outermost of them was a poll (or no work)
+  size_t round_size = 0;
+  const void* round[kRoundPolls] = {};
+  uint32_t empty_polls = 0;        // since the last idle
+};
+Pace g_pace;
+
+void StartRound() { g_pace.round_size = 0; }
+
 bool CanDeliver(uint8_t line) {
   if (!g_if) return false;
   // A line waits while it, or any line of higher priority, is in service.
@@ -33,13 +57,18 @@ void Deliver(const IrqSource& src) {
   g_in_service |= uint16_t(1u << src.line);
   bool was = g_if;
   g_if = false;  // the processor clears IF when it takes an interrupt
+  // What the routine does is not the main line's work, nor its polls.
+  struct OwnPace {
+    Pace main_line = std::exchange(g_pace, Pace{});
+    ~OwnPace() { g_pace = main_line; }
+  } own_pace;
   Regs regs;
   CallFar(GetVector(src.vector), regs);
   g_if = was;  // IRET restores the flags
 }
 
-// The program changed the screen since the last idle: it works between its
-// polls (an animation until a key, say), so time must go on for it.
+// The screen changed since this was last asked: the program drew, or an
+// interrupt routine did.
 bool DisplayChanged() {
   static std::vector<uint8_t> last;
   static int last_row = -1, last_col = -1;
@@ -71,6 +100,7 @@ void BootInterruptController() {
   g_if = true;
   g_in_service = 0;
   g_quiet_idles = 0;
+  g_pace = Pace{};
   g_sources.clear();
 }
 
@@ -111,6 +141,7 @@ void Boot(const MachineOptions& opts, Host* host) {
   BootXms(opts);
   BootCtrlBreak();
   BootMouse(opts);
+  DisplayChanged();  // the screen as it booted is no work of the program
 }
 
 void Shutdown() { g_host = nullptr; }
@@ -141,7 +172,7 @@ void Idle() {
   // counts the ticks it slept through.  A tick that cannot be taken now
   // (interrupts off, the timer's interrupt in service) is waited for.
   bool observed = TimerObserved();
-  observed = DisplayChanged() || observed || !g_host->Tickless();
+  observed = DisplayChanged() || g_pace.worked_since_idle || observed || !g_host->Tickless();
   // Only a wait that stays quiet for a few ticks sleeps: a loop may read the
   // time or draw only after a poll or two that idled.
   g_quiet_idles = observed ? 0 : g_quiet_idles + 1;
@@ -152,24 +183,59 @@ void Idle() {
     CatchUpTicks();
   }
   SafePoint();
+  // What interrupt routines drew meanwhile is not the program's work.
+  DisplayChanged();
+  g_pace.worked = false;
+  g_pace.worked_since_idle = false;
+  g_pace.empty_polls = 0;
+  StartRound();
 }
 
-namespace {
-int g_empty_polls = 0;
-}  // namespace
+void Worked() {
+  g_pace.worked = true;
+  g_pace.worked_since_idle = true;
+}
 
-void Polled(bool found_something) {
+void EnterService(uint8_t vector) {
+  if (g_pace.services++ == 0) g_pace.service_polled = vector == 0x10 || vector == 0x33;
+}
+
+void LeaveService() {
+  if (--g_pace.services == 0 && !g_pace.service_polled) Worked();
+}
+
+void Polled(bool found_something, const void* which) {
+  if (g_pace.services > 0) g_pace.service_polled = true;
   if (found_something) {
     // The program has something to work on: a check or two before it
     // draws the result are not a quiet wait, so none of them sleeps long.
-    g_empty_polls = 0;
+    g_pace.worked = false;
+    StartRound();
     g_quiet_idles = 0;
-  } else if (++g_empty_polls >= 2) {
-    // Time passed and a tick came: the polls after it count afresh, so a
-    // key check between two notes of a tune does not wait a tick.
-    g_empty_polls = 0;
-    Idle();
+    return;
   }
+  if (g_pace.worked) {
+    g_pace.worked = false;
+    StartRound();
+  }
+  const void* const* first = g_pace.round;
+  const void* const* end = first + g_pace.round_size;
+  bool again = std::find(first, end, which) != end;
+  bool busy = ++g_pace.empty_polls >= kMostEmptyPolls;
+  if (!again && !busy && g_pace.round_size < kRoundPolls) {
+    g_pace.round[g_pace.round_size++] = which;
+    return;
+  }
+  // Round a loop of polls; a screen written straight into video memory is
+  // work all the same.
+  if (!busy && DisplayChanged()) {
+    Worked();
+    g_pace.worked = false;
+    StartRound();
+    g_pace.round[g_pace.round_size++] = which;
+    return;
+  }
+  Idle();
 }
 
 [[noreturn]] void Terminate(int exit_code) { throw ProgramEnd{exit_code}; }

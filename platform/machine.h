@@ -90,7 +90,20 @@ class Host {
   // While no one sees the timer, Wait may sleep past the ticks, which are
   // counted on waking; otherwise each tick ends a wait.
   virtual bool Tickless() const { return false; }
+  // The local wall time the machine's clock starts from when no --clock
+  // is given, in seconds since the epoch.
+  virtual int64_t WallClock() = 0;
 };
+
+// The pace (Polled): the program did work of its own, so an empty poll
+// after it starts a new round.  Port writes and services report it.
+void Worked();
+// Around a service the program calls (INT n): one in which no poll was
+// made is work, but for the video and mouse services, whose work shows on
+// the screen (a cursor hidden and shown again, a box drawn over itself, is
+// none).
+void EnterService(uint8_t vector);
+void LeaveService();
 
 // Starts a fresh machine: memory, vectors, BIOS data, devices, as after
 // power-on and DOS start-up.  The host stays in use until Shutdown.
@@ -149,6 +162,10 @@ void QueueCtrlBreak();
 void QueueShiftState(uint8_t flags17, uint8_t flags18, uint8_t flags96);
 // Hardware keyboard events not yet delivered.
 size_t PendingKeyboardEvents();
+// How often the program has asked the BIOS for the shift flags (INT 16h
+// 02h, 12h): a front end holds a new shift state until the one before it
+// could be seen.
+uint32_t ShiftFlagsReads();
 
 // ------------------------------------------------------------------- mouse
 

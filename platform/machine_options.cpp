@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "clock.h"
-#include "dos_names.h"
+#include "dos/dos_names.h"
 #include "machine.h"
 
 namespace tazu::pc {
@@ -153,6 +153,10 @@ std::string Printer(std::string_view v, MachineOptions& opts) {
   if (dir.empty()) dir = ".";
   bool exists = std::filesystem::exists(file, ec);
   if (exists && std::filesystem::is_directory(file, ec)) return "--printer=" + file + ": " + std::strerror(EISDIR);
+  // A FIFO, a device or a socket would take the print where waiting for it
+  // could freeze the program, or nowhere at all.
+  if (exists && !std::filesystem::is_regular_file(file, ec))
+    return "--printer=" + file + ": not a regular file";
   if (!std::filesystem::is_directory(dir, ec)) return "--printer=" + file + ": no such directory " + dir.string();
   if (access(exists ? file.c_str() : dir.c_str(), W_OK) != 0)
     return "--printer=" + file + ": cannot write the spool file: " + std::strerror(errno);

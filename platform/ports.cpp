@@ -1,5 +1,6 @@
 // The I/O port space: a table of devices by port range, the interrupt
 // controller's command port, and the timer/speaker ports.
+#include <cstring>
 #include <vector>
 
 #include "machine.h"
@@ -98,7 +99,13 @@ uint8_t In(uint16_t port) {
 
 void Out(uint16_t port, uint8_t value) {
   const Claim* c = Find(port);
+  SpeakerPorts before = g_speaker;
   if (c && c->writer) c->writer(port, value);
+  // Work of the program, unless it only ended an interrupt or set the
+  // speaker as it was.
+  bool pic = port == 0x20 || port == 0x21;
+  bool speaker = port == 0x42 || port == 0x43 || port == 0x61;
+  if (speaker ? std::memcmp(&before, &g_speaker, sizeof before) != 0 : !pic) Worked();
 }
 
 void OutW(uint16_t port, uint16_t value) {

@@ -2,9 +2,12 @@
 // was printed survives whatever happens to the program afterwards.  The
 // file is opened by its name for each write, so a spool file that the user
 // took away or removed meanwhile is made anew instead of taking the print
-// into a file nobody can see.  An off
-// line printer (or a spool file that cannot be written) is a printer that
-// is not ready: DOS raises the critical error of a character device.
+// into a file nobody can see.  An off line printer (or a spool file that
+// cannot be written now) is a printer that is not ready: DOS raises the
+// critical error of a character device.  Nothing here waits: the spool is
+// opened and written without blocking, so a spool that has become a FIFO
+// nobody reads, or a full one, is not ready instead of freezing the
+// program.
 #include "printer.h"
 
 #include <fcntl.h>
@@ -15,7 +18,7 @@
 #include <cstring>
 #include <string>
 
-#include "dos.h"
+#include "dos/dos.h"
 #include "machine.h"
 
 namespace tazu::pc {
@@ -32,13 +35,13 @@ std::string g_path;  // absolute; empty = off line
 // first part again.
 bool Spool(const uint8_t* data, uint16_t count, uint16_t* done) {
   if (g_path.empty()) return false;
-  int fd = open(g_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  int fd = open(g_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) return false;
   bool ok = true;
   while (ok && *done < count) {
     ssize_t n = write(fd, data + *done, count - *done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
+    if (n <= 0) ok = false;  // EAGAIN too: it would have to wait
     else *done = uint16_t(*done + n);
   }
   return close(fd) == 0 && ok;

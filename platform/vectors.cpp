@@ -75,6 +75,10 @@ void Interrupt(uint8_t n, Regs& regs) {
   // waits enables interrupts itself, as the BIOS did.
   bool was = InterruptsEnabled();
   Cli();
+  struct Service {
+    explicit Service(uint8_t vector) { EnterService(vector); }
+    ~Service() { LeaveService(); }
+  } service(n);
   CallFar(GetVector(n), regs);
   if (was) Sti(); else Cli();
 }

@@ -12,36 +12,14 @@
 #include <optional>
 #include <vector>
 
-#include "dos.h"
+#include "dos/dos.h"
 #include "machine.h"
 #include "memory.h"
 
 namespace tazu::pc {
 namespace {
 
-// XMS error codes (BL after AX = 0).
-enum Error : uint8_t {
-  kNotImplemented = 0x80,
-  kA20Error = 0x82,
-  kNoHma = 0x90,
-  kHmaInUse = 0x91,
-  kHmaNotAllocated = 0x93,
-  kA20StillEnabled = 0x94,
-  kNoMemory = 0xA0,
-  kNoHandles = 0xA1,
-  kBadHandle = 0xA2,
-  kBadSourceHandle = 0xA3,
-  kBadSourceOffset = 0xA4,
-  kBadDestHandle = 0xA5,
-  kBadDestOffset = 0xA6,
-  kBadLength = 0xA7,
-  kNotLocked = 0xAA,
-  kLocked = 0xAB,
-  kLockOverflow = 0xAC,
-  kSmallerUmb = 0xB0,
-  kNoUmb = 0xB1,
-  kBadUmb = 0xB2,
-};
+using namespace xms;
 
 // The driver's own revision, reported beside the version it follows.  A
 // 2.0 manager has only the functions below: the 3.0 additions (88h, 89h,

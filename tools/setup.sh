@@ -9,10 +9,11 @@ set -u
 case "${1:-}" in
   run)
     needed=(cmake ninja-build g++ make)
-    wanted=(libsdl2-dev libpng-dev unifont) ;;
+    wanted=(libsdl2-dev libpng-dev unifont console-setup-linux) ;;
   test)
     needed=(cmake ninja-build g++ make libgtest-dev googletest pkg-config)
-    wanted=(tmux libsdl2-dev libvterm-dev libpng-dev unifont emscripten chromium) ;;
+    wanted=(tmux libsdl2-dev libvterm-dev libpng-dev unifont console-setup-linux xvfb xdotool xterm kitty
+            emscripten chromium) ;;
   web)
     needed=(cmake ninja-build g++ make emscripten)
     wanted=(chromium) ;;
@@ -61,6 +62,6 @@ if [ ${#lack_needed[@]} -gt 0 ]; then
   echo "  sudo apt-get install ${lack[*]}" >&2
   exit 1
 fi
-echo "setup: without ${lack_wanted[*]} some of it is left out (sound, the window, screenshots, the terminal tests, the replay on libvterm, or the web page's test); to have it:" >&2
+echo "setup: without ${lack_wanted[*]} some of it is left out (sound, the window, screenshots, the 8- and 14-row fonts, the terminal tests, the tests on an X server, the replay on libvterm, or the web page's test); to have it:" >&2
 echo "  sudo apt-get install ${lack_wanted[*]}" >&2
 exit 0

@@ -31,11 +31,14 @@ cmake --build "$web" -j "$jobs"
 tour=tests/e2e/guided_tour_vga.tzs
 cast=$web/tour.cast
 if [ ! -f "$cast" ] || [ "$native" -nt "$cast" ] || [ "$tour" -nt "$cast" ] || [ "$0" -nt "$cast" ]; then
-  script=$web/tour_recording.tzs
-  sed -n '1,/^until "This ends our Guided Tour!"/p' "$tour" > "$script"
-  grep -q '^until "This ends our Guided Tour!"' "$script" || { echo "web/build.sh: $tour has no end of the tour" >&2; exit 1; }
-  echo 'wait 200' >> "$script"
-  "$native" --headless --script "$script" --adapter=vga --record="$cast.new"
+  grep -q '^until "This ends our Guided Tour!"' "$tour" || { echo "web/build.sh: $tour has no end of the tour" >&2; exit 1; }
+  native_abs=$(cd "$(dirname "$native")" && pwd)/$(basename "$native")
+  cast_abs=$(cd "$(dirname "$cast")" && pwd)/$(basename "$cast")
+  # Read from standard input in the script's folder, so that its includes
+  # are found there.
+  (cd "$(dirname "$tour")" &&
+   { sed -n '1,/^until "This ends our Guided Tour!"/p' "$(basename "$tour")"; echo 'wait 200'; } |
+   "$native_abs" --headless --script - --adapter=vga --record="$cast_abs.new")
   mv "$cast.new" "$cast"
 fi
 echo "The page is in $web (make web-serve serves it)"

@@ -137,12 +137,14 @@ constexpr const char* kFileNames[] = {
     "WFileBox",      "WriteFile",     nullptr,
 };
 constexpr const char* kFileText[] = {
-    "Adds an extension to a file name that has none.",
-    "Writes a buffer to a file, creating the file.",
-    "Replaces the extension of a file name.",
+    "Adds an extension to a file name that has none. A name that\n"
+    "would not fit its buffer is refused, never cut.",
+    "Writes a buffer of up to 64K - 1 bytes to a file, creating the\n"
+    "file. A file that cannot be written whole is deleted.",
+    "Replaces the extension of a file name, or adds one.",
     "Closes a file.",
     "Creates a file, or empties an existing one, and opens it.",
-    "Deletes a file.",
+    "Deletes a file. Directories and read-only files are refused.",
     "Lets the user choose a file from a list of the files and\n"
     "directories that match a pattern, or type its name.",
     "Lets the user choose a file, like FileBox.\n"
@@ -150,7 +152,8 @@ constexpr const char* kFileText[] = {
     "Lets the user choose a file from a detailed list with the size,\n"
     "date and time of each file, sorted by name, extension, date or\n"
     "size.",
-    "Reads a file into a buffer.",
+    "Reads a whole file of up to 64K - 1 bytes into a buffer. A file\n"
+    "bigger than the buffer is refused and nothing is read.",
     "Finds the first file that matches a search string and\n"
     "attributes.",
     "Finds the next file that matches the search of FindFirst.",
@@ -159,12 +162,15 @@ constexpr const char* kFileText[] = {
     "Returns the free space of a drive, in bytes.",
     "Gets the files that match the specified search string and\n"
     "attributes.",
-    "Returns the attributes of a file: read-only, hidden, system,\n"
-    "archive.",
+    "Returns the attributes of a file or directory: read-only,\n"
+    "hidden, system, directory, archive.",
     "Returns the position of a file's pointer.",
-    "Returns the size of a file, in bytes.",
-    "Writes a huge buffer, larger than 64K, to a file.",
-    "Reads a file larger than 64K into a huge buffer.",
+    "Returns the size of an open file, in bytes. Its pointer stays\n"
+    "where it was.",
+    "Writes a huge buffer, larger than 64K, to a file, in pieces\n"
+    "that DOS can take, creating the file.",
+    "Reads a file larger than 64K into a huge buffer, in pieces\n"
+    "that DOS can take.",
     "Creates a directory.",
     "Moves a file's pointer from the start, the current position or\n"
     "the end of the file.",
@@ -175,7 +181,8 @@ constexpr const char* kFileText[] = {
     "Removes an empty directory.",
     "Renames a file, or moves it to another directory of the same\n"
     "drive.",
-    "Sets the attributes of a file.",
+    "Sets the attributes of a file or directory: read-only, hidden,\n"
+    "system, archive.",
     "Lets the user choose a file in a window with a list of files\n"
     "and directories and a path field.",
     "Writes a number of bytes from a buffer to a file.",
@@ -200,7 +207,8 @@ constexpr const char* kKeyboardText[] = {
     "extended ASCII set.",
     "Waits for a key and returns it. Plays macros, runs trap keys\n"
     "and the idle function while it waits.",
-    "Reads a string typed at the keyboard into a buffer.",
+    "Reads a line typed at the keyboard into a buffer, with the\n"
+    "editing keys. Esc clears the line, Enter ends it.",
     "Returns the key waiting in the keyboard buffer, or 0, without\n"
     "taking it.",
     "Returns the state of the Shift, Ctrl and Alt keys and of the\n"
@@ -212,7 +220,8 @@ constexpr const char* kKeyboardText[] = {
     "Lets the keyboard functions play macros again.",
     "Tells whether a macro is assigned to a key.",
     "Plays an array of keys as if they were typed.",
-    "Retrieves a macro file.",
+    "Reads a macro file saved by MCR_SaveMacro, so that its macros\n"
+    "play again. A damaged or foreign file loads nothing.",
     "Starts or ends the recording of a macro, as the START/STOP key\n"
     "does.",
     "Adds a key to the macro being recorded.",
@@ -237,7 +246,8 @@ constexpr const char* kMouseNames[] = {
     "SetMouseIsr",      "SetMousePos", "SetVerLimit",  "ShowMouse",       nullptr,
 };
 constexpr const char* kMouseText[] = {
-    "Tells whether the mouse was clicked on a mouse button.",
+    "Tells whether the left mouse button is pressed on a mouse\n"
+    "button.",
     "Checks for a mouse driver and a mouse.",
     "Stops the mouse driver from calling the mouse event routine.",
     "Draws a mouse button.",
@@ -286,14 +296,14 @@ constexpr const char* kUiText[] = {
     "Sets the captions and the prompt of FileBox3, for another\n"
     "language.",
     "Reads a screen of input fields, each with its label, position\n"
-    "and length.",
+    "and length, until a key of its exit-key list.",
     "Sets the program's own table of error codes and messages for\n"
     "ErrorBox.",
     "The critical-error box is drawn without a shadow.",
     "The critical-error box casts a shadow.",
     "Sets the texts of the critical-error box, for another language.",
-    "Keeps a list of strings in memory: adds, removes and finds\n"
-    "them.",
+    "Keeps a list of strings in memory: adds, removes, finds and\n"
+    "counts them.",
     "Displays a bar menu and returns the item chosen with the arrow\n"
     "keys, Enter or a hot letter.",
     "Closes the message box and restores the screen under it.",
@@ -313,7 +323,8 @@ constexpr const char* kUiText[] = {
     "is changed only when the user ends with OK.",
     "Shows a list of items in a window, lets the user tag some of\n"
     "them, and ends with OK or CANCEL.",
-    "Displays a menu whose items can be tagged.",
+    "Displays a pop-up menu whose items can be tagged and returns\n"
+    "how many were.",
     "Sets the texts and buttons of TagList2, for another language.",
     "Sets the captions and the prompt of WFileBox, for another\n"
     "language.",
@@ -341,7 +352,8 @@ constexpr const char* kVideoText[] = {
     "Draws a box to the screen. Draws only the box's frame and does\n"
     "not fill the box's interior.",
     "Returns the column at which a string is centred on the screen.",
-    "Changes the colours of a screen dump before it is shown.",
+    "Changes one colour of a screen dump into another before the\n"
+    "dump is shown.",
     "Clears a rectangle of the screen in a colour.",
     "Hides the cursor.",
     "Shows the cursor.",
@@ -360,15 +372,17 @@ constexpr const char* kVideoText[] = {
     "stack.",
     "Shows a screen dump: characters and colours stored row after\n"
     "row.",
-    "Scrolls a rectangle of the screen down.",
-    "Scrolls a rectangle of the screen up.",
+    "Scrolls a rectangle of the screen down by a number of rows,\n"
+    "clearing the rows it leaves in a colour.",
+    "Scrolls a rectangle of the screen up by a number of rows,\n"
+    "clearing the rows it leaves in a colour.",
     "Moves the cursor to a row and column.",
     "Sets the shape of the cursor.",
     "Sets the colour of the shadows cast by boxes.",
     "Sets the eight characters of the user-defined frame type 12.",
     "Sets the line-end characters of the user-defined frame type.",
     "Sets a video mode.",
-    "Selects the video page shown on the screen.",
+    "Selects the video page shown on the screen and written to.",
     "Sets the 25-line text mode.",
     "Sets the 28-line text mode of the VGA.",
     "Sets the 43-line (EGA) or 50-line (VGA) text mode.",
@@ -406,10 +420,12 @@ constexpr const char* kOtherText[] = {
     "Returns the system date.",
     "Returns the size of the largest block of free DOS memory.",
     "Returns the time of day in hundredths of a second.",
-    "Turns a huge pointer into a far pointer.",
+    "Turns a huge pointer into a normalised far pointer: the same\n"
+    "address with an offset of 0 to 15.",
     "Tells whether a year is a leap year.",
     "Converts a day number back into a date.",
-    "Draws a bar that shows a percentage.",
+    "Draws a bar filled to a percentage, with the percentage\n"
+    "written after it.",
     "Permits changing the comma used in the display of numbers when\n"
     "using the Bin2Ascii function to periods.",
     "Sorts an array using the shell sort algorithm.",

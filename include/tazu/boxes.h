@@ -1,4 +1,4 @@
-// YesNo, ErrorBox, the interrupt traps.
+// YesNo, DialogBox, ErrorBox, the interrupt traps.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,25 @@ void YN_SetUserLang(const char* yesText, int16_t yesCol, uint16_t yesKey, const 
                     uint16_t noKey);
 void YesNoShadowOn();
 void YesNoShadowOff();
+
+// -------------------------------------------------------------- DialogBox
+
+// A message and a row of buttons in a double-framed box centred on the
+// screen: the message's lines (a newline starts one) centred one under
+// the other, a blank row, then the buttons, the captions as given (the
+// buttons, a null pointer after the last), two columns apart and centred.
+// The first button starts active.  Enter or a click on a button chooses
+// it; the arrows, Tab and Shift-Tab move between the buttons (wrapping);
+// the first letter or digit of a caption chooses its button, with or
+// without Alt.  The screen under the box (and its shadow) and the cursor
+// come back as they were.  Answers the chosen button's index (0 the
+// first), -1 for Esc, or NO_ITEMS (-2), drawing nothing, when there is no
+// button or the box would not fit on the screen.
+int16_t DialogBox(int16_t attr, int16_t hiAttr, const char* message, const char* const* buttons);
+
+extern int16_t DBShadow;  // nonzero: the dialog box casts a shadow (off)
+void DialogBoxShadowOn();
+void DialogBoxShadowOff();
 
 // --------------------------------------------------------------- ErrorBox
 

@@ -1,4 +1,5 @@
-// Dialog messages, ScrollWindow, ListWindow, LineEditor, Fields2, tag lists, Calendar.
+// Dialog messages, ScrollWindow, ListWindow, LineEditor, Fields2, Fields, tag lists,
+// Calendar, ScrollList, TextWindow, ListManager.
 #pragma once
 
 #include <cstddef>
@@ -225,6 +226,17 @@ extern char LEDefaultBuffer[41];
 // arg: the key of PUT_KEY and PUT_CHAR, the 1-based column of POSITION_SET.
 int16_t LineEditor(int16_t msg, LEData* le, int16_t arg = 0);
 
+// A line typed at the keyboard: a LineEditor of `length` characters at
+// (row, col) in attr (as wide as the screen leaves room for; longer text
+// scrolls), starting empty, with its editing keys.  Enter ends it and gives
+// the length of the text in buffer, which holds length + 1 bytes.  Esc
+// clears the line; Esc on an empty line gives -1 and an empty buffer.  A
+// click elsewhere is passed over.  -1 at once, the buffer untouched, for a
+// null buffer or a length below 1.  Tab and Shift-Tab are passed over; a
+// full line takes a typed character in its last cell, as LineEditor does.
+// The cursor is put back as it was.
+int16_t GetString(int16_t attr, int16_t row, int16_t col, int16_t length, char* buffer);
+
 // Character classes of CharClass and CheckChar.
 inline constexpr uint16_t CC_ANY = 0x001;       // every character
 inline constexpr uint16_t CC_LETTER = 0x002;    // A-Z, a-z
@@ -331,6 +343,91 @@ F2Info* Fields2(int16_t msg, F2Field* fields, F2Info* info, int16_t a = 0, int16
 void F2_SetUserFunc(F2UserFunc func);
 // The check of every field that has none of its own.
 int16_t F2_DefaultCheck(F2Info* info);
+
+// ---------------------------------------------------------------- Fields
+
+// One input field of Fields: its label and where it goes, then the input
+// area (Length cells from (Row, Col)), the caller's buffer of Length + 1
+// bytes and the characters it accepts.  The array ends with a field whose
+// Buffer is null.
+struct FieldDef {
+  int16_t LabelRow;
+  int16_t LabelCol;
+  const char* Label;            // optional: null draws none
+  int16_t Row;
+  int16_t Col;
+  int16_t Length;               // cells, and characters the buffer takes
+  char* Buffer;                 // the text, 0-terminated; edited in place
+  uint16_t CharClass;           // CC_ classes
+};
+
+// The older data-entry screen: draws every label in labelColor and every
+// input area in fieldColor, then edits the fields one after another with
+// LineEditor, from the first.  Tab, Enter and Down (a full field too) go
+// to the next field, Shift-Tab and Up to the previous one (wrapping); a
+// click on a field makes it current.  A key of exitKeys (ended by 0) ends
+// the form, with the texts in the buffers; nothing else does (not even
+// Esc, unless listed).  Answers the key that ended it, or 0, drawing
+// nothing, for no field, no exit key, a field of no length, or a label or
+// an input area that does not fit on the screen.  The screen is left as
+// the form drew it; the cursor comes back as it was.
+uint16_t Fields(int16_t labelColor, int16_t fieldColor, FieldDef* fields, const uint16_t* exitKeys);
+// The same with the exit keys in a list of unsigned words.
+uint16_t Fields(int16_t labelColor, int16_t fieldColor, FieldDef* fields, const unsigned* exitKeys);
+
+// ------------------------------------------- ScrollList and TextWindow
+//
+// Pop-ups over ScrollWindow: the area under the frame (row1, col1) -
+// (row2, col2) is saved with Window and put back, with the cursor, before
+// they answer.  Both answer NO_ITEMS (-2), drawing nothing, when the frame
+// is off the screen or has no inside (fewer than three rows or columns).
+
+// A list of strings (a null pointer after the last) in a ScrollWindow with
+// an optional title, scrolled and paged with its keys and bars.  Enter or a
+// double click chooses the current line, a letter goes to the next line
+// starting with it (SW_MoveTo).  Answers the chosen line's index (0 the
+// first), -1 for Esc or a press outside the frame, or NO_ITEMS also for a
+// null or empty list.
+int16_t ScrollList(int16_t normal, int16_t reverse, int16_t row1, int16_t col1, int16_t row2, int16_t col2,
+                   const char* const* items, const char* title);
+
+// Text (a newline ends each line) in a frame with an optional title,
+// scrolled rather than chosen from: Up and Down move the view a line, PgUp
+// and PgDn a page, Home and End to the start and the end, Left and Right
+// a column; a press on a scroll bar's arrow or beside its thumb does the
+// same (held: again every 15 hundredths).  The bars are in barAttr.
+// Answers EXIT_KEY after Esc or Enter, MOUSE_EVENT after a press outside
+// the frame (left pending for the caller), -1 when no memory could be had
+// for the lines, or NO_ITEMS also for a null text.
+int16_t TextWindow(int16_t attr, int16_t barAttr, int16_t row1, int16_t col1, int16_t row2, int16_t col2,
+                   const char* text, const char* title);
+
+// ----------------------------------------------------------- ListManager
+
+// A list of strings kept in memory: ListManager copies each string it is
+// given and keeps the copies in Items, a null pointer after the last, so
+// that ScrollWindow and ScrollList can show it as it stands.
+struct LMData {
+  char** Items;                 // the copies; null while the list never held one
+  uint16_t Count;               // strings in the list
+  uint16_t Capacity;            // pointers Items has room for, the null one included
+  void* (*Alloc)(size_t);       // where the memory comes from (INIT: malloc and free);
+  void (*Free)(void*);          //   a program or a test may put in its own
+};
+
+// ListManager's messages (besides INIT, which empties the record without
+// freeing anything and sets the C heap: send LM_CLEAR first to reuse one).
+inline constexpr int16_t LM_ADD = 40;     // text: a copy goes at the end; answers its index
+inline constexpr int16_t LM_REMOVE = 41;  // index: the string goes, those after it move up; OK
+inline constexpr int16_t LM_FIND = 42;    // text: the index of the first equal string, else -1
+inline constexpr int16_t LM_COUNT = 43;   // answers Count
+inline constexpr int16_t LM_CLEAR = 44;   // every string and the table given back; OK
+
+// LM_ADD answers -1, the list as it was, when memory is short or the list
+// already holds 32767 strings, and NO_ITEMS (-2) for a null text; LM_REMOVE
+// answers ILLEGAL_POSITION for an index outside the list; LM_FIND -1 for a
+// null text.  A null record answers NO_ITEMS; other messages answer OK.
+int16_t ListManager(int16_t msg, LMData* lm, const char* text = nullptr, int16_t index = 0);
 
 // -------------------------------------------------- TagList2 and TagList
 

@@ -10,7 +10,8 @@
 // not found, 4 no handles left, 5 access denied, 6 invalid handle, 15
 // invalid drive, 18 no more files ...), or -1 after a critical error that
 // the user did not retry.  ReadFile and WriteFile give 30 and 29 for a
-// short transfer.
+// short transfer.  A path or mask longer than DOS takes (127 characters)
+// gives 3 from every function that takes one, and nothing is done.
 
 // File attribute bits.
 enum : int16_t {
@@ -62,6 +63,77 @@ DateRec* GetDate();
 // Makes drive (1 = A:) the active letter of a floppy drive that answers to
 // two; 0, or -1 before DOS 3.2 or when DOS refuses.
 int16_t SelectLogicalDrive(int16_t drive);
+
+// ----------------------------------------------- entries and file pointers
+//
+// The same results; a path that is null or longer than DOS's 127
+// characters is refused with 3 before DOS is asked, never cut.  A failure
+// changes nothing on the disk and stores nothing through the pointers.
+
+// Deletes a file (not a directory; a read-only file gives 5).
+int16_t DeleteFile(const char* path);
+// Renames a file or a directory; a file may also move into another
+// directory of the same drive (a directory stays in its own).  17 for
+// another drive, 5 when the new name exists.
+int16_t RenameFile(const char* old_path, const char* new_path);
+// Makes a directory: 5 when the name exists, 3 when the directory it goes
+// in does not or its path would pass DOS's 63 characters.
+int16_t MakeDir(const char* path);
+// Removes an empty directory: 5 when it holds anything, 16 when it is (or
+// holds) the current directory of its drive.
+int16_t RemoveDir(const char* path);
+// The attribute bits of a file or directory (FA_ above) into *mode.
+int16_t GetFileMode(const char* path, int16_t* mode);
+// Sets a file's or directory's FA_RDONLY, FA_HIDDEN, FA_SYSTEM and
+// FA_ARCH; any other bit in mode is refused with 5.
+int16_t SetFileMode(const char* path, int16_t mode);
+
+// Where MoveFilePt counts from.
+enum : int16_t { FP_START = 0, FP_CURRENT = 1, FP_END = 2 };
+// The position of a file's pointer, in bytes from the start, into *position.
+int16_t GetFilePt(int16_t handle, int32_t* position);
+// Moves a file's pointer by offset (negative: backwards) from origin.  A
+// position before the start or past 2 GB - 1, or an origin other than the
+// three, is refused with 1 and the pointer stays.  A position past the end
+// is allowed: the next write fills the gap.
+int16_t MoveFilePt(int16_t handle, int32_t offset, int16_t origin);
+// MoveFilePt from FP_START.
+int16_t MoveFilePt2Offset(int16_t handle, int32_t offset);
+// The size of an open file into *size; its pointer stays where it was.
+int16_t GetFileSize(int16_t handle, int32_t* size);
+
+// --------------------------------------------------------- whole files
+//
+// A whole file into a buffer and back.  DOS moves at most 64 KB - 1 bytes
+// a call, so the H (huge) forms, for more than that, go in pieces.  Results
+// as above, and 255 ("File too Big" in ErrorBox) when the file is bigger
+// than the buffer (nothing is read then) or than a DOS file can be; 9 for
+// a null buffer of a size above 0.  *length (when not null) receives the
+// file's length, and only when the whole file was read.  The write forms
+// create the file or empty an existing one; a file that could not be
+// written whole is deleted, so that none is left half-written.
+
+int16_t File2Buf(const char* path, void* buffer, uint16_t size, uint16_t* length);
+int16_t Buf2Disk(const char* path, const void* buffer, uint16_t length);
+int16_t HFile2Buf(const char* path, void* buffer, uint32_t size, uint32_t* length);
+int16_t HBuf2Disk(const char* path, const void* buffer, uint32_t length);
+
+// ------------------------------------------------------- file extensions
+//
+// File names as strings: only the extension of the last component counts
+// ("C:\A.B\FILE" has none; "FILE." has an empty one, treated as none).
+// ext is given with or without its period ("TXT" or ".TXT") and holds no
+// other period or separator.  size is the buffer's size with the
+// terminator.  0, or -1 with the name unchanged: a null name or extension,
+// an extension that is not one, or a result that would not fit the buffer
+// (never cut).
+
+// Adds ext when the name has no extension; a name that has one is left.
+int16_t AddExtension(char* name, const char* ext, int16_t size);
+// Replaces the extension, or adds ext when there is none; "" removes it.
+int16_t ChangeExtension(char* name, const char* ext, int16_t size);
+// Removes the extension and its period, if any.
+int16_t RemoveExtension(char* name);
 
 // ------------------------------------------------------- GetFiles's list
 //
@@ -136,16 +208,21 @@ struct FB3Data {
   int16_t DirCount;
 };
 
-// The longest line: 21 name and size, 10 date, 10 time, 7 attributes, 0.
-inline constexpr int kDirLineSize = 49;
+// The room of the longest line: the entry's 4-byte size (what the size
+// sort compares), then the text: 21 name and size, 10 date, 10 time, 7
+// attributes, 0.
+inline constexpr int kDirLineSize = 53;
 
 // The detailed listing's store and what the last reading found.
 //
 // A line is laid out from column 0: the name padded to 13, a blank and the
-// size in 7 digits (without FB3_SIZE the name padded to 21; a directory
+// size in 7 characters (without FB3_SIZE the name padded to 21; a directory
 // "NAME            <DIR>", the parent "PARENT-DIR      <DIR>", '<' at 16);
 // then, each when shown, "  MM-DD-YY" (two-digit year), "  HH:MM:SS",
-// "  ARSHD" with '-' for a clear bit.
+// "  ARSHD" with '-' for a clear bit.  A size is shown in bytes up to
+// 9999999, then in whole K (1024 bytes) up to 999999K, then in M; DOS's
+// 32-bit size holds less than 4 GB, and a file of 4 GB or more, which it
+// reports as FFFFFFFFh bytes, shows ">4095M".
 struct DirListing {
   char* Lines;      // Limit lines of kDirLineSize bytes; null when absent
   char** Table;     // Limit + 1 pointers: the files' lines, the directories', null
@@ -232,6 +309,30 @@ struct FBData {
 // nothing and give 0.
 int16_t FileBox(int16_t msg, FBData* fb);
 int16_t WFileBox(int16_t msg, FBData* fb);
+// FileBox with more of its look the caller's: the scroll bars' colour and
+// the list's size.  INIT fills in FileBox's defaults (the bars in SelColor,
+// the list as FileBox's); it shares FileBox's box, texts (FB_SetUserLang)
+// and state, so the two are not open at once.
+struct FB2Data {
+  int16_t Color;     // as FBData
+  int16_t SelColor;
+  int16_t BarColor;  // the list's scroll bars
+  int16_t UpperRow;  // the box, as FBData: at least 12 rows
+  int16_t LeftCol;
+  int16_t LowerRow;
+  int16_t RightCol;
+  int16_t ListRows;  // rows of the list's frame from UpperRow + 2; 0: down to LowerRow - 1
+  int16_t ListCols;  // columns of the list's frame from LeftCol + 2; 0: up to RightCol - 17
+  char* Path;
+  int16_t Attr;
+};
+// DRAW's answer when the box is not on the screen or too low (under 12
+// rows), or the list is under three rows or columns, leaves the box, or
+// reaches the 17 columns right of it where LOAD and CANCEL go; nothing is
+// drawn.
+inline constexpr int16_t FB2_NO_ROOM = -3;
+// Messages and results as FileBox's, and DRAW's FB2_NO_ROOM.
+int16_t FileBox2(int16_t msg, FB2Data* fb);
 // As FileBox, with FB3Data.  INIT -1 (the record untouched), DRAW and
 // FB_RUN -2 when the entry store cannot be had; RESET -1 then.  A chosen
 // line gives only its name to the path.

@@ -1,4 +1,4 @@
-// Menu, MouseMenu, MenuSystem.
+// Menu, MouseMenu, MenuSystem, item lists, PopMenu and TagMenu.
 #pragma once
 
 #include <cstdint>
@@ -83,3 +83,45 @@ int16_t MenuSystem(int16_t msg, MSData* menu, int16_t arg = 0);
 int16_t Menu(int16_t normal, int16_t selected, int16_t hot, int16_t count, const MenuItem* items);
 int16_t MouseMenu(int16_t normal, int16_t selected, int16_t hot, int16_t count, const MenuItem* items, int16_t left,
                   int16_t right, int16_t top, int16_t bottom);
+
+// ------------------------------------------------------------- item lists
+
+// The two halves of Menu and MouseMenu, for programs that run their own
+// loop over placed items.
+//
+// DrawItemList draws the count items (count read as a signed byte, as
+// Menu does; none or fewer draws nothing) at their rows and columns in
+// normal, each item's hot letter again in hot where the text holds it.
+// Items are not clipped: callers keep them on the screen.
+void DrawItemList(int16_t normal, int16_t hot, int16_t count, const MenuItem* items);
+// The item (1-based) a press at (row, col) fell on: its row, and a column
+// from its first to one past its last character; when several qualify the
+// last wins.  0 when none does, and for a null or empty list.
+int16_t CheckItemList(int16_t row, int16_t col, int16_t count, const MenuItem* items);
+
+// -------------------------------------------------- PopMenu and TagMenu
+
+// A pop-up menu: the items, a null pointer after the last, in a single-
+// line box whose top left corner is (row, col), one item a row, padded to
+// the longest so that the bar is one width.  The area under the box (and
+// its shadow) is saved with Window and put back, with the cursor, before
+// it answers.  Chosen as with MouseMenu: arrows (wrapping), Enter, an
+// item's first letter (the last item holding it wins), a click on an item.
+// Answers the item (1-based), -1 for Esc or a click outside the box, or
+// NO_ITEMS (-2), drawing nothing, for a null or empty list, more than 127
+// items, or a box that would leave the screen.
+int16_t PopMenu(int16_t normal, int16_t selected, int16_t hot, int16_t row, int16_t col, const char* const* items);
+
+// PopMenu's box with a tag mark (the check mark of TagItem) left of every
+// tagged item; tags holds one byte an item, 1 = tagged.  Space, a hot
+// letter or a click on an item flips its tag; Enter confirms.  Works on a
+// copy: the tags are written back only on Enter.  Answers the number of
+// tagged items after Enter, -1 for Esc or a click outside the box (tags
+// unchanged), NO_ITEMS (-2) as PopMenu, or for null tags.
+int16_t TagMenu(int16_t normal, int16_t selected, int16_t hot, int16_t row, int16_t col, const char* const* items,
+                uint8_t* tags);
+
+// Whether PopMenu and TagMenu cast a shadow (off at the start).
+extern int16_t PMShadow;
+void PopMenuShadowOn();
+void PopMenuShadowOff();

@@ -77,3 +77,12 @@ struct MBData {
 extern const uint16_t MouseButtonExitKeys[6];
 
 int16_t MouseButton(int16_t msg, MBData* mb);
+// MouseButton's DRAW on its own: the caption (and with Frame the frame, a
+// double line while Active, else a single one) in ReverseColor while
+// Active, else in NormalColor.  A null record draws nothing, a null
+// caption only the frame.
+void DrawMouseButton(const MBData* mb);
+// MouseButton's MOUSE_CHECK on its own: MOUSE_INSIDE (15) while the left
+// button is down inside the button's area (its edges included), else
+// MOUSE_EVENT (2), also for a null record.
+int16_t CheckMouseButton(const MBData* mb);

@@ -25,9 +25,10 @@ namespace tazu {
 
 namespace runtime {
 // Hands pending hardware events over (a safe point), and tells the machine
-// whether a poll found something (two empty polls in a row idle it).
+// whether a poll found something, and which (a loop of nothing but empty
+// polls idles it).
 void SharedSafePoint();
-void SharedPolled(bool changed);
+void SharedPolled(bool changed, const void* which);
 }  // namespace runtime
 
 // What the main line does with a variable an interrupt routine maintains.
@@ -57,7 +58,7 @@ class IsrShared {
     runtime::SharedSafePoint();
     T value = value_;
     if (watch_ == Watch::kWaitedOn) {
-      runtime::SharedPolled(value != seen_);
+      runtime::SharedPolled(value != seen_, this);
       seen_ = value;
       value = value_;  // an idle poll may have delivered an event
     }

@@ -41,6 +41,9 @@ void SoundOff();
 // Programs timer 2 for `frequency` Hz (19 and above; lower values change
 // nothing).  The speaker is not switched on or off.
 void Sound(uint16_t frequency);
+// The library's short beep for a key or a click it cannot take: 440 Hz
+// for a tenth of a second (TSound).
+void Beep();
 
 // ---------------------------------------------------- background functions
 

@@ -17,3 +17,16 @@ int16_t ShellSort(void* array, uint16_t count, uint16_t size, int (*compare)(con
 // Sorts a null-terminated array of string pointers alphabetically, case
 // ignored for A-Z; only the pointers move.  Returns 0.
 int16_t SortPointers(char** array);
+
+// ------------------------------------------------------------ far pointers
+//
+// A real-mode address where the library takes one as a number (the
+// conventional-memory side of XMSMoveData): the segment in the high word,
+// the offset in the low.  A huge pointer is one whose offset may have grown
+// past 15 by arithmetic.
+
+// The same address with the largest segment that reaches it, so that its
+// offset is 0 to 15 and as much as possible can follow it in the segment.
+// An address in the high memory area (above FFFFFh, reached through
+// segment FFFFh) keeps segment FFFFh and an offset of 10h or more.
+uint32_t Huge2Far(uint32_t huge);

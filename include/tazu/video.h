@@ -30,6 +30,27 @@ void ScreenDump(int16_t row, int16_t col, const uint8_t* dump);
 void Cls(int16_t attr, int16_t row1, int16_t col1, int16_t row2, int16_t col2);
 void FillBlock(int16_t attr, int16_t row1, int16_t col1, int16_t row2, int16_t col2, int16_t ch);
 int16_t Center(const char* str);
+// Scrolls the rectangle up (or down) by `lines` rows through the BIOS: the
+// rows vacated at the bottom (top) are blanks in attr; `lines` at or above
+// the rectangle's height clears it, 0 or less does nothing.  A rectangle
+// reaching past the screen is cut at its edge.
+void ScrollUp(int16_t attr, int16_t row1, int16_t col1, int16_t row2, int16_t col2, int16_t lines);
+void ScrollDown(int16_t attr, int16_t row1, int16_t col1, int16_t row2, int16_t col2, int16_t lines);
+// Shows display page `page` and makes it the one the library writes to and
+// places the cursor on (VideoInfo.Page).  0, or -1 and nothing changed for
+// a page the adapter in its mode lacks (the MDA has page 0 only; 80-column
+// CGA modes 4 pages, 40-column 8; the EGA and later 8).
+int16_t SetVideoPage(int16_t page);
+// Gives every cell of a screen-dump array whose attribute is old_attr the
+// attribute new_attr (the low bytes count); characters and row ends stay.
+// Returns the number of cells changed; a null array changes nothing.
+int16_t ChangeDumpColor(int16_t old_attr, int16_t new_attr, uint8_t* dump);
+// A progress bar in attr at (row, col): `width` cells, the first
+// width * percent / 100 of them (rounded down) full blocks (DBh), the rest
+// light shade (B0h), then a blank and the percentage right-aligned in four
+// cells (" 45%", "100%").  0, or -1 with nothing drawn for a width below
+// 1 or a percent outside 0 to 100.
+int16_t PercentBar(int16_t attr, int16_t row, int16_t col, int16_t width, int16_t percent);
 void HideMouse();
 void ShowMouse();
 

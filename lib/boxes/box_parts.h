@@ -1,9 +1,11 @@
-// What the message boxes share: their way of counting message lines, and
-// the two caption buttons that answer a question box (YesNo's YES and NO,
-// the critical-error box's RETRY and CANCEL).
+// What the boxes share: their way of counting message lines, the saved
+// area under a box and whether it fits on the screen, and the row of
+// caption buttons that answers a question box (YesNo's YES and NO, the
+// critical-error box's RETRY and CANCEL, DialogBox's own).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "tazu.h"
 
@@ -30,16 +32,54 @@ class BoxArea {
   uint8_t* buffer_;
 };
 
+// Whether the rectangle, and with a shadow one row and column more, lies
+// on the screen (VideoInfo filled first when it is not).
+bool FitsOnScreen(int16_t top, int16_t left, int16_t bottom, int16_t right, bool shadow);
+
+// Runs fn with the area saved (cleared in attr, framed with frame, the
+// shadow cast) and the cursor hidden; puts both back, also when a
+// non-local return leaves fn, and answers fn's answer.  The caller has
+// checked that the box fits.
+template <typename Fn>
+int16_t ShownBox(int16_t attr, int16_t frame, int16_t top, int16_t left, int16_t bottom, int16_t right, bool shadow,
+                 Fn fn) {
+  std::vector<uint8_t> save(size_t(bottom - top + 2) * size_t(right - left + 2) * 2);
+  PushCursor();
+  CursorOff();
+  struct Shown {
+    BoxArea area;
+    ~Shown() {
+      area.Restore();
+      PopCursor();
+    }
+  } shown{BoxArea(attr, frame, top, left, bottom, right, shadow, save.data())};
+  return fn();
+}
+
+// A pop-up list's frame: on the screen, with a row and a column inside.
+inline bool FrameFits(int16_t top, int16_t left, int16_t bottom, int16_t right) {
+  return bottom - top >= 2 && right - left >= 2 && FitsOnScreen(top, left, bottom, right, false);
+}
+
 // INIT's a button without a frame at (row, col), as wide as its caption,
 // and draws it.
 void DrawCaption(MBData& button, int16_t attr, int16_t hiAttr, int16_t row, int16_t col, const char* text,
                  const uint16_t* exitKeys);
 
-// Runs the two buttons until one is chosen: Enter (either) and a click on
-// the current button choose it; Esc chooses the second; Left, Right, Tab
-// and Shift-Tab switch; a key whose scan-code byte is firstKey's or
-// secondKey's chooses that button; a press on the other button switches
-// to it.  Returns true when the first is chosen.
+// Runs a row of count buttons, starting on button start, until one is
+// chosen: Enter and a click on the current button choose it; Esc answers
+// escAnswer (unseen: no button is redrawn); Right and Tab go to the next,
+// Left and Shift-Tab to the previous (wrapping); a key whose scan-code
+// byte is one of keys' (0: none) chooses that button; a press on another
+// button switches to it.  Returns the chosen button's index.
+int ChooseAmong(MBData* const* buttons, int count, int start, const uint16_t* keys, int escAnswer);
+
+// Two buttons: Esc chooses the second.  Returns true when the first is
+// chosen.
 bool ChooseButton(MBData& first, MBData& second, bool startFirst, uint16_t firstKey, uint16_t secondKey);
+
+// The scan code (in the high byte) of the key that types a letter or a
+// digit on the PC's keyboard, 0 for other characters.
+uint16_t ScanOfLetter(char letter);
 
 }  // namespace tazu::boxes

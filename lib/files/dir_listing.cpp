@@ -7,6 +7,7 @@
 
 #include "files/dir_lines.h"
 #include "files/dir_path.h"
+#include "files/dos_buffers.h"
 #include "tazu.h"
 
 namespace tazu::files {
@@ -25,12 +26,11 @@ class LineWriter {
   // False when the store is full.
   bool AddFile() {
     char text[64];
-    size_t used = FormatDirLine(text, g_find, false, display_, d_->DateOrder);
+    size_t used = kLineSizeBytes + FormatDirLine(text, g_find, false, display_, d_->DateOrder);
     if (files_ == d_->Limit || pos_ + used > size_t(d_->Limit) * kDirLineSize) return false;
-    char* at = d_->Lines + pos_;
+    char* at = Put(d_->Lines + pos_, text, g_find.Size);
     pos_ += used;
     d_->Table[files_++] = at;  // all files are read before the first directory
-    std::strcpy(at, text);
     return true;
   }
 
@@ -38,20 +38,19 @@ class LineWriter {
   // line is never longer than a file's.
   bool AddDir() {
     char text[64];
-    size_t used = FormatDirLine(text, g_find, true, display_, d_->DateOrder);
+    size_t used = kLineSizeBytes + FormatDirLine(text, g_find, true, display_, d_->DateOrder);
     char* at;
     if (files_ + dirs_ < d_->Limit && pos_ + used <= size_t(d_->Limit) * kDirLineSize) {
-      at = d_->Lines + pos_;
+      at = Put(d_->Lines + pos_, text, 0);
       pos_ += used;
     } else if (files_ > 0) {
       d_->Cut = true;
-      at = d_->Table[--files_];
+      at = Put(d_->Table[--files_] - kLineSizeBytes, text, 0);
       std::memmove(d_->Table + files_, d_->Table + files_ + 1, size_t(dirs_) * sizeof(char*));
     } else {
       return false;
     }
     d_->Table[files_ + dirs_++] = at;
-    std::strcpy(at, text);
     return true;
   }
 
@@ -59,6 +58,12 @@ class LineWriter {
   uint16_t dirs() const { return dirs_; }
 
  private:
+  // The size, then the text; the line starts at its text.
+  static char* Put(char* slot, const char* text, uint32_t size) {
+    std::memcpy(slot, &size, kLineSizeBytes);
+    return std::strcpy(slot + kLineSizeBytes, text);
+  }
+
   DirListing* d_;
   int16_t display_;
   size_t pos_ = 0;
@@ -94,6 +99,8 @@ int16_t DirListingRead(DirListing* d, FB3Data* rec) {
   d->Count[0] = 0;
   if (!d->Lines || !d->Table) return kNoStore;
   d->Table[0] = nullptr;
+  // Not even the directories of a path that DOS cannot take.
+  if (!PathFits(rec->Path)) return kPathNotFound;
 
   LineWriter out(d, rec);
   int16_t result = FindFirst(rec->Path, &g_find, int16_t(rec->Attr & kFileSearchAttrs));

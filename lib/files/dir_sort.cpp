@@ -1,5 +1,6 @@
 // The order of the detailed listing's lines: one key chosen by the sort
-// flags, compared on the text where the default layout puts it.
+// flags, the size kept with each line or the text where the default layout
+// puts the other keys.
 #include <cstring>
 
 #include "files/dir_lines.h"
@@ -9,7 +10,6 @@ namespace {
 
 // Column positions of the default layout (all columns shown).
 constexpr size_t kNameCol = 0, kNameLen = 12;
-constexpr size_t kSizeCol = 13, kSizeLen = 8;
 constexpr size_t kDateCol = 23, kDateStep = 3;  // three two-digit fields, 3 apart
 constexpr size_t kTimeCol = 33, kTimeLen = 8;
 constexpr size_t kAttrCol = 43, kAttrLen = 8;
@@ -19,7 +19,7 @@ int16_t g_sort;
 int16_t g_date_order;
 bool g_time_shown;
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int64_t v) { return (v > 0) - (v < 0); }
 
 // A line's text from column col on; past its end the text is empty, so a
 // key that the layout does not show compares equal and nothing beyond the
@@ -47,17 +47,12 @@ int YearOrder(const char* field) {
 }
 
 int CompareDate(const char* a, const char* b) {
-  // Where the date order puts year, month and day.
-  size_t year = 2, month = 0, day = 1;
-  if (g_date_order & FB3_DMY) {
-    day = 0, month = 1;
-  } else if (g_date_order & FB3_YMD) {
-    year = 0, day = 2;
-  }
-  int ya = YearOrder(At(a, kDateCol + year * kDateStep)), yb = YearOrder(At(b, kDateCol + year * kDateStep));
-  int r = (ya >= 0 && yb >= 0) ? Sign(ya - yb) : CompareField(a, b, kDateCol + year * kDateStep, 2);
-  if (r == 0) r = CompareField(a, b, kDateCol + month * kDateStep, 2);
-  if (r == 0) r = CompareField(a, b, kDateCol + day * kDateStep, 2);
+  DateFields f = DateFieldsOf(g_date_order);
+  size_t year = kDateCol + f.year * kDateStep;
+  int ya = YearOrder(At(a, year)), yb = YearOrder(At(b, year));
+  int r = (ya >= 0 && yb >= 0) ? Sign(ya - yb) : CompareField(a, b, year, 2);
+  if (r == 0) r = CompareField(a, b, kDateCol + f.month * kDateStep, 2);
+  if (r == 0) r = CompareField(a, b, kDateCol + f.day * kDateStep, 2);
   if (r == 0 && g_time_shown) r = CompareField(a, b, kTimeCol, kTimeLen);
   return r;
 }
@@ -65,7 +60,7 @@ int CompareDate(const char* a, const char* b) {
 int CompareKey(const char* a, const char* b) {
   if (g_sort & FB3_BY_NAME) return CompareField(a, b, kNameCol, kNameLen);
   if (g_sort & FB3_BY_EXT) return CompareExtension(a, b);
-  if (g_sort & FB3_BY_SIZE) return CompareField(a, b, kSizeCol, kSizeLen);
+  if (g_sort & FB3_BY_SIZE) return Sign(int64_t(SizeOfLine(a)) - int64_t(SizeOfLine(b)));
   if (g_sort & FB3_BY_DATE) return CompareDate(a, b);
   if (g_sort & FB3_BY_ATTR) return CompareField(a, b, kAttrCol, kAttrLen);
   return 0;

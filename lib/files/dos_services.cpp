@@ -11,7 +11,6 @@
 #include "pc.h"
 #include "tazu.h"
 
-using tazu::pc::FarPtr;
 using tazu::pc::Regs;
 
 namespace tazu::files {
@@ -20,6 +19,7 @@ namespace {
 constexpr int16_t kCriticalError = -1;
 constexpr int16_t kReadShort = 30, kWriteShort = 29;
 constexpr int32_t kInvalidDrive = -2;
+constexpr int16_t kDosInvalidFunction = 1;
 
 FindData* g_find_record = nullptr;  // the caller's record of the last FindFirst
 DateRec g_date;
@@ -41,15 +41,12 @@ void CopyFindRecordOut() {
   if (g_find_record) std::memcpy(g_find_record, pc::RealPtr(kFindBuffer), sizeof(FindData));
 }
 
-// Open (3Dh) or create (3Ch) with the registers in r and the path in
-// DS:DX; the handle is stored only when DOS gave one.
+// Open (3Dh) or create (3Ch) with the registers in r; the handle is
+// stored only when DOS gave one.
 int16_t OpenHandle(Regs& r, const char* path, int16_t* handle) {
-  FarPtr p = PutPath(path);
-  r.ds = p.seg;
-  r.dx = p.off;
-  Dos(r);
-  if (!r.carry()) *handle = int16_t(r.ax);
-  return FailurePathResult(r);
+  int16_t result = PathCall(r, path);
+  if (result == 0) *handle = int16_t(r.ax);
+  return result;
 }
 
 // Reads (3Fh, into `in`) or writes (40h, from `out`) through the transfer
@@ -80,14 +77,35 @@ int16_t Transfer(uint8_t ah, int16_t handle, uint8_t* in, const uint8_t* out, ui
   return in ? kReadShort : kWriteShort;
 }
 
+// 42h: moves the pointer and gives the new position.
+int16_t Seek(int16_t handle, int32_t offset, int16_t origin, int32_t* position) {
+  if (origin < FP_START || origin > FP_END) return kDosInvalidFunction;
+  Regs r;
+  r.ah = 0x42;
+  r.al = uint8_t(origin);
+  r.bx = uint16_t(handle);
+  r.cx = uint16_t(uint32_t(offset) >> 16);
+  r.dx = uint16_t(offset);
+  Dos(r);
+  int16_t result = FailurePathResult(r);
+  if (result == 0 && position) *position = int32_t(uint32_t(r.dx) << 16 | r.ax);
+  return result;
+}
+
 }  // namespace
 
-FarPtr PutPath(const char* path) {
-  uint8_t* dst = pc::RealPtr(kPathBuffer);
-  size_t n = std::min<size_t>(std::strlen(path), kPathMax);
-  std::memcpy(dst, path, n);
-  dst[n] = 0;
-  return kPathBuffer;
+bool PathFits(const char* path) { return path != nullptr && strnlen(path, kPathMax + 1) <= kPathMax; }
+
+int16_t PathCall(Regs& r, const char* path) {
+  if (!PathFits(path)) {
+    Int24Failed = 0;
+    return kPathNotFound;
+  }
+  std::strcpy(reinterpret_cast<char*>(pc::RealPtr(kPathBuffer)), path);
+  r.ds = kPathBuffer.seg;
+  r.dx = kPathBuffer.off;
+  Dos(r);
+  return FailurePathResult(r);
 }
 
 }  // namespace tazu::files
@@ -141,15 +159,12 @@ int16_t FindFirst(const char* path, FindData* rec, int16_t attr) {
   // with after a search that failed before looking.
   g_find_record = rec;
   std::memcpy(pc::RealPtr(kFindBuffer), rec, sizeof(FindData));
-  FarPtr p = PutPath(path);
   r = Regs();
   r.ah = 0x4E;
   r.cx = uint16_t(attr);
-  r.ds = p.seg;
-  r.dx = p.off;
-  Dos(r);
+  int16_t result = PathCall(r, path);
   CopyFindRecordOut();
-  return FailurePathResult(r);
+  return result;
 }
 
 int16_t FindNext() {
@@ -244,4 +259,64 @@ int16_t SelectLogicalDrive(int16_t drive) {
   r.bl = uint8_t(drive);
   Dos(r);
   return r.carry() ? -1 : 0;
+}
+
+int16_t DeleteFile(const char* path) {
+  Regs r;
+  r.ah = 0x41;
+  return PathCall(r, path);
+}
+
+int16_t RenameFile(const char* old_path, const char* new_path) {
+  if (!PathFits(new_path)) return kPathNotFound;
+  // The new name goes where transfers go: a rename moves no data.
+  char* to = reinterpret_cast<char*>(pc::RealPtr(kTransferBuffer));
+  std::memcpy(to, new_path, std::strlen(new_path) + 1);
+  Regs r;
+  r.ah = 0x56;
+  r.es = kTransferBuffer.seg;
+  r.di = kTransferBuffer.off;
+  return PathCall(r, old_path);
+}
+
+int16_t MakeDir(const char* path) {
+  Regs r;
+  r.ah = 0x39;
+  return PathCall(r, path);
+}
+
+int16_t RemoveDir(const char* path) {
+  Regs r;
+  r.ah = 0x3A;
+  return PathCall(r, path);
+}
+
+int16_t GetFileMode(const char* path, int16_t* mode) {
+  Regs r;
+  r.ax = 0x4300;
+  int16_t result = PathCall(r, path);
+  if (result == 0) *mode = int16_t(r.cx);
+  return result;
+}
+
+int16_t SetFileMode(const char* path, int16_t mode) {
+  Regs r;
+  r.ax = 0x4301;
+  r.cx = uint16_t(mode);
+  return PathCall(r, path);
+}
+
+int16_t GetFilePt(int16_t handle, int32_t* position) { return Seek(handle, 0, FP_CURRENT, position); }
+
+int16_t MoveFilePt(int16_t handle, int32_t offset, int16_t origin) { return Seek(handle, offset, origin, nullptr); }
+
+int16_t MoveFilePt2Offset(int16_t handle, int32_t offset) { return MoveFilePt(handle, offset, FP_START); }
+
+int16_t GetFileSize(int16_t handle, int32_t* size) {
+  int32_t here = 0, end = 0;
+  if (int16_t result = GetFilePt(handle, &here)) return result;
+  if (int16_t result = Seek(handle, 0, FP_END, &end)) return result;
+  if (int16_t result = MoveFilePt2Offset(handle, here)) return result;
+  *size = end;
+  return 0;
 }

@@ -1,5 +1,5 @@
-// FileBox and WFileBox: the file selection boxes over GetFiles's list, as
-// a vertical list beside the buttons or in columns above them.
+// FileBox, FileBox2 and WFileBox: the file selection boxes over GetFiles's
+// list, as a vertical list beside the buttons or in columns above them.
 #include <cstring>
 
 #include "files/file_box_form.h"
@@ -55,7 +55,7 @@ void Defaults(FBData& fb, bool wide) {
 
 BoxPlace PlaceOf(const FBData& fb, bool wide) {
   BoxPlace p{};
-  p.color = fb.Color, p.sel = fb.SelColor;
+  p.color = fb.Color, p.sel = p.bar = fb.SelColor;
   p.top = fb.UpperRow, p.left = fb.LeftCol, p.bottom = fb.LowerRow, p.right = fb.RightCol;
   p.path = fb.Path;
   if (wide) {
@@ -87,8 +87,63 @@ int16_t Message(ListedBox& box, bool wide, int16_t msg, FBData* fb) {
   }
 }
 
+// FileBox2: FileBox's box and form, the list's size and bar colour the
+// record's.
+constexpr int16_t kButtonRoom = 17;  // columns right of the list: LOAD and CANCEL
+
+void Defaults2(FB2Data& fb) {
+  FBData plain;
+  Defaults(plain, false);
+  fb = FB2Data{};
+  fb.Color = plain.Color, fb.SelColor = plain.SelColor, fb.BarColor = plain.SelColor;
+  fb.UpperRow = plain.UpperRow, fb.LeftCol = plain.LeftCol, fb.LowerRow = plain.LowerRow, fb.RightCol = plain.RightCol;
+  fb.Attr = plain.Attr;
+}
+
+// The place of the box, or false when it or its list would not fit: the
+// box on the screen and tall enough for CANCEL's row, the list at least
+// three by three and clear of the buttons' columns.
+bool PlaceOf2(const FB2Data& fb, BoxPlace& p) {
+  if (VideoInfo.VideoSeg == 0) VideoConfig();
+  if (fb.UpperRow < 0 || fb.LeftCol < 0 || fb.LowerRow >= VideoInfo.Rows || fb.RightCol >= VideoInfo.Columns ||
+      fb.LowerRow - fb.UpperRow < 11)
+    return false;
+  int rows = fb.ListRows != 0 ? fb.ListRows : fb.LowerRow - fb.UpperRow - 2;
+  int cols = fb.ListCols != 0 ? fb.ListCols : fb.RightCol - kButtonRoom - fb.LeftCol - 1;
+  if (rows < 3 || cols < 3 || fb.UpperRow + 2 + rows - 1 > fb.LowerRow - 1 ||
+      fb.LeftCol + 2 + cols - 1 > fb.RightCol - kButtonRoom)
+    return false;
+  FBData plain{fb.Color, fb.SelColor, fb.UpperRow, fb.LeftCol, fb.LowerRow, fb.RightCol, fb.Path, fb.Attr};
+  p = PlaceOf(plain, false);
+  p.bar = fb.BarColor;
+  p.list_bottom = int16_t(fb.UpperRow + 2 + rows - 1);
+  p.list_right = int16_t(fb.LeftCol + 2 + cols - 1);
+  return true;
+}
+
+int16_t Message2(int16_t msg, FB2Data* fb) {
+  if (fb == nullptr) return msg == FB_RUN ? -1 : 0;
+  switch (msg) {
+    case INIT: Defaults2(*fb); return 0;
+    case DRAW: {
+      if (fb->Path == nullptr) return -1;
+      BoxPlace place;
+      if (!PlaceOf2(*fb, place)) return FB2_NO_ROOM;
+      g_file_box.ResetElements(nullptr);
+      g_file_box.SetAttr(fb->Attr);
+      g_file_box.Draw(place);
+      return 0;
+    }
+    case FB_RUN: return fb->Path == nullptr ? -1 : g_file_box.Run();
+    case RESET: g_file_box.ResetElements(nullptr); return 0;
+    default: return 0;
+  }
+}
+
 }  // namespace
 }  // namespace tazu::files
+
+int16_t FileBox2(int16_t msg, FB2Data* fb) { return tazu::files::Message2(msg, fb); }
 
 int16_t FileBox(int16_t msg, FBData* fb) { return tazu::files::Message(tazu::files::g_file_box, false, msg, fb); }
 int16_t WFileBox(int16_t msg, FBData* fb) { return tazu::files::Message(tazu::files::g_wfile_box, true, msg, fb); }

@@ -99,7 +99,7 @@ BoxPlace PlaceOf(FB3Data& fb) {
     fb.RightCol = int16_t(p.list_right + 16);
   else
     p.list_right = int16_t(fb.RightCol - 16);
-  p.color = fb.Color, p.sel = fb.SelColor;
+  p.color = fb.Color, p.sel = p.bar = fb.SelColor;
   p.top = fb.UpperRow, p.left = fb.LeftCol, p.bottom = fb.LowerRow, p.right = fb.RightCol;
   p.list_bottom = int16_t(fb.LowerRow - 1);
   p.load_row = int16_t(fb.LowerRow - 5);

@@ -35,8 +35,6 @@ bool IsEnter(uint16_t key) { return key == K_ENTER || key == K_PAD_ENTER; }
 bool IsUp(uint16_t key) { return key == K_UP || key == K_GREY_UP; }
 bool IsDown(uint16_t key) { return key == K_DOWN || key == K_GREY_DOWN; }
 
-void Beep() { TSound(440, 10); }
-
 void ShowMessage(int16_t code) {
   const ErrorEntry* saved = EBUserTable;
   EBUserTable = kBoxErrors;
@@ -116,12 +114,14 @@ void FileBoxForm::LayOut() {
     lw_.UpperRow = int16_t(p.top + 2), lw_.LeftCol = int16_t(p.left + 2);
     lw_.LowerRow = p.list_bottom, lw_.RightCol = p.list_right;
     lw_.NormalColor = p.color;
-    lw_.ReverseColor = lw_.BarColor = p.sel;
+    lw_.ReverseColor = p.sel;
+    lw_.BarColor = p.bar;
   } else {
     sw_.UpperRow = int16_t(p.top + 2), sw_.LeftCol = int16_t(p.left + 2);
     sw_.LowerRow = p.list_bottom, sw_.RightCol = p.list_right;
     sw_.NormalColor = p.color;
-    sw_.ReverseColor = sw_.BarColor = p.sel;
+    sw_.ReverseColor = p.sel;
+    sw_.BarColor = p.bar;
   }
   PlaceButton(load_, prompts_.Load, p.load_row, prompts_.LoadOffset);
   PlaceButton(cancel_, prompts_.Cancel, p.cancel_row, prompts_.CancelOffset);

@@ -22,6 +22,7 @@ struct BoxStyle {
 // The rectangle, colours and path of a record, and where the list goes.
 struct BoxPlace {
   int16_t color, sel;
+  int16_t bar;  // the list's scroll bars
   int16_t top, left, bottom, right;
   int16_t list_bottom, list_right;
   int16_t load_row, cancel_row;

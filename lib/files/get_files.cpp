@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "files/dir_path.h"
+#include "files/dos_buffers.h"
 #include "tazu.h"
 
 char FileNames[kFileNamesSize];
@@ -61,6 +62,8 @@ int16_t GetFiles(const char* path, int16_t attr) {
   FileListCut = false;
   g_used = 0;
   g_files = 0;
+  // Not even the directories of a path that DOS cannot take.
+  if (!PathFits(path)) return kPathNotFound;
 
   int16_t result = FindFirst(path, &g_find, int16_t(attr & kFileSearchAttrs));
   while (result == 0) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "tazu.h"
 
@@ -40,6 +41,12 @@ int16_t StartStop();
 bool Recording();
 uint16_t TrapStep(uint16_t key, bool wait);
 uint16_t HotKeyStep(uint16_t key, bool wait);
+// The registered macros, in registration order.
+std::vector<MacroDef> Macros();
+// Registers all of the macros or, without memory for every node, none
+// (-1).
+int16_t RegisterAll(const std::vector<MacroDef>& macros);
+
 // Runs the idle function if there is one, never inside itself.
 void RunIdleFunction();
 bool HaveIdleFunction();

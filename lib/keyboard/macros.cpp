@@ -2,6 +2,7 @@
 // START/STOP key, and playback with a stack of suspended macros (a macro
 // that types another macro's hot key plays it, then goes on).
 #include <cstdlib>
+#include <utility>
 
 #include "keyboard_internal.h"
 #include "tazu.h"
@@ -67,6 +68,31 @@ uint16_t TakePlayed(bool wait) {
 }
 
 }  // namespace
+
+std::vector<MacroDef> Macros() {
+  std::vector<MacroDef> out;
+  for (MacroNode* node = g_macro_list; node; node = node->Next) out.push_back({node->HotKey, node->Count, node->Keys});
+  return out;
+}
+
+int16_t RegisterAll(const std::vector<MacroDef>& macros) {
+  MacroNode* first = nullptr;
+  MacroNode** link = &first;
+  for (const MacroDef& m : macros) {
+    auto* node = static_cast<MacroNode*>(std::calloc(1, sizeof(MacroNode)));
+    if (!node) {
+      while (first) std::free(std::exchange(first, first->Next));
+      return -1;
+    }
+    *node = MacroNode{m.HotKey, m.Count, m.Keys, nullptr};
+    *link = node;
+    link = &node->Next;
+  }
+  MacroNode** tail = &g_macro_list;
+  while (*tail) tail = &(*tail)->Next;
+  *tail = first;
+  return 0;
+}
 
 bool MacrosOff() { return g_macros_off != 0; }
 bool Playing() { return g_playing != 0; }
@@ -175,15 +201,7 @@ void MCR_Play(const uint16_t* keys) {
 }
 
 int16_t MCR_RegisterMacro(uint16_t hot_key, uint16_t count, uint16_t* keys) {
-  auto* node = static_cast<MacroNode*>(std::calloc(1, sizeof(MacroNode)));
-  if (!node) return -1;
-  node->HotKey = hot_key;
-  node->Count = count;
-  node->Keys = keys;
-  MacroNode** tail = &g_macro_list;
-  while (*tail) tail = &(*tail)->Next;
-  *tail = node;
-  return 0;
+  return RegisterAll({MacroDef{hot_key, count, keys}});
 }
 
 uint16_t* MCR_UnregisterMacro(uint16_t hot_key) {

@@ -12,8 +12,6 @@ namespace {
 
 constexpr char kDriverName[] = "EMMXXXX0";
 constexpr uint16_t kNameOffset = 0x0A;
-constexpr int16_t kBadPhysicalPage = 0x8B;
-constexpr int16_t kSoftwareFault = 0x80;  // also what a buffer DOS had no room for gives
 constexpr uint16_t kFramePageBytes = 0x4000;
 constexpr uint32_t kMaxHandles = 255;
 
@@ -56,7 +54,7 @@ int16_t EmmWithBuffer(Regs& r, Via via, void* data, size_t in, size_t room,
     }
     return Emm(r) == 0 && out ? out(r) : 0;
   });
-  return ran ? r.ah : kSoftwareFault;
+  return ran ? r.ah : int16_t(pc::ems::kSoftwareFault);  // also what a buffer DOS had no room for gives
 }
 
 uint16_t DosAllocate(uint16_t paras, bool* ok) {
@@ -213,9 +211,9 @@ int16_t EMS_PageAdress(int16_t physical, uint8_t** address) {
         return 0;
       }
     }
-    return kBadPhysicalPage;
+    return pc::ems::kBadPhysicalPage;
   }
-  if (uint16_t(physical) > 3) return kBadPhysicalPage;
+  if (uint16_t(physical) > 3) return pc::ems::kBadPhysicalPage;
   *address = pc::RealPtr(g_frame, uint16_t(physical * kFramePageBytes));
   return 0;
 }

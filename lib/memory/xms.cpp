@@ -11,9 +11,6 @@ using pc::Regs;
 
 namespace {
 
-constexpr int16_t kNoRoom = 0x8E;  // general driver error: no room for a buffer
-constexpr uint8_t kAllAllocated = 0xA0;
-constexpr uint8_t kSmallerUmb = 0xB0;
 
 pc::FarPtr g_entry;     // null until first use
 pc::FarPtr g_built_in;  // the failing routine, once registered
@@ -106,7 +103,7 @@ int16_t XMS_QueryFreeExtended(uint16_t* largest, uint16_t* total) {
   Regs r;
   r.ah = 0x08;
   r = Call(r);
-  if (r.bl != 0 && r.bl != kAllAllocated) return r.bl;
+  if (r.bl != 0 && r.bl != pc::xms::kNoMemory) return r.bl;
   *largest = r.bl ? 0 : r.ax;
   *total = r.bl ? 0 : r.dx;
   return 1;
@@ -132,7 +129,7 @@ int16_t XMS_MoveExtended(XMSMoveData* move) {
     r = Call(r);
     return 0;
   });
-  return ran ? Result(r) : kNoRoom;
+  return ran ? Result(r) : int16_t(pc::xms::kDriverError);  // no room for a buffer
 }
 
 int16_t XMS_LockExtended(int16_t handle, uint32_t* linear) {
@@ -176,7 +173,7 @@ int16_t XMS_RequestUMB(uint16_t paras, uint8_t** block, uint16_t* largest) {
     *block = pc::RealPtr(r.bx, 0);
     return 1;
   }
-  if (r.bl == kSmallerUmb) *largest = r.dx;
+  if (r.bl == pc::xms::kSmallerUmb) *largest = r.dx;
   return r.bl;
 }
 

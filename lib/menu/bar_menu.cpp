@@ -1,99 +1,81 @@
 // Menu and MouseMenu: a moving bar over items the caller has placed.  They
 // keep nothing between calls and save nothing of the screen.
-#include <cstring>
-
+#include "menu/item_bar.h"
 #include "tazu.h"
+#include "tazukeys.h"
 
-namespace {
+namespace tazu::menu {
 
-constexpr uint16_t kEsc = 0x011B, kEnter = 0x1C0D, kPadEnter = 0xE00D;
-constexpr uint16_t kUp = 0x4800, kGreyUp = 0x48E0, kLeft = 0x4B00, kGreyLeft = 0x4BE0;
-constexpr uint16_t kDown = 0x5000, kGreyDown = 0x50E0, kRight = 0x4D00, kGreyRight = 0x4DE0;
+int16_t ItemCount(int16_t count) {
+  int8_t n = int8_t(count & 0xFF);
+  return n > 0 ? int16_t(n) : int16_t(0);
+}
 
-struct Bar {
-  int16_t normal, selected, hot, count;
-  const MenuItem* items;
-  int16_t current = 1;  // the highlighted item
+void Bar::Draw(int16_t n, bool highlighted) const {
+  const MenuItem& it = items[n - 1];
+  if (highlighted)
+    WriteScreen(selected, it.Row, it.Col, it.Text);
+  else
+    DrawItemList(normal, hot, 1, &it);
+}
 
-  const MenuItem& Item(int16_t n) const { return items[n - 1]; }
+void Bar::DrawAll() const {
+  DrawItemList(normal, hot, count, items);
+  if (count > 0) Draw(current, true);
+}
 
-  // In the normal colour the hot letter stands out where it occurs in the
-  // text; a letter the text does not hold is not shown.
-  void Draw(int16_t n, bool highlighted) const {
-    const MenuItem& it = Item(n);
-    if (highlighted) {
-      WriteScreen(selected, it.Row, it.Col, it.Text);
-      return;
-    }
-    WriteScreen(normal, it.Row, it.Col, it.Text);
-    char letter = char(it.Hot & 0xFF);
-    if (letter == 0) return;
-    if (const char* at = std::strchr(it.Text, letter))
-      WriteChar(hot, it.Row, int16_t(it.Col + (at - it.Text)), 1, uint8_t(letter));
+void Bar::MoveTo(int16_t n) {
+  Draw(current, false);
+  current = n;
+  Draw(current, true);
+}
+
+bool Bar::Arrow(uint16_t key) {
+  switch (key) {
+    case K_UP:
+    case K_GREY_UP:
+    case K_LEFT:
+    case K_GREY_LEFT:
+      MoveTo(current > 1 ? int16_t(current - 1) : count);
+      return true;
+    case K_DOWN:
+    case K_GREY_DOWN:
+    case K_RIGHT:
+    case K_GREY_RIGHT:
+      MoveTo(current < count ? int16_t(current + 1) : int16_t(1));
+      return true;
   }
+  return false;
+}
 
-  void DrawAll() const {
-    for (int16_t n = 1; n <= count; ++n) Draw(n, n == current);
-  }
+int16_t Bar::HotItem(uint16_t key) const {
+  // Bit 5 cleared on both sides folds the case of letters.  A key with no
+  // character (F1, an arrow) must not match an item without a hot letter.
+  uint8_t ch = uint8_t(key & 0xFF) & ~0x20;
+  if (ch == 0) return 0;
+  int16_t match = 0;
+  for (int16_t n = 1; n <= count; ++n)
+    if ((uint8_t(items[n - 1].Hot & 0xFF) & ~0x20) == ch) match = n;
+  return match;
+}
 
-  void MoveTo(int16_t n) {
-    Draw(current, false);
-    current = n;
-    Draw(current, true);
-  }
+int16_t Bar::Key(uint16_t key) {
+  if (key == K_ESC) return -1;
+  // With no items there is nothing to highlight or choose.
+  if (count == 0) return 0;
+  if (key == K_ENTER || key == K_PAD_ENTER) return current;
+  if (Arrow(key)) return 0;
+  int16_t match = HotItem(key);
+  if (match != 0) MoveTo(match);
+  return match;
+}
 
-  // 0 while the menu goes on, else its answer.
-  int16_t Key(uint16_t key) {
-    if (key == kEsc) return -1;
-    // With no items there is nothing to highlight or choose.
-    if (count == 0) return 0;
-    switch (key) {
-      case kEnter:
-      case kPadEnter:
-        return current;
-      case kUp:
-      case kGreyUp:
-      case kLeft:
-      case kGreyLeft:
-        MoveTo(current > 1 ? int16_t(current - 1) : count);
-        return 0;
-      case kDown:
-      case kGreyDown:
-      case kRight:
-      case kGreyRight:
-        MoveTo(current < count ? int16_t(current + 1) : int16_t(1));
-        return 0;
-    }
-    // Bit 5 cleared on both sides folds the case of letters; the last item
-    // that matches wins.
-    uint8_t ch = uint8_t(key & 0xFF) & ~0x20;
-    int16_t match = 0;
-    for (int16_t n = 1; n <= count; ++n)
-      if ((uint8_t(Item(n).Hot & 0xFF) & ~0x20) == ch) match = n;
-    if (match == 0) return 0;
-    MoveTo(match);
-    return match;
-  }
+}  // namespace tazu::menu
 
-  // The last item whose row is row and whose columns, one past the end of
-  // its text included, hold col; 0 for none.
-  int16_t ItemAt(int16_t col, int16_t row) const {
-    int16_t found = 0;
-    for (int16_t n = 1; n <= count; ++n) {
-      const MenuItem& it = Item(n);
-      if (it.Row == row && col >= it.Col && col <= it.Col + int16_t(std::strlen(it.Text))) found = n;
-    }
-    return found;
-  }
-};
-
-// The count is taken as a signed byte; none or fewer is an empty menu.
-int16_t Count(int16_t count) { return int16_t(int8_t(count & 0xFF)) > 0 ? int16_t(int8_t(count & 0xFF)) : 0; }
-
-}  // namespace
+using tazu::menu::Bar;
 
 int16_t Menu(int16_t normal, int16_t selected, int16_t hot, int16_t count, const MenuItem* items) {
-  Bar bar{normal, selected, hot, Count(count), items};
+  Bar bar{normal, selected, hot, tazu::menu::ItemCount(count), items};
   bar.DrawAll();
   for (;;) {
     if (int16_t answer = bar.Key(GetKey())) return answer;
@@ -102,19 +84,12 @@ int16_t Menu(int16_t normal, int16_t selected, int16_t hot, int16_t count, const
 
 int16_t MouseMenu(int16_t normal, int16_t selected, int16_t hot, int16_t count, const MenuItem* items, int16_t left,
                   int16_t right, int16_t top, int16_t bottom) {
-  Bar bar{normal, selected, hot, Count(count), items};
+  Bar bar{normal, selected, hot, tazu::menu::ItemCount(count), items};
   bar.DrawAll();
-  for (;;) {
-    if (KeyReady()) {
-      if (int16_t answer = bar.Key(GetKey())) return answer;
-    } else if (MSE_LPress) {
-      int16_t x = MSE_LpX, y = MSE_LpY;
-      if (x < left || x > right || y < top || y > bottom) return -1;
-      if (int16_t n = bar.ItemAt(x, y)) {
-        MSE_LPress = 0;
+  return tazu::menu::MouseLoop(
+      bar, left, right, top, bottom, [&](uint16_t key) { return bar.Key(key); },
+      [&](int16_t n) {
         bar.MoveTo(n);
         return n;
-      }
-    }
-  }
+      });
 }

@@ -7,21 +7,25 @@
 
 const uint16_t MouseButtonExitKeys[6] = {K_ESC, K_PAD_ENTER, K_ENTER, K_TAB, K_SHIFT_TAB, 0};
 
-namespace {
-
-void Draw(const MBData& mb) {
-  int16_t color = mb.Active != 0 ? mb.ReverseColor : mb.NormalColor;
-  if (mb.Frame != 0) Box(color, mb.Active != 0 ? 0 : 1, mb.UpperRow, mb.LeftCol, mb.LowerRow, mb.RightCol);
-  WriteScreen(color, mb.TextRow, mb.TextCol, mb.Text);
+void DrawMouseButton(const MBData* mb) {
+  if (mb == nullptr) return;
+  int16_t color = mb->Active != 0 ? mb->ReverseColor : mb->NormalColor;
+  if (mb->Frame != 0) Box(color, mb->Active != 0 ? 0 : 1, mb->UpperRow, mb->LeftCol, mb->LowerRow, mb->RightCol);
+  if (mb->Text != nullptr) WriteScreen(color, mb->TextRow, mb->TextCol, mb->Text);
 }
 
-int16_t Check(const MBData& mb) { return tazu::dialog::PressCheck(mb.UpperRow, mb.LeftCol, mb.LowerRow, mb.RightCol); }
+int16_t CheckMouseButton(const MBData* mb) {
+  if (mb == nullptr) return MOUSE_EVENT;
+  return tazu::dialog::PressCheck(mb->UpperRow, mb->LeftCol, mb->LowerRow, mb->RightCol);
+}
+
+namespace {
 
 // Keys come before the mouse on every pass.  A press is not acknowledged
 // here: MSE_LPress stays 1 until the release.
 int16_t Active(MBData& mb) {
   mb.Active = 1;
-  Draw(mb);
+  DrawMouseButton(&mb);
   SetCurPos(mb.TextRow, int16_t(mb.TextCol + 2));
   for (bool first = true;; first = false) {
     if (KeyReady() != 0) {
@@ -30,7 +34,7 @@ int16_t Active(MBData& mb) {
       mb.Key = key;
       return tazu::dialog::InKeyList(mb.ExitKeys, key) ? EXIT_KEY : ILLEGAL_KEY;
     }
-    if (tazu::dialog::LeftPress(first) != 0) return Check(mb) == MOUSE_INSIDE ? MOUSE_SELECT : MOUSE_EVENT;
+    if (tazu::dialog::LeftPress(first) != 0) return CheckMouseButton(&mb) == MOUSE_INSIDE ? MOUSE_SELECT : MOUSE_EVENT;
   }
 }
 
@@ -45,12 +49,12 @@ int16_t MouseButton(int16_t msg, MBData* mb) {
       mb->ExitKeys = MouseButtonExitKeys;
       return OK;
     case DRAW:
-      Draw(*mb);
+      DrawMouseButton(mb);
       return OK;
     case ACTIVE:
       return Active(*mb);
     case MOUSE_CHECK:
-      return Check(*mb);
+      return CheckMouseButton(mb);
     case RESET:
       mb->Key = 0;
       mb->Active = 0;

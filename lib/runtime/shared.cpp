@@ -5,6 +5,6 @@
 namespace tazu::runtime {
 
 void SharedSafePoint() { pc::SafePoint(); }
-void SharedPolled(bool changed) { pc::Polled(changed); }
+void SharedPolled(bool changed, const void* which) { pc::Polled(changed, which); }
 
 }  // namespace tazu::runtime

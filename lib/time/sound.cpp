@@ -38,3 +38,5 @@ void Sound(uint16_t frequency) {
   tazu::pc::Out(kTimerData2, uint8_t(divisor));
   tazu::pc::Out(kTimerData2, uint8_t(divisor >> 8));
 }
+
+void Beep() { TSound(440, 10); }

@@ -21,6 +21,21 @@ void StoreCell(uint16_t offset, uint8_t ch, uint8_t attr, bool sync);
 // Whether cell stores wait for the retrace (Retrace is exactly 1).
 inline bool SyncStores() { return VideoInfo.Retrace == 1; }
 
+// Walks a screen-dump array: cell(p) for each (character, attribute) pair,
+// p at its character; new_row() for each lone 0x0A; a character 0 ends it.
+template <typename Byte, typename Cell, typename NewRow>
+void WalkDump(Byte* dump, Cell cell, NewRow new_row) {
+  for (Byte* p = dump; *p != 0;) {
+    if (*p == 0x0A) {
+      new_row();
+      ++p;
+      continue;
+    }
+    cell(p);
+    p += 2;
+  }
+}
+
 // Hides the mouse cursor, fills the video record, and shows the cursor
 // again when the primitive ends.
 class ScreenWrite {

@@ -83,17 +83,13 @@ void ScreenDump(int16_t row, int16_t col, const uint8_t* dump) {
   uint16_t line = CellOffset(row, col);
   uint16_t pos = line;
   bool wait = VideoInfo.Retrace != 0;
-  for (const uint8_t* p = dump; *p; ) {
-    if (*p == 0x0A) {
-      line = uint16_t(line + tazu::video::BytesPerRow());
-      pos = line;
-      ++p;
-      continue;
-    }
-    StoreCell(pos, p[0], p[1], wait);
-    pos = uint16_t(pos + 2);
-    p += 2;
-  }
+  tazu::video::WalkDump(
+      dump,
+      [&](const uint8_t* cell) {
+        StoreCell(pos, cell[0], cell[1], wait);
+        pos = uint16_t(pos + 2);
+      },
+      [&] { pos = line = uint16_t(line + tazu::video::BytesPerRow()); });
 }
 
 void Cls(int16_t attr, int16_t row1, int16_t col1, int16_t row2, int16_t col2) {

@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <chrono>
+
 #include "machine.h"
 #include "pc.h"
 
@@ -20,6 +22,10 @@ uint64_t RealClock::Now() const {
   uint64_t ns = MonotonicNs() - start_ns_;
   // ns * 1193182 / 1e9 without overflow for centuries of uptime.
   return ns / 1000000000ull * pc::kPitHz + (ns % 1000000000ull) * pc::kPitHz / 1000000000ull;
+}
+
+int64_t WallClockNow() {
+  return int64_t(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
 }
 
 uint64_t RealClock::NowMs() const { return pc::HundredthsFromPit(Now()) * 10; }

@@ -1,20 +1,23 @@
 #include "runner.h"
 
+#include <signal.h>
+
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "audio/sound_output.h"
+#include "headless/script.h"
+#include "headless/virtual_host.h"
 #include "machine.h"
 #include "program_name.h"
 #include "record/cast_recorder.h"
-#include "script.h"
-#include "sound_output.h"
-#include "virtual_host.h"
+#include "stop_signals.h"
 #ifdef __EMSCRIPTEN__
-#include "browser_host.h"
+#include "browser/browser_host.h"
 #else
-#include "terminal.h"
-#include "window_host.h"
+#include "terminal/terminal.h"
+#include "window/window_host.h"
 #endif
 
 namespace tazu::host {
@@ -22,7 +25,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kInternalError = 70;
-constexpr int kRecordingFailed = 74;  // the WAV or the cast file could not be written
+constexpr int kWriteFailed = 74;  // the WAV, the cast file or the standard output could not be written
 
 std::ostream& Complain() { return std::cerr << ProgramName() << ": "; }
 
@@ -34,15 +37,64 @@ struct CommandLine {
   std::string record;  // an asciicast file to write, or empty
 };
 
-// The recording asked for, if any: null when there is none or it cannot be
-// created (then false, with the complaint made).
+// The recording asked for, if any: null when there is none, or it cannot be
+// opened, or it is a file the run reads or writes otherwise (then false,
+// with the complaint made).  It is emptied only once the run starts.
 bool OpenRecording(const CommandLine& cl, bool wall_clock, std::unique_ptr<CastRecorder>* cast) {
   if (cl.record.empty()) return true;
   std::string error;
   *cast = CastRecorder::Open(cl.record, wall_clock, &error);
-  if (!*cast) Complain() << error << "\n";
-  return *cast != nullptr;
+  if (!*cast) {
+    Complain() << error << "\n";
+    return false;
+  }
+  const struct {
+    const char* what;
+    std::string path;
+  } others[] = {{"the script", cl.script == "-" ? "" : cl.script},
+                {"the printer's spool", cl.machine.printer},
+                {"the sound recording", cl.machine.sound == pc::SoundMode::kWav ? cl.machine.sound_file : ""}};
+  for (const auto& other : others) {
+    if (other.path.empty() || !(*cast)->IsFile(other.path)) continue;
+    Complain() << "--record=" << cl.record << " is " << other.what << " (" << other.path
+               << "): record to another file\n";
+    cast->reset();
+    return false;
+  }
+  return true;
 }
+
+// While the program runs: a write to a closed pipe or past the file-size
+// limit fails as a write (and is reported as one) instead of killing the
+// process with the terminal still taken.
+class WriteSignalsIgnored {
+ public:
+  WriteSignalsIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &pipe_);
+    sigaction(SIGXFSZ, &ignore, &size_);
+  }
+  ~WriteSignalsIgnored() {
+    sigaction(SIGPIPE, &pipe_, nullptr);
+    sigaction(SIGXFSZ, &size_, nullptr);
+  }
+  WriteSignalsIgnored(const WriteSignalsIgnored&) = delete;
+  WriteSignalsIgnored& operator=(const WriteSignalsIgnored&) = delete;
+
+ private:
+  struct sigaction pipe_ {}, size_ {};
+};
+
+// Headless, a stop signal ends the program at its next wait.
+class HeadlessStopSignals {
+ public:
+  HeadlessStopSignals() { CatchStopSignals(); }
+  ~HeadlessStopSignals() { ReleaseStopSignals(); }
+  HeadlessStopSignals(const HeadlessStopSignals&) = delete;
+  HeadlessStopSignals& operator=(const HeadlessStopSignals&) = delete;
+};
 
 void PrintHelp() {
   std::cout << "usage: " << ProgramName() << " [options]\n"
@@ -124,7 +176,7 @@ int FinishSound(SoundOutput& sound, int code, std::string* message) {
   std::string error;
   if (sound.Finish(&error)) return code;
   *message = ProgramName() + ": " + error + "\n";
-  return code == 0 ? kRecordingFailed : code;
+  return code == 0 ? kWriteFailed : code;
 }
 
 // The same for the screen's recording, if there is one; *message gains why.
@@ -132,7 +184,14 @@ int FinishRecording(RecordingHost* recording, int code, std::string* message) {
   std::string error;
   if (!recording || recording->Close(&error)) return code;
   *message += ProgramName() + ": " + error + "\n";
-  return code == 0 ? kRecordingFailed : code;
+  return code == 0 ? kWriteFailed : code;
+}
+
+// The same for the script's output on standard output (a closed pipe).
+int FinishOutput(int code, std::string* message) {
+  if (std::cout.flush()) return code;
+  *message += ProgramName() + ": could not write the standard output\n";
+  return code == 0 ? kWriteFailed : code;
 }
 
 int RunEntry(ProgramEntry entry) {
@@ -153,15 +212,19 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
     return kUsageError;
   }
   std::vector<ScriptCommand> commands;
-  if (!ParseScript(source, &commands, &error)) {
+  if (!ParseScript(source, &commands, &error, cl.script)) {
     std::cerr << name << ":" << error << "\n";
     return kUsageError;
   }
-  ScriptRunner runner(std::move(commands), name, std::cout, std::cerr);
-  VirtualHost host;
-  host.SetWaitHandler([&runner](VirtualHost& h, uint64_t deadline) { runner.OnWait(h, deadline); });
   std::unique_ptr<CastRecorder> cast;
   if (!OpenRecording(cl, false, &cast)) return kUsageError;
+  ScriptRunner runner(std::move(commands), name, std::cout, std::cerr);
+  VirtualHost host;
+  HeadlessStopSignals stop_signals;
+  host.SetWaitHandler([&runner](VirtualHost& h, uint64_t deadline) {
+    if (int sig = StopSignal()) throw StopProgram(128 + sig, "ended by a signal");
+    runner.OnWait(h, deadline);
+  });
   std::unique_ptr<RecordingHost> recording;
   if (cast) recording = std::make_unique<RecordingHost>(host, std::move(cast));
   pc::Boot(cl.machine, recording ? static_cast<pc::Host*>(recording.get()) : &host);
@@ -171,6 +234,7 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
     Complain() << "" << error << "\n";
     return kUsageError;
   }
+  if (recording) recording->Start();
   int code;
   try {
     code = RunEntry(entry);
@@ -179,6 +243,7 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
     error.clear();
     code = FinishSound(*sound, stop.exit_code, &error);
     code = FinishRecording(recording.get(), code, &error);
+    code = FinishOutput(code, &error);
     pc::Shutdown();
     std::cerr << error;
     return code;
@@ -190,6 +255,7 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   error.clear();
   code = FinishSound(*sound, runner.Finish(code), &error);
   code = FinishRecording(recording.get(), code, &error);
+  code = FinishOutput(code, &error);
   pc::Shutdown();
   std::cerr << error;
   return code;
@@ -220,6 +286,7 @@ int RunOnRealHost(const CommandLine& cl, ProgramEntry entry) {
     Complain() << "" << error << "\n";
     return kUsageError;
   }
+  if (recording) recording->Start();
   int code;
   try {
     code = RunEntry(entry);
@@ -248,6 +315,7 @@ int RunProgram(int argc, char** argv, ProgramEntry entry) {
   CommandLine cl;
   int exit_code = 0;
   if (!Parse(argc, argv, &cl, &exit_code)) return exit_code;
+  WriteSignalsIgnored write_signals;
   if (cl.headless) return RunHeadless(cl, entry);
 #ifdef __EMSCRIPTEN__
   int code = RunOnRealHost<BrowserHost>(cl, entry);

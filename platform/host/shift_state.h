@@ -12,8 +12,8 @@
 #include <optional>
 #include <string_view>
 
-#include "key_decoder.h"
 #include "key_names.h"
+#include "terminal/key_decoder.h"
 
 namespace tazu::host {
 

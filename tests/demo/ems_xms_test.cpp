@@ -22,15 +22,9 @@ struct Machine {
   const char* umb;
 };
 
-std::string Cells(tazu::HeadlessMachine& pc, int row, int col, int count) {
-  std::string text;
-  for (int c = col; c < col + count; ++c) text += char(pc.Char(row, c));
-  return text;
-}
-
 // The value written at column 50 of a row, up to the box's blank margin.
 std::string ValueAt(tazu::HeadlessMachine& pc, int row) {
-  std::string value = Cells(pc, row, 50, 12);
+  std::string value = pc.Text(row, 50, 12);
   return value.substr(0, value.find("  "));
 }
 
@@ -48,7 +42,7 @@ TEST_P(EmsXmsReport, ShowsWhatTheManagersReport) {
   EXPECT_EQ(ValueAt(pc, 15), m.xms_free);
   EXPECT_EQ(ValueAt(pc, 16), m.hma);
   EXPECT_EQ(ValueAt(pc, 17), m.umb);
-  EXPECT_EQ(Cells(pc, 19, 37, 6), "< OK >");
+  EXPECT_EQ(pc.Text(19, 37, 6), "< OK >");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,12 +11,6 @@
 
 namespace {
 
-std::string Cells(tazu::HeadlessMachine& pc, int row, int col, int count) {
-  std::string text;
-  for (int c = col; c < col + count; ++c) text += char(pc.Char(row, c));
-  return text;
-}
-
 // Keys at given times: through the two introductions, a recording of "hi"
 // under Alt-A, its replay, and Enter in the field.
 void RecordAndLeave(tazu::HeadlessMachine& pc) {
@@ -29,7 +23,7 @@ TEST(MacrosDemo, LeavesNoTrapIdleFunctionOrMacroBehind) {
   tazu::HeadlessMachine pc;
   RecordAndLeave(pc);
   MacrosDemo();
-  EXPECT_EQ(Cells(pc, 3, 0, 7), "  hihi ");
+  EXPECT_EQ(pc.Text(3, 0, 7), "  hihi ");
   EXPECT_EQ(MCR_MacroExist(K_ALT_A), 0);
   EXPECT_EQ(pc.CursorShape(), "hidden");
   // F1, Ctrl+F1 and F10 now reach the program as keys; the idle function
@@ -47,7 +41,7 @@ TEST(MacrosDemo, LeavesNoTrapIdleFunctionOrMacroBehind) {
   }
   pc.Wait(100);
   EXPECT_EQ(KeyReady(), 0);
-  EXPECT_EQ(Cells(pc, 23, 21, 9), "untouched");
+  EXPECT_EQ(pc.Text(23, 21, 9), "untouched");
 }
 
 TEST(MacrosDemo, ASecondVisitStartsWithoutTheFirstVisitsMacros) {
@@ -60,7 +54,7 @@ TEST(MacrosDemo, ASecondVisitStartsWithoutTheFirstVisitsMacros) {
   uint32_t at = now + 300;
   for (uint16_t key : keys) pc.KeyAfter(at += 100, key);
   MacrosDemo();
-  EXPECT_EQ(Cells(pc, 3, 0, 5), "  zz ");
+  EXPECT_EQ(pc.Text(3, 0, 5), "  zz ");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "main_menu.h"
 #include "pc.h"
 #include "tazu.h"
+#include "tazu/tour.h"
 #include "tazupc.h"
-#include "tour.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void LookAtTheScreen(tazu::pc::Regs&) {
   }
 }
 
-void Record(int16_t item) {
+void Record(int16_t, int16_t item) {
   runs.push_back({item, machine->Hundredths(), machine->Screen() == main_screen});
   // Something of its own the main screen must cover again.
   WriteScreen(0x4F, 12, 30, "DEMONSTRATION");

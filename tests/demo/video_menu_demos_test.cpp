@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "boxes/screen_fixture.h"
 #include "break_question.h"
 #include "desktop.h"
 #include "machine.h"
 #include "main_menu.h"
 #include "menu/menu_demos.h"
 #include "pc.h"
+#include "support/screen_fixture.h"
 #include "tazu.h"
 #include "tazupc.h"
 #include "video/video_demos.h"
 
 namespace {
 
-using boxes_test::Snapshot;
+using screen_test::Snapshot;
 
 // The library as the program's start-up leaves it, and the main screen.
 void StartLikeTheProgram() {
@@ -58,7 +58,7 @@ void PressEnterAtEveryWait(tazu::HeadlessMachine& pc, std::function<void()> watc
 void StopPressing() { MCR_UnregisterBackF(); }
 
 // The main screen as the user sees it, without the mouse cursor.
-std::vector<boxes_test::Cell> MainScreen(tazu::HeadlessMachine& pc) {
+std::vector<screen_test::Cell> MainScreen(tazu::HeadlessMachine& pc) {
   HideMouse();
   auto cells = Snapshot(pc);
   ShowMouse();

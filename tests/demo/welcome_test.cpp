@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "answers.h"
+#include "support/tone_measure.h"
+#include "support/wav_read.h"
 #include "tazu.h"
-#include "time/tone_measure.h"
-#include "time/wav_read.h"
 #include "welcome/stages.h"
 #include "welcome/tune.h"
 #include "welcome/welcome.h"
@@ -93,6 +93,25 @@ void ExpectTheTune(const std::vector<MeasuredTone>& tones, size_t count) {
   for (size_t i = 0; i < count; ++i) EXPECT_NEAR(tones[1 + i].hz, Sounding(notes[i].Frequency), 1.0) << "note " << i;
 }
 
+// Each note sounds for its length rounded up to whole ticks of the DOS
+// clock it is timed by, and the next one follows at once.
+void ExpectNotesJoined(const std::vector<MeasuredTone>& tones) {
+  std::vector<TuneNote> notes = Notes();
+  ASSERT_EQ(tones.size(), 1 + notes.size());
+  constexpr double kTick = 65536.0 / 1193182.0;
+  for (size_t i = 0; i < notes.size(); ++i) {
+    const MeasuredTone& t = tones[1 + i];
+    double ticks = std::ceil(notes[i].Duration / (100 * kTick));
+    EXPECT_NEAR(t.seconds, ticks * kTick, 1.0 / t.hz + 0.001) << "note " << i;
+    if (i + 1 < notes.size()) {
+      EXPECT_LE(tones[2 + i].start - (t.start + t.seconds), 0.001) << "silence after note " << i;
+    }
+  }
+  double whole = tones.back().start + tones.back().seconds - tones[1].start;
+  EXPECT_GE(whole, 26.2);
+  EXPECT_LE(whole, 29.0);
+}
+
 // The colour the updater's notes have at each call, from its tick table.
 uint8_t NoteColourAt(uint16_t call) {
   constexpr std::pair<uint16_t, uint8_t> kFrom[] = {{400, 0x70}, {360, 0x75}, {320, 0x7E}, {280, 0x7B},
@@ -134,7 +153,9 @@ TEST(WelcomeMusic, TheWholeTunePlaysWhileTheScreenIsUpdated) {
     WelcomeScreen();
     EXPECT_TRUE(user.Done());
   }
-  ExpectTheTune(Tones(path), 207);
+  std::vector<MeasuredTone> tones = Tones(path);
+  ExpectTheTune(tones, 207);
+  ExpectNotesJoined(tones);
   // Twenty calls: twenty notes from each end of rows 1 and 23; 39 fill them.
   EXPECT_EQ(row1_half, 80);
   EXPECT_EQ(row1_full, 2 * 78);

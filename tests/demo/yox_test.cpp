@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "answers.h"
-#include "boxes/screen_fixture.h"
 #include "others/yox_data.h"
+#include "support/screen_fixture.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "tazupc.h"
@@ -21,9 +21,8 @@ int TazuMain();
 
 namespace {
 
-using boxes_test::Cell;
-using boxes_test::Snapshot;
-using boxes_test::Text;
+using screen_test::Cell;
+using screen_test::Snapshot;
 
 constexpr uint16_t kAltO = 0x1800;
 const char* const kMainText = "To select from the pull-down menu:";
@@ -63,7 +62,7 @@ struct ShowRun {
         return;
       case kRunning:
         if (Shows(*pc, "TAZU's Screen Generator")) show_seen = true;
-        if (Text(*pc, 14, 9, 21) == "Change block color...") {
+        if (pc->Text(14, 9, 21) == "Change block color...") {
           const uint8_t inside = pc->Attr(5, 47);
           if (block_colours.empty() || block_colours.back() != inside) block_colours.push_back(inside);
         }
@@ -118,7 +117,7 @@ TEST_P(YoxOnEachAdapter, RunsFromItsItemAndGivesTheMainScreenBackExactly) {
   ASSERT_TRUE(run.show_seen);
   ASSERT_EQ(run.phase, ShowRun::kLeaving) << "the main screen did not come back";
   EXPECT_TRUE(run.before == run.after) << "changed cells: "
-                                       << boxes_test::Changed(run.before, run.after, 80).size();
+                                       << screen_test::Changed(run.before, run.after, 80).size();
   // A key at every wait: no pause runs on (the shortest pause that would
   // be seen here is a second); only the tones and growing boxes take time.
   EXPECT_LT(run.longest_wait, 100u) << "hundredths of virtual time between two keys";
@@ -170,10 +169,10 @@ TEST(YoxColourChart, LabelsEachBoxWithItsAttribute) {
   for (int r = 1; r + 1 < 25; ++r)
     for (int c = 0; c + 3 < 80; ++c) {
       if (pc.Char(r, c) != 0xBA || pc.Char(r, c + 3) != 0xBA) continue;
-      const int attr = std::stoi(Text(pc, r, c + 1, 2), nullptr, 16);
-      SCOPED_TRACE(Text(pc, r, c + 1, 2));
-      EXPECT_EQ(Text(pc, r - 1, c, 4), "\xC9\xCD\xCD\xBB");
-      EXPECT_EQ(Text(pc, r + 1, c, 4), "\xC8\xCD\xCD\xBC");
+      const int attr = std::stoi(pc.Text(r, c + 1, 2), nullptr, 16);
+      SCOPED_TRACE(pc.Text(r, c + 1, 2));
+      EXPECT_EQ(pc.Text(r - 1, c, 4), "\xC9\xCD\xCD\xBB");
+      EXPECT_EQ(pc.Text(r + 1, c, 4), "\xC8\xCD\xCD\xBC");
       for (int dr = -1; dr <= 1; ++dr)
         for (int dc = 0; dc < 4; ++dc) EXPECT_EQ(pc.Attr(r + dr, c + dc), attr);
       EXPECT_NE(attr >> 4, attr & 0x0F);
@@ -182,17 +181,23 @@ TEST(YoxColourChart, LabelsEachBoxWithItsAttribute) {
   EXPECT_EQ(labels.size(), 8u * 16 - 8);
 }
 
-// The menu listing is source code a program could use as it stands: it
-// compiles against the library's headers.
-TEST(YoxListings, TheMenuListingCompilesAgainstTheLibrarysHeaders) {
+// Both listings are source code a program could use as it stands: they
+// compile against the library's headers.  (tests/package/listings_test.sh
+// builds and runs them off the installed program's screens.)
+TEST(YoxListings, EachListingCompilesAgainstTheLibrarysHeaders) {
+  const std::pair<const char*, std::span<const char* const>> listings[] = {{"screen1", yox::kMenuListing},
+                                                                           {"screen2", yox::kFormListing}};
   tazu::test::TempDir dir;
-  const std::string file = dir.path() + "/screen1.cpp";
-  {
-    std::ofstream out(file);
-    for (const char* line : yox::kMenuListing) out << line << '\n';
+  for (const auto& [name, listing] : listings) {
+    const std::string file = dir.path() + "/" + name + ".cpp";
+    {
+      std::ofstream out(file);
+      for (const char* line : listing) out << line << '\n';
+    }
+    const std::string command =
+        std::string(TAZU_CXX) + " -std=c++20 -fsyntax-only -Wall -Wextra -I" + TAZU_INCLUDE_DIR + " " + file;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
-  const std::string command = std::string(TAZU_CXX) + " -std=c++20 -fsyntax-only -I" + TAZU_INCLUDE_DIR + " " + file;
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "dialog/mouse_timeline.h"
+#include "support/mouse_press.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
 
 namespace {
+
+using tazu::test::Press;
 
 using tazu::test::MouseTimeline;
 
@@ -21,16 +24,6 @@ struct CalendarTest : ::testing::Test {
 
   void SetUp() override { Calendar(INIT, &cal); }
 
-  std::string Cells(int row, int col, int n) {
-    std::string s;
-    for (int c = col; c < col + n; ++c) s += char(pc.Char(row, c));
-    return s;
-  }
-  void Press(int16_t col, int16_t row) {
-    MSE_LpX.Store(col);
-    MSE_LpY.Store(row);
-    MSE_LPress.Store(1);
-  }
   void SetDate(int16_t month, int16_t day, int16_t year) { cal.Month = month, cal.Day = day, cal.Year = year; }
 };
 
@@ -123,7 +116,7 @@ TEST_F(CalendarTest, KeysMoveTheDate) {
     EXPECT_EQ(pc.Attr(pc.CursorRow(), pc.CursorCol()), 0x70);
     char number[8];
     std::snprintf(number, sizeof number, "%2d", c.to_day);
-    EXPECT_EQ(Cells(pc.CursorRow(), pc.CursorCol(), 2), number);
+    EXPECT_EQ(pc.Text(pc.CursorRow(), pc.CursorCol(), 2), number);
   }
 }
 
@@ -200,15 +193,15 @@ TEST_F(CalendarTest, AHeldArrowRepeatsAtItsPace) {
   EXPECT_GE(steps, 3);
   EXPECT_LE(steps, 5);
   EXPECT_EQ(cal.Year, 1992 + steps);
-  EXPECT_EQ(Cells(6, 48, 4), std::to_string(cal.Year));
+  EXPECT_EQ(pc.Text(6, 48, 4), std::to_string(cal.Year));
 }
 
 TEST_F(CalendarTest, SpanishNamesAndHeader) {
   cal.Language = 1;
   SetDate(9, 1, 1992);
   Calendar(DRAW, &cal);
-  EXPECT_EQ(Cells(6, 28, 20), "SEPTIEMBRE          ");
-  EXPECT_EQ(Cells(8, 25, 30), "  Dom Lun Mar Mie Jue Vie Sab ");
+  EXPECT_EQ(pc.Text(6, 28, 20), "SEPTIEMBRE          ");
+  EXPECT_EQ(pc.Text(8, 25, 30), "  Dom Lun Mar Mie Jue Vie Sab ");
   const char* months[] = {"ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JUNIO", "JULIO",
                           "AGOSTO", "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
   for (int16_t m = 1; m <= 12; ++m) {
@@ -216,7 +209,7 @@ TEST_F(CalendarTest, SpanishNamesAndHeader) {
     pc.Key(K_LEFT);  // redraws the month
     Calendar(ACTIVE, &cal);
     std::string name = months[m - 1];
-    EXPECT_EQ(Cells(6, 28, 20), name + std::string(20 - name.size(), ' '));
+    EXPECT_EQ(pc.Text(6, 28, 20), name + std::string(20 - name.size(), ' '));
   }
 }
 
@@ -229,21 +222,21 @@ TEST_F(CalendarTest, UserNamesApplyToEveryUserCalendar) {
   C_SetUserLang(&cal, &names);
   EXPECT_EQ(cal.Language, 3);
   Calendar(DRAW, &cal);
-  EXPECT_EQ(Cells(6, 28, 8), "FEVRIER ");
-  EXPECT_EQ(Cells(8, 25, 30), names.DayHeader);
+  EXPECT_EQ(pc.Text(6, 28, 8), "FEVRIER ");
+  EXPECT_EQ(pc.Text(8, 25, 30), names.DayHeader);
   CalData other;
   Calendar(INIT, &other);
   other.LeftCol = 0;
   other.Language = 2;
   Calendar(DRAW, &other);
-  EXPECT_EQ(Cells(6, 4, 8), "FEVRIER ");
+  EXPECT_EQ(pc.Text(6, 4, 8), "FEVRIER ");
 }
 
 TEST_F(CalendarTest, WithoutUserNamesAUserLanguageShowsEnglish) {
   cal.Language = 2;
   Calendar(DRAW, &cal);
-  EXPECT_EQ(Cells(6, 28, 9), "FEBRUARY ");
-  EXPECT_EQ(Cells(8, 25, 30), "  Sun Mon Tue Wed Thu Fri Sat ");
+  EXPECT_EQ(pc.Text(6, 28, 9), "FEBRUARY ");
+  EXPECT_EQ(pc.Text(8, 25, 30), "  Sun Mon Tue Wed Thu Fri Sat ");
 }
 
 // A month or year out of range is drawn as today.
@@ -301,16 +294,16 @@ TEST_F(CalendarTest, TheGridIsRebuiltForAnotherCalendarOrMonth) {
   Calendar(INIT, &left);
   left.LeftCol = 0;
   Calendar(DRAW, &left);
-  EXPECT_EQ(Cells(10, 27, 2), " 1");
+  EXPECT_EQ(pc.Text(10, 27, 2), " 1");
   cal.Month = 3;  // March 1, 1992 was a Sunday
   Calendar(DRAW, &cal);
-  EXPECT_EQ(Cells(10, 27, 2), " 1");
-  EXPECT_EQ(Cells(10, 51, 2), " 7");
+  EXPECT_EQ(pc.Text(10, 27, 2), " 1");
+  EXPECT_EQ(pc.Text(10, 51, 2), " 7");
   cal.UpperRow = 6;
   cal.LeftCol = 30;
   cal.Day = 1;
   Calendar(DRAW, &cal);
-  EXPECT_EQ(Cells(11, 33, 2), " 1");
+  EXPECT_EQ(pc.Text(11, 33, 2), " 1");
   pc.Key(K_RIGHT);
   Calendar(ACTIVE, &cal);
   EXPECT_EQ(pc.Attr(11, 37), 0x70) << "March 2 at the moved box";

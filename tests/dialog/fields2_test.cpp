@@ -8,11 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "support/mouse_press.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
 
 namespace {
+
+using tazu::test::Press;
 
 // What a check function saw: the field, the turn's code and key, and the
 // cursor shape at that moment.
@@ -77,16 +80,7 @@ struct Form : ::testing::Test {
     info.Index = start;
     Fields2(ACTIVE, fields, &info);
   }
-  void Press(int16_t col, int16_t row) {
-    MSE_LpX.Store(col);
-    MSE_LpY.Store(row);
-    MSE_LPress.Store(1);
-  }
-  std::string Cells(int row, int col, int n) {
-    std::string s;
-    for (int c = col; c < col + n; ++c) s += char(pc.Char(row, c));
-    return s;
-  }
+
 };
 
 TEST_F(Form, DrawResetsCountsPaintsAndInstallsTheDefaultCheck) {
@@ -105,10 +99,10 @@ TEST_F(Form, DrawResetsCountsPaintsAndInstallsTheDefaultCheck) {
   EXPECT_EQ(ti.Key, 0);
   EXPECT_EQ(sl.Key, 0);
   EXPECT_EQ(sl.Count, 2) << "Select was drawn with its options";
-  EXPECT_EQ(Cells(2, 2, 5), "Name:");
-  EXPECT_EQ(Cells(5, 10, 10), "( ) Member");
-  EXPECT_EQ(Cells(8, 10, 8), "( ) Blue");
-  EXPECT_EQ(Cells(10, 10, 6), "[ OK ]");
+  EXPECT_EQ(pc.Text(2, 2, 5), "Name:");
+  EXPECT_EQ(pc.Text(5, 10, 10), "( ) Member");
+  EXPECT_EQ(pc.Text(8, 10, 8), "( ) Blue");
+  EXPECT_EQ(pc.Text(10, 10, 6), "[ OK ]");
 
   // REDRAW paints without resetting.
   le_name.Cursor = 4;

@@ -42,9 +42,7 @@ struct Field : ::testing::Test {
 
   // The input area as the screen shows it.
   std::string Area() {
-    std::string s;
-    for (int c = 10; c < 10 + le.Width; ++c) s += char(pc.Char(5, c));
-    return s;
+    return pc.Text(5, 10, le.Width);
   }
 
   int16_t Put(uint16_t key) { return LineEditor(PUT_KEY, &le, int16_t(key)); }

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "dialog/mouse_timeline.h"
+#include "support/mouse_press.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
 
 namespace {
+
+using tazu::test::Press;
 
 using tazu::test::MouseTimeline;
 
@@ -44,12 +47,6 @@ struct ListMouse : ::testing::Test {
   // 50 items in two columns of 13 with a bar: arrows at 1 and 26, thumb at 2.
   void OpenFifty(bool with_tags = false) { Open(50, 27, with_tags); }
 
-  // A press put straight into the event words, the button still down.
-  void Press(int16_t col, int16_t row) {
-    MSE_LpX.Store(col);
-    MSE_LpY.Store(row);
-    MSE_LPress.Store(1);
-  }
 };
 
 TEST_F(ListMouse, APressChoosesTheItemUnderIt) {

@@ -47,11 +47,6 @@ struct ListWindowTest : ::testing::Test {
   // of 18 and a bar on row 12.
   void OpenFifty() { Open(50, 12, 2, 0, 12, 27); }
 
-  std::string Cells(int row, int col, int len) {
-    std::string s;
-    for (int i = 0; i < len; ++i) s += char(pc.Char(row, col + i));
-    return s;
-  }
 };
 
 TEST_F(ListWindowTest, InitTakesTheDefaults) {
@@ -83,10 +78,10 @@ TEST_F(ListWindowTest, ThirtyItemsInSixColumns) {
   EXPECT_EQ(lw.PageSize, 54);
   EXPECT_EQ(lw.HThumb, -1) << "all columns fit: no bar";
   EXPECT_EQ(pc.Char(12, 1), 0xC4);
-  EXPECT_EQ(Cells(4, 14, 13), "Item 10..... ");
-  EXPECT_EQ(Cells(3, 1, 13), "Item 0...... ");
-  EXPECT_EQ(Cells(5, 40, 12), "Item 29.....");
-  EXPECT_EQ(Cells(6, 40, 13), std::string(13, ' ')) << "past the end of the list";
+  EXPECT_EQ(pc.Text(4, 14, 13), "Item 10..... ");
+  EXPECT_EQ(pc.Text(3, 1, 13), "Item 0...... ");
+  EXPECT_EQ(pc.Text(5, 40, 12), "Item 29.....");
+  EXPECT_EQ(pc.Text(6, 40, 13), std::string(13, ' ')) << "past the end of the list";
   EXPECT_EQ(pc.Attr(3, 1), 0x70);
   EXPECT_EQ(pc.Attr(3, 13), 0x70) << "the separator belongs to the item";
   EXPECT_EQ(pc.Attr(3, 14), 0x07);
@@ -124,7 +119,7 @@ TEST_F(ListWindowTest, FixedWidthKeepsTheCallersWidth) {
   ListWindow(DRAW, &lw);
   EXPECT_EQ(lw.ColWidth, 20);
   EXPECT_EQ(lw.VisibleCols, 3);
-  EXPECT_EQ(Cells(3, 21, 6), "Item 9");
+  EXPECT_EQ(pc.Text(3, 21, 6), "Item 9");
 
   lw.FixedWidth = 0;  // without it the width follows the list again
   ListWindow(DRAW_BORDER, &lw);
@@ -224,8 +219,8 @@ TEST_F(ListWindowTest, EdgesOfTheMoves) {
   EXPECT_EQ(ListWindow(POSITION_END, &lw), NEW_POSITION);
   EXPECT_EQ(lw.Top, 36);
   EXPECT_EQ(lw.Position, 49);
-  EXPECT_EQ(Cells(11, 14, 7), std::string(7, ' ')) << "past the end";
-  EXPECT_EQ(Cells(7, 14, 7), "Item 49");
+  EXPECT_EQ(pc.Text(11, 14, 7), std::string(7, ' ')) << "past the end";
+  EXPECT_EQ(pc.Text(7, 14, 7), "Item 49");
 }
 
 TEST_F(ListWindowTest, PositionSetScrollsByWholeColumns) {
@@ -249,8 +244,8 @@ TEST_F(ListWindowTest, PositionSetScrollsByWholeColumns) {
     EXPECT_EQ(pc.CursorRow(), 3 + (c.position - c.top) % 9) << c.target;
     EXPECT_EQ(pc.CursorCol(), 1 + (c.position - c.top) / 9 * 13) << c.target;
   }
-  EXPECT_EQ(Cells(3, 1, 7), "Item 9.");
-  EXPECT_EQ(Cells(3, 14, 7), "Item 18");
+  EXPECT_EQ(pc.Text(3, 1, 7), "Item 9.");
+  EXPECT_EQ(pc.Text(3, 14, 7), "Item 18");
 }
 
 TEST_F(ListWindowTest, AQuickMoveRewritesOnlyTheTwoItems) {
@@ -332,14 +327,14 @@ TEST_F(ListWindowTest, TitleClsResetAndOtherMessages) {
   lw.Title = "Names";
   lw.TitleColor = 0x0E;
   ListWindow(DRAW_BORDER, &lw);
-  EXPECT_EQ(Cells(2, 11, 5), "Names");  // 1 + (26 - 5) / 2
+  EXPECT_EQ(pc.Text(2, 11, 5), "Names");  // 1 + (26 - 5) / 2
   EXPECT_EQ(pc.Attr(2, 11), 0x0E);
 
   EXPECT_EQ(ListWindow(CLS, &lw), OK);
-  EXPECT_EQ(Cells(3, 1, 26), std::string(26, ' '));
+  EXPECT_EQ(pc.Text(3, 1, 26), std::string(26, ' '));
   EXPECT_EQ(pc.Char(3, 0), 0xB3) << "the frame stays";
   EXPECT_EQ(ListWindow(WRITE, &lw), OK);
-  EXPECT_EQ(Cells(3, 1, 6), "Item 0");
+  EXPECT_EQ(pc.Text(3, 1, 6), "Item 0");
 
   for (int16_t msg : {PAGE_UP, PAGE_DOWN, REMEASURE, int16_t(200)}) {
     EXPECT_EQ(ListWindow(msg, &lw), OK) << msg;
@@ -441,14 +436,14 @@ TEST_F(ListWindowTest, ItemsWiderThanTheWindowAreCutAtTheFrame) {
   Open(12, 40, 5, 10, 10, 20);
   EXPECT_EQ(lw.ColWidth, 9);
   EXPECT_EQ(lw.VisibleCols, 1);
-  EXPECT_EQ(Cells(6, 11, 9), "Item 0...");
+  EXPECT_EQ(pc.Text(6, 11, 9), "Item 0...");
   EXPECT_EQ(pc.Char(6, 20), 0xB3);
   EXPECT_EQ(lw.HThumb, 12) << "a bar, since three columns do not fit";
   pc.Key(K_RIGHT);
   EXPECT_EQ(ListWindow(ACTIVE, &lw), NEW_POSITION);
   EXPECT_EQ(lw.Position, 4);
   EXPECT_EQ(lw.Top, 4);
-  EXPECT_EQ(Cells(6, 11, 9), "Item 4...");
+  EXPECT_EQ(pc.Text(6, 11, 9), "Item 4...");
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "support/mouse_press.h"
 #include "tazu.h"
 #include "tazupc.h"
 
 namespace {
+
+using tazu::test::Press;
 
 struct SmallWindow : ::testing::Test {
   tazu::HeadlessMachine pc{{"--adapter=vga"}};
@@ -19,11 +22,6 @@ struct SmallWindow : ::testing::Test {
     sw.UpperRow = 5, sw.LeftCol = 20, sw.LowerRow = 10, sw.RightCol = 30;
     sw.Items = fruit;
     sw.TagColor = 0x4F;
-  }
-  std::string Cells(int row, int col, int len) {
-    std::string s;
-    for (int i = 0; i < len; ++i) s += char(pc.Char(row, col + i));
-    return s;
   }
 };
 
@@ -72,27 +70,27 @@ TEST_F(SmallWindow, TitleIsCentredAndNotClipped) {
   sw.TitleColor = 0x0E;
   ScrollWindow(DRAW, &sw);
   // 21 + (9 - 5) / 2 = 23
-  EXPECT_EQ(Cells(5, 23, 5), "Fruit");
+  EXPECT_EQ(pc.Text(5, 23, 5), "Fruit");
   EXPECT_EQ(pc.Attr(5, 23), 0x0E);
   EXPECT_EQ(pc.Char(5, 22), 0xC4);
 
   sw.Title = "A title much too long";  // 21 characters: 21 + (9 - 21) / 2 = 15
   ScrollWindow(DRAW_BORDER, &sw);
-  EXPECT_EQ(Cells(5, 15, 21), "A title much too long");
+  EXPECT_EQ(pc.Text(5, 15, 21), "A title much too long");
 }
 
 TEST_F(SmallWindow, NoFrameWithANegativeBoxType) {
   WriteScreen(0x07, 5, 20, "###########");
   sw.BoxType = -1;
   ScrollWindow(DRAW, &sw);
-  EXPECT_EQ(Cells(5, 20, 11), "###########");
-  EXPECT_EQ(Cells(6, 21, 5), "Apple");
+  EXPECT_EQ(pc.Text(5, 20, 11), "###########");
+  EXPECT_EQ(pc.Text(6, 21, 5), "Apple");
 }
 
 TEST_F(SmallWindow, ClsResetRemeasureAndBarChars) {
   ScrollWindow(DRAW, &sw);
   EXPECT_EQ(ScrollWindow(CLS, &sw), OK);
-  EXPECT_EQ(Cells(6, 21, 9), std::string(9, ' '));
+  EXPECT_EQ(pc.Text(6, 21, 9), std::string(9, ' '));
   EXPECT_EQ(pc.Char(6, 20), 0xB3) << "the frame stays";
 
   const char* longer[] = {"1", "2", "3", "4", "5", "6", nullptr};
@@ -148,11 +146,7 @@ TEST_F(SmallWindow, MoveToFollowsTheFirstLetter) {
 // Presses put straight into the event words, as the mouse routine leaves
 // them, with the button still down.
 struct PressTest : SmallWindow {
-  void Press(int16_t col, int16_t row) {
-    MSE_LpX.Store(col);
-    MSE_LpY.Store(row);
-    MSE_LPress.Store(1);
-  }
+
 };
 
 TEST_F(PressTest, OutsideTheFrameTheCallerGetsThePress) {

@@ -43,8 +43,7 @@ struct ListFixture : ::testing::Test {
 
   // Text row k of the window as CP437 bytes, trailing blanks removed.
   std::string Line(int k) {
-    std::string s;
-    for (int c = 11; c < 40; ++c) s += char(pc.Char(3 + k, c));
+    std::string s = pc.Text(3 + k, 11, 29);
     return s.erase(s.find_last_not_of(' ') + 1);
   }
 };

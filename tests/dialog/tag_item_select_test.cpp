@@ -4,29 +4,20 @@
 #include <string>
 
 #include "dialog/mouse_timeline.h"
+#include "support/mouse_press.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
 
 namespace {
 
+using tazu::test::Press;
+
 using tazu::test::MouseTimeline;
 
 struct Elements : ::testing::Test {
   tazu::HeadlessMachine pc{{"--adapter=vga"}};
 
-  // A press put straight into the event words, as the mouse routine leaves
-  // it.
-  void Press(int16_t col, int16_t row) {
-    MSE_LpX.Store(col);
-    MSE_LpY.Store(row);
-    MSE_LPress.Store(1);
-  }
-  std::string Cells(int row, int col, int n) {
-    std::string s;
-    for (int c = col; c < col + n; ++c) s += char(pc.Char(row, c));
-    return s;
-  }
 };
 
 // ------------------------------------------------------------- TagItem
@@ -46,11 +37,11 @@ TEST_F(TagItemTest, InitAndTheMarkAsDrawn) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(ti.ExitKeys[i], keys[i]);
   ti.Color = 0x1E;
   TagItem(DRAW, &ti);
-  EXPECT_EQ(Cells(4, 10, 9), "( ) Print");
+  EXPECT_EQ(pc.Text(4, 10, 9), "( ) Print");
   EXPECT_EQ(pc.Attr(4, 14), 0x1E);
   ti.Tagged = 1;
   TagItem(DRAW, &ti);
-  EXPECT_EQ(Cells(4, 10, 3), "(\xFB)");
+  EXPECT_EQ(pc.Text(4, 10, 3), "(\xFB)");
 }
 
 TEST_F(TagItemTest, SpaceTogglesWithoutReturningAndF1IsIllegal) {
@@ -59,7 +50,7 @@ TEST_F(TagItemTest, SpaceTogglesWithoutReturningAndF1IsIllegal) {
   EXPECT_EQ(TagItem(ACTIVE, &ti), ILLEGAL_KEY);
   EXPECT_EQ(ti.Key, K_F1);
   EXPECT_EQ(ti.Tagged, 1);
-  EXPECT_EQ(Cells(4, 10, 3), "(\xFB)");
+  EXPECT_EQ(pc.Text(4, 10, 3), "(\xFB)");
   EXPECT_EQ(pc.CursorRow(), 4);
   EXPECT_EQ(pc.CursorCol(), 11);
   pc.Key(K_TAB);
@@ -118,10 +109,10 @@ TEST_F(SelectTest, DrawCountsAndMarksTheChoice) {
   sl.Selected = 1;
   EXPECT_EQ(Select(DRAW, options, &sl), 3);
   EXPECT_EQ(sl.Count, 3);
-  EXPECT_EQ(Cells(5, 10, 6), "Colour");
-  EXPECT_EQ(Cells(6, 10, 7), "( ) Red");
-  EXPECT_EQ(Cells(7, 10, 9), "(\xFB) Green");
-  EXPECT_EQ(Cells(8, 30, 8), "( ) Blue");
+  EXPECT_EQ(pc.Text(5, 10, 6), "Colour");
+  EXPECT_EQ(pc.Text(6, 10, 7), "( ) Red");
+  EXPECT_EQ(pc.Text(7, 10, 9), "(\xFB) Green");
+  EXPECT_EQ(pc.Text(8, 30, 8), "( ) Blue");
   SLOption none[] = {{0, 0, nullptr}};
   EXPECT_EQ(Select(DRAW, none, &sl), 0);
   EXPECT_EQ(Select(ACTIVE, none, &sl), NO_ITEMS);

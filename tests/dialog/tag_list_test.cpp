@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "support/mouse_press.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
 
 namespace {
+
+using tazu::test::Press;
 
 constexpr uint16_t kLook = K_F9;  // a trap key: notes which button shows active
 
@@ -49,16 +52,7 @@ struct TagListTest : ::testing::Test {
     for (uint16_t k : keys) pc.Key(k);
     return TagList2(TL_RUN, &tl);
   }
-  void Press(int16_t col, int16_t row) {
-    MSE_LpX.Store(col);
-    MSE_LpY.Store(row);
-    MSE_LPress.Store(1);
-  }
-  std::string Cells(int row, int col, int n) {
-    std::string s;
-    for (int c = col; c < col + n; ++c) s += char(pc.Char(row, c));
-    return s;
-  }
+
 };
 
 // The box, the list frame inside it and the button row, on each screen.
@@ -87,10 +81,10 @@ TEST_F(TagListTest, LayoutOnEveryScreenSize) {
     EXPECT_EQ(pc.Char(l.lower, l.right), 0xBC);
     EXPECT_EQ(pc.Char(l.upper + 1, l.list_left), 0xDA) << "single list frame";
     EXPECT_EQ(pc.Char(l.list_lower, l.list_right), 0xD9);
-    EXPECT_EQ(Cells(l.upper + 2, l.list_left + 1, 6), "Apple ");
+    EXPECT_EQ(pc.Text(l.upper + 2, l.list_left + 1, 6), "Apple ");
     EXPECT_EQ(pc.Attr(l.upper + 2, l.list_left + 1), 0x1F) << "the current line";
-    EXPECT_EQ(Cells(l.button_row, l.left + 5, 6), "\xF0 OK \xF0");
-    EXPECT_EQ(Cells(l.button_row, l.left + 15, 10), "\xF0 CANCEL \xF0");
+    EXPECT_EQ(pc.Text(l.button_row, l.left + 5, 6), "\xF0 OK \xF0");
+    EXPECT_EQ(pc.Text(l.button_row, l.left + 15, 10), "\xF0 CANCEL \xF0");
     EXPECT_EQ(pc.Attr(l.button_row, l.left + 5), 0x70) << "OK shows as the default";
     EXPECT_EQ(pc.Attr(l.button_row, l.left + 15), 0x17);
   }
@@ -183,8 +177,8 @@ TEST_F(TagListTest, ClicksOnTheButtonsOfOtherPrompts) {
   for (const Click& c : clicks) {
     SCOPED_TRACE(c.col);
     Open();
-    EXPECT_EQ(Cells(16, 30, 4), "[S\xA1]");
-    EXPECT_EQ(Cells(16, 38, 12), "[ Cancelar ]");
+    EXPECT_EQ(pc.Text(16, 30, 4), "[S\xA1]");
+    EXPECT_EQ(pc.Text(16, 38, 12), "[ Cancelar ]");
     Press(c.col, 16);
     pc.KeyAfter(30, c.later);
     EXPECT_EQ(TagList2(TL_RUN, &tl), c.result);
@@ -193,13 +187,13 @@ TEST_F(TagListTest, ClicksOnTheButtonsOfOtherPrompts) {
   }
   TL_SetUserLang(nullptr, 0, 0);
   Open();
-  EXPECT_EQ(Cells(16, 31, 6), "\xF0 OK \xF0") << "the defaults are back";
+  EXPECT_EQ(pc.Text(16, 31, 6), "\xF0 OK \xF0") << "the defaults are back";
 }
 
 TEST_F(TagListTest, WithoutItemsOrWithoutADrawThereIsNothingToRun) {
   TagList2(INIT, &tl);
   TagList2(DRAW, &tl);  // Items null: an empty list
-  EXPECT_EQ(Cells(8, 29, 24), std::string(24, ' '));
+  EXPECT_EQ(pc.Text(8, 29, 24), std::string(24, ' '));
   EXPECT_EQ(Run({K_SPACE, K_ENTER}), 0);
   TagList2(RESET, &tl);
   EXPECT_EQ(TagList2(TL_RUN, &tl), -1) << "not drawn since the reset";
@@ -246,7 +240,7 @@ TEST_F(TagListEntries, AnEmptyArrayShowsAnEmptyList) {
   TLEntry none[] = {{0, nullptr}};
   pc.Key(K_ENTER);
   EXPECT_EQ(TagList(0x17, 0x70, none), 0);
-  EXPECT_EQ(Cells(8, 29, 24), std::string(24, ' '));
+  EXPECT_EQ(pc.Text(8, 29, 24), std::string(24, ' '));
   EXPECT_EQ(pc.Char(16, 31), 0xF0);
 }
 

@@ -2,15 +2,17 @@
 // confinement of paths, handles, searches, critical errors, the logical
 // drive map, the printer and the console.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <csignal>
 #include <ctime>
 
-#include "dos.h"
-#include "dos_drives.h"
+#include "dos/dos.h"
+#include "dos/dos_drives.h"
 #include "dos_test_util.h"
 #include "machine.h"
 #include "support/temp_dir.h"
@@ -367,6 +369,53 @@ TEST_F(DosTest, PrinterRetriedAfterAFullDiskPrintsEveryByteOnce) {
   std::string spooled = tmp.Read("spool.txt");
   EXPECT_EQ(spooled.size(), data.size()) << "nothing lost, nothing printed twice";
   EXPECT_TRUE(spooled == data);
+}
+
+// A spool that has become a FIFO cannot be printed to soon: with nobody
+// reading it, or with a reader that has stopped reading, the printer is
+// not ready, at once; Retry after the reader has caught up goes on where
+// the print stopped.  (An alarm ends the test if a print waits instead.)
+TEST_F(DosTest, PrinterThatCannotBeWrittenSoonIsNotReady) {
+  BootOnDrive({"--printer=" + (tmp / "spool.txt")});
+  std::string spool = tmp / "spool.txt";
+  ASSERT_EQ(mkfifo(spool.c_str(), 0644), 0);
+  alarm(20);
+  std::memcpy(tazu::pc::RealPtr(kBufSeg, kDataOff), "ORDER\r\n", 7);
+  HookCritical(3);
+  Regs r = Transfer(0x40, 4, 7);
+  EXPECT_TRUE(r.carry()) << "no reader";
+  EXPECT_EQ(r.ax, 83);
+  EXPECT_EQ(g_crit.calls, 1);
+  EXPECT_EQ(g_crit.code, 10);
+  EXPECT_EQ(g_crit.ah & 0x80, 0x80) << "the printer's not ready";
+
+  // A reader that takes nothing: the pipe (one page) fills, the printer is
+  // not ready; each time the reader catches up and the user answers Retry.
+  static int reader;
+  static std::string got;
+  reader = open(spool.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_GT(fcntl(reader, F_SETPIPE_SZ, 4096), 0);
+  auto drain = [] {
+    char buf[4096];
+    for (ssize_t n; (n = read(reader, buf, sizeof buf)) > 0;) got.append(buf, size_t(n));
+  };
+  got.clear();
+  std::string data(20000, 0);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = char('A' + i % 26);
+  std::memcpy(tazu::pc::RealPtr(kBufSeg, kDataOff), data.data(), data.size());
+  HookCritical(1);
+  g_crit.before_answer = drain;
+  r = Transfer(0x40, 4, uint16_t(data.size()));
+  drain();
+  alarm(0);
+  close(reader);
+  EXPECT_FALSE(r.carry());
+  EXPECT_EQ(r.ax, data.size());
+  EXPECT_GE(g_crit.calls, 1) << "more than the pipe holds";
+  EXPECT_EQ(g_crit.code, 10);
+  EXPECT_EQ(got.size(), data.size()) << "nothing lost, nothing printed twice";
+  EXPECT_TRUE(got == data);
 }
 
 TEST_F(DosTest, OfflinePrinterIsACharacterDeviceNotReady) {

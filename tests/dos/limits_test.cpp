@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "dos.h"
+#include "dos/dos.h"
 #include "dos_test_util.h"
 #include "machine.h"
 #include "support/temp_dir.h"

@@ -2,7 +2,7 @@
 // how DOS reads a path component, and wildcard matching.
 #include <gtest/gtest.h>
 
-#include "dos_names.h"
+#include "dos/dos_names.h"
 
 using namespace tazu::pc;
 

@@ -1,35 +1,16 @@
 #!/usr/bin/env bash
 # The guided tour in a real terminal (tmux) on vga, ega, cga and mda, from
-# YES to the start-up question, with keys pressed as a user in a hurry
-# would (Enter, Esc to leave the Fields form, Space to leave Key Status, a
-# click on the Mouse demonstration's QUIT, EXIT in About Dialog Functions):
-# the Video, Keyboard and Menu sections and the first of Dialog; there
-# Ctrl-Break asks the tour's question and YES gives the main screen,
-# exactly as it is drawn anew after a Ctrl-Break in a demonstration from
-# the menu, which asks "Return to the main screen?"; the abandoned tour
-# has no mark; its menu item starts the tour again.  Prints how long the
-# tour took to get there.
+# YES to the start-up question: the tour opens the Video menu and runs
+# Boxes; there Ctrl-Break asks the tour's question and YES gives the main
+# screen, exactly as it is drawn anew after a Ctrl-Break in a
+# demonstration from the menu, which asks "Return to the main screen?";
+# the abandoned tour has no mark; its menu item starts the tour again;
+# Quit shows the ordering information the tour did not reach.  The tour's
+# every step is walked headless (guided_tour_vga.tzs, guided_tour_break_mda.tzs).
 set -u
 bin=$1
 source "$(dirname "$0")/tmux_session.bash"
 main_text="To select from the pull-down menu:"
-
-# KEY every 0.15 s until TEXT (an extended regular expression) is on the
-# screen; fails after LIMIT presses.
-press_until() {
-  local key=$1 text=$2 i
-  for i in $(seq "${3:-600}"); do
-    t capture-pane -t "$session" -p | grep -qE "$text" && return 0
-    # A taller mode asks for room and takes no keys until it has it.
-    if t capture-pane -t "$session" -p | grep -qF "Please enlarge it"; then
-      t resize-window -t "$session" -x 80 -y 52
-      sleep 0.3
-    fi
-    t send-keys -t "$session" "$key"
-    sleep 0.15
-  done
-  return 1
-}
 
 # Ctrl-Break and YES to the question whose last line is QUESTION; waits
 # for the main screen and lets the keys still on their way go by.
@@ -43,37 +24,16 @@ break_yes() {
 }
 
 run_adapter() {
-  local adapter=$1 start seconds after_tour
+  local adapter=$1 after_tour
   session=$session-$adapter
   t new-session -d -s "$session" -x 80 -y 25 "env -u TMUX PS1='READY$ ' bash --norc --noprofile" || exit 77
   sleep 0.3
   t send-keys -t "$session" "$bin --adapter=$adapter --sound=none; echo EXIT=\$?" Enter
   through_welcome y
   wait_for "  Boxes       " || fail "$adapter: the tour did not open the Video menu"
-  start=$(date +%s.%N)
-  press_until Enter "EMPLOYEE DATA" || fail "$adapter: the tour did not reach the Fields form"
-  t resize-window -t "$session" -x 80 -y 25
-  sleep 0.3
-  # The closing box may be gone with the next Esc before it is seen.
-  press_until Escape "To see other examples of the|KEYSTATUS DEMO" 20 || fail "$adapter: Esc did not leave the Fields form"
-  press_until Enter "KEYSTATUS DEMO" || fail "$adapter: the tour did not reach Key Status"
-  # The intro may be gone with the next Space before it is seen.
-  press_until Space "macros of up to 32,000 keystrokes.|START/STOP the Macro definition" || fail "$adapter: the tour did not reach Macros"
-  press_until Enter "MSE_LPress NO" || fail "$adapter: the tour did not reach the mouse play screen"
-  sleep 0.3
-  click 41 17
-  wait_for "TAZU has very flexible MENU" 100 || fail "$adapter: QUIT did not end the Mouse demonstration"
-  press_until Enter "OPTIONS" || fail "$adapter: the tour did not reach the last menu of the Menu demonstration"
-  sleep 0.3
-  t send-keys -t "$session" Enter
-  # Then Space, which the menus ignore: through Menu System to About Dialog
-  # Functions, and its EXIT.
-  press_until Space "Dialog functions receive and return messages." || fail "$adapter: the tour did not reach About Dialog Functions"
-  t send-keys -t "$session" e
-  wait_for "shows what Fields2 can do." || fail "$adapter: EXIT did not end About Dialog Functions"
-  seconds=$(echo "$(date +%s.%N) - $start" | bc)
-  # The rest of the tour is run headless (guided_tour_vga.tzs): here it is
-  # ended at the closing box of About Dialog Functions.
+  wait_for "B O X  D E M O" 100 || fail "$adapter: the tour did not run Boxes"
+  # The tour's demonstrations one after another are walked headless
+  # (guided_tour_vga.tzs); here it is ended in the first.
   break_yes "TAZU Guided Tour?"
   # The mouse where a restarted driver puts it, in the middle of the screen.
   click 41 13
@@ -93,7 +53,7 @@ run_adapter() {
   t send-keys -t "$session" M-t
   wait_for "Quit Demo" || fail "$adapter: Alt+T did not open the TAZU menu"
   t send-keys -t "$session" t
-  wait_for "√ Boxes       " || fail "$adapter: the menu item did not start the tour"
+  wait_for "  Boxes       " || fail "$adapter: the menu item did not start the tour"
   wait_for "B O X  D E M O" 100 || fail "$adapter: the tour from the menu did not run Boxes"
   break_yes "TAZU Guided Tour?"
   [ "$(cells)" = "$after_tour" ] || fail "$adapter: the main screen after the abandoned tour is not as it is drawn"
@@ -106,7 +66,6 @@ run_adapter() {
   sleep 0.3
   t send-keys -t "$session" Enter
   wait_for "EXIT=0" 100 || fail "$adapter: the program did not end with 0"
-  printf '%s: the tour to About Dialog Functions took %.1f s of real time\n' "$adapter" "$seconds"
 }
 
 on_every_adapter run_adapter

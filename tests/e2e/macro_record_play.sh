@@ -3,7 +3,7 @@
 # key, and checks the keys as they reach the program.
 # $1: the demonstration binary; the test program is built beside it.
 set -u
-program="$(dirname "$1")/tools/macrodemo"
+program="$(dirname "$1")/tools/lab_macro"
 if [ ! -x "$program" ]; then
   echo "no $program: skipped"
   exit 77

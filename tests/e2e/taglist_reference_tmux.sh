@@ -56,5 +56,4 @@ run_adapter() {
   wait_for "EXIT=0" || fail "$adapter: the program did not end with 0"
 }
 
-for adapter in vga mda; do run_adapter $adapter; done
-echo "ok"
+on_every_adapter run_adapter vga mda

@@ -19,6 +19,14 @@ skip=""
 if grep -q "built without" "$dir/err"; then
   skip="$(cat "$dir/err")"
 else
+  # A display nobody serves: refused in one line rather than run on a
+  # driver that draws nowhere (SDL's offscreen one, with Mesa installed).
+  LSAN_OPTIONS="suppressions=$(dirname "$0")/../fixtures/lsan_libdbus.supp:print_suppressions=0" \
+    env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987 "$demo" --window >"$dir/out" 2>"$dir/err" </dev/null
+  code=$?
+  [ "$code" -eq 2 ] || fail "a display nobody serves: exit $code, $(cat "$dir/err")"
+  [ "$(wc -l <"$dir/err")" -eq 1 ] && grep -q "no display for a window" "$dir/err" ||
+    fail "a display nobody serves: $(cat "$dir/err")"
   # The dummy driver: the program runs until SIGTERM ends it cleanly.
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$demo" --window --sound=none >"$dir/out" 2>"$dir/err" </dev/null &
   pid=$!

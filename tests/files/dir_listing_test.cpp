@@ -2,6 +2,7 @@
 // store and its allocation fallbacks, the drive information.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -121,6 +122,63 @@ TEST_F(DirListingTest, EverySortKey) {
     EXPECT_EQ(rec.FileCount, 5);
     EXPECT_EQ(rec.DirCount, 3);
   }
+}
+
+// The date key is year, month, day wherever the date order shows them.
+TEST_F(DirListingTest, SortByDateInEveryDateOrder) {
+  FileAt("c/dec.txt", 1, 1991, 12, 1);
+  FileAt("c/may5.txt", 1, 1991, 5, 5);
+  FileAt("c/jan.txt", 1, 1992, 1, 3);
+  FileAt("c/may20.txt", 1, 1991, 5, 20);
+  FileAt("c/old.txt", 1, 1985, 7, 30);
+  FileAt("c/new.txt", 1, 2003, 2, 1);
+  Boot();
+  const std::vector<std::string> oldest_first = {"OLD.TXT", "MAY5.TXT", "MAY20.TXT", "DEC.TXT", "JAN.TXT", "NEW.TXT"};
+  store.Sort = FB3_BY_DATE;
+  for (int16_t order : {0, int(FB3_DMY), int(FB3_YMD)}) {
+    SCOPED_TRACE(order);
+    rec.Display = int16_t(FB3_SIZE | FB3_DATE | order);
+    store.DateOrder = order;
+    ASSERT_EQ(Read("C:\\*.TXT"), 0);
+    EXPECT_EQ(Names(), oldest_first);
+  }
+  store.Sort = FB3_BY_DATE | FB3_REVERSE;
+  ASSERT_EQ(Read("C:\\*.TXT"), 0);
+  EXPECT_EQ(Names(), std::vector<std::string>(oldest_first.rbegin(), oldest_first.rend()));
+}
+
+// Sizes too long for the column are shown in K or M in its 7 characters,
+// so the columns after it stay where they are; the size sort takes the
+// sizes themselves, not the text.  DOS's 32-bit size reports a file of 4 GB
+// or more as FFFFFFFFh bytes.
+TEST_F(DirListingTest, LargeSizesKeepTheColumnsAndTheirOrder) {
+  struct Case {
+    const char* name;
+    uint64_t size;
+    const char* shown;
+  } cases[] = {
+      {"G.DAT", 9'999'999, "9999999"},           {"C.DAT", 10'000'000, "  9765K"},
+      {"A.DAT", 99'999'999, " 97656K"},          {"H.DAT", 123'456'789, "120563K"},
+      {"B.DAT", 1'023'999'999, "999999K"},       {"F.DAT", 1'024'000'000, "   976M"},
+      {"E.DAT", 4'294'967'294, "  4095M"},       {"D.DAT", 5ull << 30, " >4095M"},
+  };
+  for (const Case& c : cases) FileAt(std::string("c/") + c.name, c.size, 2001, 2, 3, 4, 5, 6);
+  Boot();
+  store.Sort = FB3_BY_SIZE;
+  ASSERT_EQ(Read("C:\\*.DAT"), 0);
+  std::vector<std::string> by_size;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    by_size.push_back(c.name);
+    auto line = std::find_if(store.Table, store.Table + rec.FileCount,
+                             [&](const char* l) { return std::strncmp(l, c.name, 5) == 0; });
+    ASSERT_NE(line, store.Table + rec.FileCount);
+    EXPECT_EQ(std::string(*line), std::string(c.name) + std::string(13 - 5 + 1, ' ') + c.shown + "  02-03-01  04:05:06  A----");
+  }
+  EXPECT_EQ(Names(), by_size);
+  store.Sort = FB3_BY_SIZE | FB3_REVERSE;
+  ASSERT_EQ(Read("C:\\*.DAT"), 0);
+  EXPECT_EQ(Names(), std::vector<std::string>(by_size.rbegin(), by_size.rend()));
 }
 
 TEST_F(DirListingTest, SortByAttributes) {

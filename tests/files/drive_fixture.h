@@ -29,9 +29,11 @@ struct DriveTest : ::testing::Test {
     pc = std::make_unique<tazu::HeadlessMachine>(more);
   }
 
-  // A file of `size` bytes written at the given local time.
-  void FileAt(const std::string& rel, size_t size, int year, int mon, int day, int h = 12, int m = 0, int s = 0) {
-    tmp.File(rel, std::string(size, 'x'));
+  // A file of `size` bytes (sparse: zeros that take no room) written at
+  // the given local time.
+  void FileAt(const std::string& rel, uint64_t size, int year, int mon, int day, int h = 12, int m = 0, int s = 0) {
+    tmp.File(rel);
+    std::filesystem::resize_file(tmp / rel, size);
     Touch(rel, year, mon, day, h, m, s);
   }
   void Touch(const std::string& rel, int year, int mon, int day, int h = 12, int m = 0, int s = 0) {

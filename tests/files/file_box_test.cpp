@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "files/drive_fixture.h"
-#include "support/unprivileged.h"
 #include "ports.h"
+#include "support/unprivileged.h"
 #include "tazukeys.h"
 
 using tazu::test::DriveTest;
@@ -98,11 +98,6 @@ struct FileBoxTest : DriveTest {
     uint32_t t = 5;
     for (uint16_t k : keys) pc->KeyAfter(t += gap, k);
   }
-    std::string Cells(int row, int col, int n) const {
-    std::string s;
-    for (int c = col; c < col + n; ++c) s += char(pc->Char(row, c));
-    return s;
-  }
 };
 
 }  // namespace
@@ -128,20 +123,20 @@ TEST_F(FileBoxTest, EachBoxIsLaidOutFromItsRecord) {
     box.Open("");
     EXPECT_EQ(pc->Char(c.top, c.left), 0xC9);
     EXPECT_EQ(pc->Char(c.bottom, c.right), 0xBC);
-    EXPECT_EQ(Cells(c.top + 1, c.left + 2, 11), "DIR: C:\\*.*") << "an empty buffer: the current directory";
+    EXPECT_EQ(pc->Text(c.top + 1, c.left + 2, 11), "DIR: C:\\*.*") << "an empty buffer: the current directory";
     EXPECT_STREQ(box.path(), "C:\\*.*");
     EXPECT_EQ(pc->Attr(c.top + 1, c.left + 7), 0x70);
     EXPECT_EQ(pc->Char(c.top + 2, c.left + 2), 0xDA);
     EXPECT_EQ(pc->Char(c.list_bottom, c.list_right), 0xD9);
-    EXPECT_EQ(Cells(c.top + 3, c.left + 3, 5), "A.TXT");
-    EXPECT_EQ(Cells(c.load_row, c.load_col, 8), "\xF0 LOAD \xF0");
-    EXPECT_EQ(Cells(c.cancel_row, c.cancel_col, 10), "\xF0 CANCEL \xF0");
+    EXPECT_EQ(pc->Text(c.top + 3, c.left + 3, 5), "A.TXT");
+    EXPECT_EQ(pc->Text(c.load_row, c.load_col, 8), "\xF0 LOAD \xF0");
+    EXPECT_EQ(pc->Text(c.cancel_row, c.cancel_col, 10), "\xF0 CANCEL \xF0");
     EXPECT_EQ(pc->Attr(c.load_row, c.load_col), 0x70) << "LOAD starts active";
     EXPECT_EQ(pc->Attr(c.cancel_row, c.cancel_col), 0x1F);
   }
-  EXPECT_EQ(Cells(4, 60, 11), "Volume name");
-  EXPECT_EQ(Cells(8, 60, 10), "bytes free");
-  EXPECT_EQ(Cells(10, 60, 9), "Files: 1 ");
+  EXPECT_EQ(pc->Text(4, 60, 11), "Volume name");
+  EXPECT_EQ(pc->Text(8, 60, 10), "bytes free");
+  EXPECT_EQ(pc->Text(10, 60, 9), "Files: 1 ");
 }
 
 // Enter on a directory enters it and the list starts at its first entry;
@@ -303,6 +298,57 @@ TEST_F(FileBoxTest, AChoiceWhosePathWouldNotFitIsRefused) {
   }
 }
 
+// Entering a directory makes a path that the field holds but DOS does
+// not take: "Path not found" and an empty list, never the listing of a
+// path cut to fit.
+TEST_F(FileBoxTest, EnteringADirectoryPastWhatDosTakes) {
+  StartDoc();
+  std::string start = "C:\\*.*";
+  while (start.size() < 126) start.insert(2, "\\.");
+  for (Kind kind : {kFileBox, kWFileBox, kFileBox3}) {
+    SCOPED_TRACE(kKindNames[kind]);
+    AnyBox box(kind);
+    box.Open(start.c_str());
+    // R.TXT, DOC: DOC's path is 130 characters.
+    Keys({K_TAB, K_DOWN, K_ENTER, kLook, K_ENTER, kLook, K_ESC});
+    EXPECT_EQ(box.Run(), -1);
+    ASSERT_EQ(g_looks.size(), 2u);
+    EXPECT_NE(g_looks[0].find("Path not found"), std::string::npos);
+    EXPECT_EQ(g_looks[1].find("R.TXT"), std::string::npos) << "nothing listed";
+    EXPECT_EQ(g_looks[1].find("X.TXT"), std::string::npos);
+    EXPECT_TRUE(box.GuardIntact());
+    g_looks.clear();
+  }
+}
+
+// Sizes of eight digits and more, and one past what DOS's 32-bit size
+// holds, keep every line inside the list with its attribute letters, and
+// the largest first under the demonstration's sort flags.
+TEST_F(FileBoxTest, FileBox3KeepsItsColumnsWithLargeFiles) {
+  FileAt("c/big/mid.dat", 123'456'789, 2024, 6, 1);
+  FileAt("c/big/huge.img", 5ull << 30, 2024, 6, 2);
+  FileAt("c/big/nine.dat", 9'999'999, 2024, 6, 3);
+  FileAt("c/big/small.txt", 10, 2024, 6, 4);
+  Start();
+  AnyBox box(kFileBox3);
+  box.Open("C:\\BIG\\*.*", [](AnyBox& b) { b.fb3.Sort = FB3_BY_SIZE | FB3_REVERSE | FB3_DIRS_FIRST; });
+  const char* rows[] = {
+      "PARENT-DIR      <DIR>  ",
+      "HUGE.IMG       >4095M  06-02-24  12:00:00  A----",
+      "MID.DAT       120563K  06-01-24  12:00:00  A----",
+      "NINE.DAT      9999999  06-03-24  12:00:00  A----",
+      "SMALL.TXT          10  06-04-24  12:00:00  A----",
+  };
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    std::string want = rows[i];
+    EXPECT_EQ(pc->Text(4 + i, 8, int(want.size())), want);
+    EXPECT_EQ(pc->Char(4 + i, 57), 0xB3) << "the list's frame where it was";
+  }
+  Keys({K_ESC});
+  EXPECT_EQ(box.Run(), -1);
+}
+
 // 2,000 files with long and odd host names: the list stops at its limit
 // with the directories kept, the last entry can be chosen, nothing is
 // written past the buffer.
@@ -320,7 +366,7 @@ TEST_F(FileBoxTest, ThousandsOfFilesWithOddNames) {
       EXPECT_TRUE(FileListCut);
       EXPECT_EQ(FileCount, kFileListEntries);
     } else {
-      EXPECT_EQ(Cells(10, 60, 12), "Files: 1,024") << "a full store, the count uncut";
+      EXPECT_EQ(pc->Text(10, 60, 12), "Files: 1,024") << "a full store, the count uncut";
     }
     // The last entry is the directory ZSUB: in, and up again; the first
     // file is then chosen.
@@ -434,12 +480,12 @@ TEST_F(FileBoxTest, SetUserLangMovesTheButtons) {
   WF_SetUserLang(&spanish);
   AnyBox box(kWFileBox);
   box.Open("");
-  EXPECT_EQ(Cells(1, 2, 4), "DIR.");
-  EXPECT_EQ(Cells(22, 2, 10), "< CARGAR >");
-  EXPECT_EQ(Cells(22, 20, 10), "< ANULAR >");
+  EXPECT_EQ(pc->Text(1, 2, 4), "DIR.");
+  EXPECT_EQ(pc->Text(22, 2, 10), "< CARGAR >");
+  EXPECT_EQ(pc->Text(22, 20, 10), "< ANULAR >");
   WF_SetUserLang(nullptr);
   box.Open("");
-  EXPECT_EQ(Cells(22, 5, 8), "\xF0 LOAD \xF0");
+  EXPECT_EQ(pc->Text(22, 5, 8), "\xF0 LOAD \xF0");
 }
 
 namespace {

@@ -5,11 +5,15 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
-#include "dos_drives.h"
-#include "pc.h"
+#include "dos/dos_drives.h"
+#include "files/critical_hook.h"
 #include "files/drive_fixture.h"
+#include "pc.h"
+#include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"
 
@@ -18,20 +22,8 @@ using tazu::pc::Regs;
 namespace {
 
 using FilesTest = tazu::test::DriveTest;
-
-// A critical-error routine that answers like the library's trap would,
-// without its box: it records the flag outcome and tells DOS `answer`.
-uint8_t g_answer = 3;
-int g_calls = 0;
-void HookCritical(uint8_t answer) {
-  g_answer = answer;
-  g_calls = 0;
-  tazu::pc::SetVector(0x24, tazu::pc::RegisterRoutine([](Regs& r) {
-    ++g_calls;
-    Int24Failed = g_answer == 1 ? 0 : 1;
-    r.al = g_answer;
-  }));
-}
+using tazu::test::HookCritical;
+using tazu::test::g_calls;
 
 // Answers DOS 30h with another version and passes everything else on.
 tazu::pc::FarPtr g_dos;
@@ -48,6 +40,13 @@ void PretendDosVersion(uint8_t major, uint8_t minor) {
     }
     tazu::pc::CallFar(g_dos, r);
   }));
+}
+
+// "C:", then as many "\." as make the path at least `length` long, then tail.
+std::string DottedPath(const std::string& tail, size_t length) {
+  std::string p = "C:" + tail;
+  while (p.size() < length) p.insert(2, "\\.");
+  return p;
 }
 
 }  // namespace
@@ -121,6 +120,79 @@ TEST_F(FilesTest, OpenAndCreateResults) {
   EXPECT_EQ(WriteFile(h, "abc", 3), 0);
   EXPECT_EQ(CloseFile(h), 0);
   EXPECT_EQ(tmp.Read("c/sub/new.txt"), "abc");
+}
+
+// A path longer than DOS takes is refused by every function that takes
+// one, before DOS sees it: cut to fit, it would name another file.  The
+// same place named in 127 characters is found.
+TEST_F(FilesTest, APathLongerThanDosTakesIsRefused) {
+  tmp.File("c/docs/r.txt");
+  Boot();
+  DirListing store{};
+  ASSERT_EQ(DirListingAlloc(&store), 0);
+  // OpenFile or CreateFile, closing what it opened.
+  auto with_handle = [](int16_t (*fn)(const char*, int16_t*, int16_t)) {
+    return [fn](const char* p) {
+      int16_t h = 1234;
+      int16_t r = fn(p, &h, 0);
+      if (r == 0) CloseFile(h);
+      else EXPECT_EQ(h, 1234) << "the handle is left alone";
+      return r;
+    };
+  };
+  auto open = with_handle(OpenFile), create = with_handle(CreateFile);
+  auto find = [](const char* p) {
+    FindData rec{};
+    return FindFirst(p, &rec, 0);
+  };
+  auto get = [](const char* p) {
+    int16_t r = GetFiles(p, FA_DIREC);
+    EXPECT_EQ(r != 0, FileCount == 0);
+    return r;
+  };
+  auto list = [&](const char* p) {
+    std::string copy = p;
+    FB3Data rec{};
+    rec.Path = copy.data();
+    rec.Attr = FA_DIREC;
+    int16_t r = DirListingRead(&store, &rec);
+    EXPECT_EQ(r != 0, store.Table[0] == nullptr);
+    return r;
+  };
+  struct Case {
+    const char* what;
+    std::function<int16_t(const char*)> call;
+    std::string path;
+  } cases[] = {
+      // Cut to 127 these once made NEWFILE.TX and NEWFIL.
+      {"CreateFile", create, DottedPath("\\NEWFILE.TXT", 128)},
+      {"CreateFile", create, DottedPath("\\.\\NEWFILE.TXT", 130)},
+      {"OpenFile", open, DottedPath("\\DOCS\\R.TXT", 128)},
+      {"FindFirst", find, DottedPath("\\DOCS\\*.*", 128)},
+      {"GetFiles", get, DottedPath("\\DOCS\\*.*", 128)},
+      {"the detailed listing", list, DottedPath("\\DOCS\\*.*", 128)},
+      // The directory part fits, the name does not: not even the
+      // directories are listed.
+      {"GetFiles", get, "C:\\" + std::string(125, 'X')},
+      {"the detailed listing", list, "C:\\" + std::string(125, 'X')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.path.size()));
+    auto before = HostState();
+    EXPECT_EQ(c.call(c.path.c_str()), 3);
+    EXPECT_EQ(HostState(), before) << "nothing made";
+  }
+  std::string file = DottedPath("\\DOCS\\R.TXT", 127), all = DottedPath("\\DOCS\\*.*", 127);
+  ASSERT_EQ(file.size(), 127u);
+  ASSERT_EQ(all.size(), 127u);
+  EXPECT_EQ(open(file.c_str()), 0);
+  EXPECT_EQ(find(all.c_str()), 0);
+  EXPECT_EQ(get(all.c_str()), 0);
+  EXPECT_EQ(FileCount, 2) << "R.TXT and the parent";
+  EXPECT_EQ(list(all.c_str()), 0);
+  EXPECT_EQ(create(DottedPath("\\NEWFIL.TXT", 127).c_str()), 0);
+  EXPECT_TRUE(std::filesystem::exists(tmp / "c/newfil.txt"));
+  DirListingFree(&store);
 }
 
 TEST_F(FilesTest, SearchesAndTheirEnd) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_target.h"
-#include "key_decoder.h"
 #include "shift_state.h"
 #include "support/pc_keys.h"
+#include "terminal/key_decoder.h"
 
 namespace tazu::test {
 

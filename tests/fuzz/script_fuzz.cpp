@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "fuzz/fuzz_target.h"
-#include "script.h"
+#include "headless/script.h"
 
 namespace tazu::test {
 

@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "headless/script.h"
 #include "pc.h"
 #include "runner.h"
-#include "script.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 
@@ -108,6 +110,26 @@ TEST(HeadlessRun, ARecordingThatCannotBeWrittenFailsTheRun) {
   r = Headless({"--sound=" + (tmp / "ok.wav"), "--script", tmp / "ok.tzs"}, KeyReader);
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_GT(tmp.Read("ok.wav").size(), 44u);
+}
+
+// Standard output is a pipe nobody reads any more: the write fails as a
+// write (SIGPIPE is ignored while the program runs) and fails the run.
+TEST(HeadlessRun, OutputToAClosedPipeFailsTheRun) {
+  test::TempDir tmp;
+  tmp.File("screen.tzs", "wait 10\nscreen\n");
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  close(fds[0]);
+  std::fflush(stdout);
+  int saved = dup(STDOUT_FILENO);
+  dup2(fds[1], STDOUT_FILENO);
+  close(fds[1]);
+  Outcome r = Headless({"--script", tmp / "screen.tzs"}, KeyReader);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  std::cout.clear();
+  EXPECT_EQ(r.code, 74);
+  EXPECT_EQ(r.err, "tazudemo: could not write the standard output\n");
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "key_decoder.h"
-#include "support/pc_keys.h"
 #include "shift_state.h"
+#include "support/pc_keys.h"
+#include "terminal/key_decoder.h"
 
 namespace tazu::host {
 namespace {
@@ -310,6 +310,19 @@ TEST(KeyDecoder, AnswersToTheStartQuery) {
   EXPECT_EQ(e[0].flags, 31u);
   EXPECT_TRUE(d.ExactModifiers());
   EXPECT_EQ(e[1].kind, InputEvent::kDeviceAttributes);
+
+  // xterm 379's answers: its version first (it has no kitty protocol), then
+  // the device attributes.
+  KeyDecoder x;
+  x.ExpectKittyFlags();
+  x.Feed("\x1b[>41;379;0c\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c", 0);
+  e = x.Take();
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].kind, InputEvent::kTerminalVersion);
+  EXPECT_EQ(e[0].word, 41);
+  EXPECT_EQ(e[0].flags, 379u);
+  EXPECT_EQ(e[1].kind, InputEvent::kDeviceAttributes);
+  EXPECT_FALSE(x.ExactModifiers());
 }
 
 TEST(KeyDecoder, AFlagsReplyNobodyAskedForChangesNothing) {

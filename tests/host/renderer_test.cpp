@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "renderer.h"
+#include "terminal/renderer.h"
 #include "video_bios.h"
 
 using tazu::host::ColorDepth;
@@ -42,7 +42,7 @@ TEST(Renderer, ARedrawClearsInTheCommonBackgroundAndWritesOnlyTheRest) {
   // On a larger terminal the outside keeps the terminal's own colours.
   std::string larger = r.Frame(s.display(), 100, 30);
   EXPECT_EQ(larger.substr(0, 8), "\x1b[0m\x1b[2J");
-  EXPECT_NE(larger.find("\x1b[H\x1b[93;44mA"), std::string::npos);
+  EXPECT_NE(larger.find("\x1b[H\x1b[1;93;44mA"), std::string::npos);  // bright: bold too
 }
 
 TEST(Renderer, OneChangedCellIsAMoveAColourAndTheGlyph) {
@@ -55,7 +55,7 @@ TEST(Renderer, OneChangedCellIsAMoveAColourAndTheGlyph) {
     uint8_t ch, attr;
     const char* bytes;
   } const cases[] = {
-      {"fresh: an absolute move, both colours", 10, 20, 'X', 0x1F, "\x1b[11;21H\x1b[97;44mX"},
+      {"fresh: an absolute move, both colours", 10, 20, 'X', 0x1F, "\x1b[11;21H\x1b[1;97;44mX"},
       {"the next cell: no move, no colour", 10, 21, 'Y', 0x1F, "Y"},
       {"one cell on: a move past it", 10, 23, 'Z', 0x1F, "\x1b[CZ"},
       {"the cell between in this colour: written again", 10, 25, 'z', 0x1F, "Yz"},
@@ -142,6 +142,46 @@ TEST(Renderer, ColourDepthFromTheEnvironment) {
   EXPECT_EQ(tazu::host::DetectColorDepth("24bit", nullptr), ColorDepth::kTrue);
   EXPECT_EQ(tazu::host::DetectColorDepth(nullptr, "xterm-256color"), ColorDepth::k256);
   EXPECT_EQ(tazu::host::DetectColorDepth(nullptr, "linux"), ColorDepth::k16);
+}
+
+TEST(Renderer, SixteenColourPairsKeepTheirContrast) {
+  // xterm's light grey is nearly white: white or yellow on it would vanish
+  // and is drawn darker; pairs that read well keep their own colours.
+  using tazu::host::AnsiForeground;
+  struct Case {
+    uint8_t fg, bg, ansi;
+  } const kept[] = {
+      {0x0, 0x7, 0},   // black on grey
+      {0x7, 0x1, 7},   // grey on blue
+      {0xF, 0x1, 15},  // white on blue
+      {0xE, 0x1, 11},  // yellow on blue
+      {0x4, 0x7, 1},   // red on grey
+      {0xF, 0x0, 15},  // white on black
+  };
+  for (const Case& c : kept) EXPECT_EQ(AnsiForeground(c.fg, c.bg), c.ansi) << int(c.fg) << " on " << int(c.bg);
+  for (uint8_t fg : {0xF, 0xE}) {  // white, yellow on grey
+    uint8_t a = AnsiForeground(fg, 0x7);
+    EXPECT_NE(a, 7) << int(fg);
+    EXPECT_NE(a, 15) << int(fg);
+    EXPECT_NE(a, 11) << int(fg);
+    EXPECT_NE(a, 14) << int(fg);
+    EXPECT_NE(a, 0) << int(fg) << ": kept apart from the black text beside it";
+  }
+  // Bright foregrounds are bold, so grey and white frames differ.
+  Screen s;
+  s.Put(0, 0, 'a', 0x17);
+  s.Put(0, 1, 'b', 0x1F);
+  std::string out = Renderer(ColorDepth::k16).Frame(s.display(), 80, 25);
+  EXPECT_NE(out.find("37;44ma\x1b[1;97mb"), std::string::npos) << out;
+}
+
+TEST(Renderer, ColourDepthFromTheTerminalsVersion) {
+  using tazu::host::DepthForVersion;
+  EXPECT_EQ(DepthForVersion(ColorDepth::k16, 41, 379), ColorDepth::kTrue);  // xterm with TERM=xterm
+  EXPECT_EQ(DepthForVersion(ColorDepth::k256, 41, 331), ColorDepth::kTrue);
+  EXPECT_EQ(DepthForVersion(ColorDepth::k16, 41, 330), ColorDepth::k16);    // before direct colour
+  EXPECT_EQ(DepthForVersion(ColorDepth::k16, 84, 0), ColorDepth::k16);      // tmux speaks for itself
+  EXPECT_EQ(DepthForVersion(ColorDepth::k256, 1, 4000), ColorDepth::k256);  // others: TERM and COLORTERM
 }
 
 }  // namespace

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "cp437.h"
-#include "renderer.h"
+#include "terminal/renderer.h"
 #include "video_bios.h"
 
-#ifdef TAZU_HAVE_LIBVTERM
-#include <vterm.h>
-#endif
+#include "support/vterminal.h"
 
 using tazu::host::ColorDepth;
 using tazu::host::Renderer;
@@ -25,68 +23,8 @@ namespace {
 
 #ifdef TAZU_HAVE_LIBVTERM
 
-// A terminal of the given size, set up as the terminal front end leaves it
-// (no autowrap, cursor hidden).
-class VTerminal {
- public:
-  VTerminal(int rows, int cols) : vt_(vterm_new(rows, cols)) {
-    vterm_set_utf8(vt_, 1);
-    screen_ = vterm_obtain_screen(vt_);
-    static const VTermScreenCallbacks kCallbacks = [] {
-      VTermScreenCallbacks cb{};
-      cb.settermprop = [](VTermProp prop, VTermValue* val, void* user) {
-        auto* self = static_cast<VTerminal*>(user);
-        if (prop == VTERM_PROP_CURSORVISIBLE) self->visible_ = val->boolean;
-        if (prop == VTERM_PROP_CURSORSHAPE) self->shape_ = val->number;
-        return 1;
-      };
-      return cb;
-    }();
-    vterm_screen_set_callbacks(screen_, &kCallbacks, this);
-    vterm_screen_reset(screen_, 1);
-    Feed("\x1b[?7l\x1b[?25l");
-  }
-  ~VTerminal() { vterm_free(vt_); }
-  VTerminal(const VTerminal&) = delete;
-
-  void Feed(const std::string& bytes) {
-    vterm_input_write(vt_, bytes.data(), bytes.size());
-    vterm_screen_flush_damage(screen_);
-  }
-  VTermScreenCell Cell(int row, int col) const {
-    VTermScreenCell cell{};
-    vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);
-    return cell;
-  }
-  VTermPos Cursor() const {
-    VTermPos pos{};
-    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
-    return pos;
-  }
-  bool visible() const { return visible_; }
-  int shape() const { return shape_; }
-
- private:
-  VTerm* vt_;
-  VTermScreen* screen_;
-  bool visible_ = false;
-  int shape_ = 0;
-};
-
-std::string Utf8(uint32_t cp) {
-  std::string s;
-  if (cp < 0x80) {
-    s += char(cp);
-  } else if (cp < 0x800) {
-    s += char(0xC0 | cp >> 6);
-    s += char(0x80 | (cp & 0x3F));
-  } else {
-    s += char(0xE0 | cp >> 12);
-    s += char(0x80 | ((cp >> 6) & 0x3F));
-    s += char(0x80 | (cp & 0x3F));
-  }
-  return s;
-}
+using tazu::test::Utf8;
+using tazu::test::VTerminal;
 
 // The colour as this depth writes it, as the terminal stores it.
 std::string Color(const VTermColor& c) {
@@ -125,9 +63,15 @@ void ExpectShows(const VTerminal& t, const Display& d, ColorDepth depth, int ter
       std::string want = (blank ? "blank" : "glyph " + glyph) + " on " + Expected(style.bg, style.bg_index, depth);
       std::string got = (blank && shown == " " ? "blank" : "glyph " + shown) + " on " + Color(cell.bg);
       if (!blank) {
-        want += " in " + Expected(style.fg, style.fg_index, depth) + (style.blink ? " blink" : "") +
-                (style.underline ? " underline" : "");
-        got += " in " + Color(cell.fg) + (cell.attrs.blink ? " blink" : "") + (cell.attrs.underline ? " underline" : "");
+        // On 16 colours a foreground too close to its background is drawn
+        // in another, and a bright one is bold as well.
+        std::string fg = depth == ColorDepth::k16
+                             ? "index " + std::to_string(tazu::host::AnsiForeground(style.fg_index, style.bg_index)) +
+                                   (style.bright_fg ? " bold" : "")
+                             : Expected(style.fg, style.fg_index, depth);
+        want += " in " + fg + (style.blink ? " blink" : "") + (style.underline ? " underline" : "");
+        got += " in " + Color(cell.fg) + (depth == ColorDepth::k16 && cell.attrs.bold ? " bold" : "") +
+               (cell.attrs.blink ? " blink" : "") + (cell.attrs.underline ? " underline" : "");
       } else if (cell.attrs.underline) {
         got += " underline";
       }
@@ -272,6 +216,30 @@ TEST(RendererOnATerminal, FortyColumnsAreCentred) {
         ASSERT_TRUE(cell.chars[0] == 0 && VTERM_COLOR_IS_DEFAULT_BG(&cell.bg)) << row << "," << col;
       }
     screen.Step();
+  }
+}
+
+// One renderer while the display changes kind under it (monochrome, mode 7,
+// blinking on and off): each kind is shown in its own colours, not in the
+// ones worked out for the kind before.
+TEST(RendererOnATerminal, OneRendererFollowsTheKindOfDisplay) {
+  for (ColorDepth depth : {ColorDepth::k16, ColorDepth::k256, ColorDepth::kTrue}) {
+    ChangingScreen screen(80, 25);
+    VTerminal term(25, 80);
+    Renderer r(depth);
+    for (int round = 0; round < 2; ++round) {
+      for (const Kind& kind : kKinds) {
+        if (kind.cols != 80 || kind.rows != 25) continue;
+        SCOPED_TRACE(std::string(kind.name) + ", depth " + std::to_string(int(depth)));
+        for (int frame = 0; frame < 5; ++frame) {
+          Display d = screen.display(kind.mode, kind.mono, kind.mda, kind.blink);
+          term.Feed(r.Frame(d, 80, 25));
+          ExpectShows(term, d, depth, 80, "frame " + std::to_string(frame));
+          if (HasFailure()) return;
+          screen.Step();
+        }
+      }
+    }
   }
 }
 

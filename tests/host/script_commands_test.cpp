@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "script.h"
+#include "headless/script.h"
 
 namespace tazu::host {
 namespace {

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "script.h"
+#include "headless/script.h"
+#include "support/temp_dir.h"
 
 using tazu::host::ParseScript;
 using tazu::host::ScriptCommand;
@@ -32,6 +33,50 @@ TEST(ScriptParse, CommandsArgumentsCommentsAndQuotes) {
   EXPECT_EQ(cmds[2].args[1].text, "500");
   EXPECT_EQ(cmds[3].args[2].text, "You ─ │");
   EXPECT_EQ(cmds[5].name, "screen");
+}
+
+// `include FILE` puts another script's commands in its place, FILE found
+// beside the including script; its commands keep their own file and line.
+TEST(ScriptInclude, CommandsOfTheIncludedFileInPlaceFoundBesideTheScript) {
+  tazu::test::TempDir dir;
+  dir.File("common/inner.tzs", "# the inner one\nwait 5\ninclude last.tzs\n");
+  dir.File("common/last.tzs", "key a\n");
+  std::vector<ScriptCommand> cmds;
+  std::string error;
+  ASSERT_TRUE(ParseScript("screen\ninclude common/inner.tzs\nkey b\n", &cmds, &error, dir / "top.tzs")) << error;
+  ASSERT_EQ(cmds.size(), 4u);
+  const struct {
+    const char* name;
+    std::string file;
+    int line;
+  } expected[] = {{"screen", "", 1}, {"wait", dir / "common/inner.tzs", 2}, {"key", dir / "common/last.tzs", 1},
+                  {"key", "", 3}};
+  for (size_t i = 0; i < cmds.size(); ++i) {
+    EXPECT_EQ(cmds[i].name, expected[i].name) << i;
+    EXPECT_EQ(cmds[i].file, expected[i].file) << i;
+    EXPECT_EQ(cmds[i].line, expected[i].line) << i;
+  }
+}
+
+TEST(ScriptInclude, AFaultInsideNamesBothLinesAMissingFileOrEndlessNestingFails) {
+  tazu::test::TempDir dir;
+  dir.File("bad.tzs", "wait 1\njump\n");
+  dir.File("self.tzs", "include self.tzs\n");
+  const struct {
+    std::string script, message;
+  } cases[] = {
+      {"screen\ninclude bad.tzs\n", "2: in " + (dir / "bad.tzs") + ":2: unknown command 'jump'"},
+      {"include none.tzs\n", "1: cannot read the script " + (dir / "none.tzs")},
+      {"include bad\x02name\n", "bad\\x02name: No such file"},  // shown printable
+      {"include\n", "1: wrong number of arguments for include"},
+      {"include self.tzs\n", "includes nested more than 8 deep"},
+  };
+  for (const auto& c : cases) {
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    EXPECT_FALSE(ParseScript(c.script, &cmds, &error, dir / "top.tzs")) << c.script;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
 }
 
 struct BadLine {

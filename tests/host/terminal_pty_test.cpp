@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,7 +17,9 @@
 #include <cstdio>
 #include <functional>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "pc.h"
@@ -231,6 +234,18 @@ class FakeTerminal {
   }
 
   const std::string& output() const { return output_; }
+  // A signal to the program (run without the shell).
+  void Signal(int sig) { ASSERT_EQ(kill(child_, sig), 0); }
+
+  // Answers the start-up query as kitty does (the protocol there, pushed,
+  // all flags taken), then waits for the machine to run.
+  void StartAsKitty() {
+    ASSERT_TRUE(SawOutput("\x1b[?u\x1b[c"));
+    Type("\x1b[?0u\x1b[?62;22c");
+    ASSERT_TRUE(SawOutput("\x1b[>31u\x1b[?u"));  // pushed, and asked what it took
+    Type("\x1b[?31u");
+    ASSERT_TRUE(SawOutput("\x1b[?2004h"));
+  }
 
   // The terminal window closes.
   void Hangup() {
@@ -308,7 +323,7 @@ TEST(TerminalPty, KittyTerminalGivesTrueShiftState) {
   const std::string& out = t.output();
   size_t leave = out.find("\x1b[?1049l");
   ASSERT_NE(leave, std::string::npos);
-  for (const char* undo : {"\x1b[<u", "\x1b[?1000l", "\x1b[?2004l", "\x1b>"}) {
+  for (const char* undo : {"\x1b[<u", "\x1b[?1000l", "\x1b[?2004l", "\x1b>", "\x1b[?1036r"}) {
     size_t at = out.rfind(undo);
     EXPECT_NE(at, std::string::npos) << undo;
     EXPECT_LT(at, leave) << undo;
@@ -423,6 +438,55 @@ TEST(TerminalPty, APressAndItsReleaseReadTogetherAreBothSeen) {
   EXPECT_EQ(t.ExitCode(), 0);
 }
 
+// A menu bar's loop: several looks at the key buffer (each of which may
+// idle the machine), then one at the shift flags; reports "alt" each time
+// it finds Alt held that was not held at its last look.  Keys are taken
+// and dropped, until the key '.'.
+int ReportAltPresses() {
+  bool held = false;
+  for (;;) {
+    for (int i = 0; i < 3; ++i) {
+      tazu::pc::Regs r;
+      r.ah = 0x11;
+      tazu::pc::Interrupt(0x16, r);
+      if (r.zero()) continue;
+      r.ah = 0x10;  // a key: taken
+      tazu::pc::Interrupt(0x16, r);
+      if ((r.ax & 0xFF) == '.') return 0;
+    }
+    tazu::pc::Regs r;
+    r.ah = 0x12;
+    tazu::pc::Interrupt(0x16, r);
+    bool alt = r.al & 0x08;
+    if (alt && !held && write(g_report_fd, "alt\n", 4) != 4) return 1;
+    held = alt;
+  }
+}
+
+TEST(TerminalPty, EveryTapOnAltAloneIsSeen) {
+  // kitty's own bytes for a tap on the left Alt: the press (without the
+  // modifier, as kitty sends it after other keys) and the release.  The
+  // program sleeps between its looks; none of the taps may fall between.
+  FakeTerminal t(nullptr, ReportAltPresses);
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+  t.StartAsKitty();
+  t.Type("\x1b[57443;3u\x1b[118;3u\x1b[118;3:3u\x1b[57443;3:3u\x1b[27u\x1b[27;1:3u");  // Alt+V, Esc
+  for (int tap = 0; tap < 6; ++tap) {
+    SCOPED_TRACE(tap);
+    usleep(250'000);  // the machine goes to sleep until input
+    if (tap % 3 == 2) {
+      t.Type("\x1b[57443u\x1b[57443;3:3u");  // both in one read
+    } else {
+      t.Type("\x1b[57443u");
+      usleep(7'000);
+      t.Type("\x1b[57443;3:3u");
+    }
+    EXPECT_EQ(t.Report(), "alt");
+  }
+  t.Type("\x1b[46u");
+  EXPECT_EQ(t.ExitCode(), 0);
+}
+
 // Waits for a key in a peek loop, takes it, then looks once more at the
 // buffer and once at a flag before it reports, as a pause that clears the
 // buffer and checks for Ctrl-Break does before the program draws on.
@@ -510,11 +574,7 @@ TEST(TerminalPty, SuspendGivesTheTerminalBackAndContinueTakesItAgain) {
   FakeTerminal t(Launch{nullptr, DrawThenReportKeys, "xterm-256color", Launch::kForeground});
   if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
   ASSERT_EQ(t.JobReport().substr(0, 4), "pid ");
-  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
-  t.Type("\x1b[?0u\x1b[?62;22c");
-  ASSERT_TRUE(t.SawOutput("\x1b[>31u\x1b[?u"));
-  t.Type("\x1b[?31u");
-  ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+  t.StartAsKitty();
   ASSERT_TRUE(t.SawOutput("HELLO"));
   t.Type("\x1b[97u");
   EXPECT_EQ(t.Report(), "1E61 0000");
@@ -527,7 +587,7 @@ TEST(TerminalPty, SuspendGivesTheTerminalBackAndContinueTakesItAgain) {
   EXPECT_EQ(t.JobReport(), "stopped " + std::to_string(SIGTSTP));
   ASSERT_TRUE(t.SawOutput("\x1b[?1049l"));
   size_t leave = t.output().find("\x1b[?1049l");
-  for (const char* undo : {"\x1b[<u", "\x1b[?1000l", "\x1b[?1006l", "\x1b[?2004l", "\x1b>", "\x1b[?25h"}) {
+  for (const char* undo : {"\x1b[<u", "\x1b[?1000l", "\x1b[?1006l", "\x1b[?2004l", "\x1b>", "\x1b[?1036r", "\x1b[?25h"}) {
     size_t at = t.output().find(undo);
     EXPECT_NE(at, std::string::npos) << undo;
     EXPECT_LT(at, leave) << undo;
@@ -538,7 +598,7 @@ TEST(TerminalPty, SuspendGivesTheTerminalBackAndContinueTakesItAgain) {
   // screen drawn anew, and keys work.
   t.ClearOutput();
   t.Foreground();
-  for (const char* on : {"\x1b[?1049h", "\x1b[>31u", "\x1b[?1006h", "\x1b[?2004h", "\x1b=", "HELLO"})
+  for (const char* on : {"\x1b[?1049h", "\x1b[>31u", "\x1b[?1006h", "\x1b[?2004h", "\x1b=", "\x1b[?1036h", "HELLO"})
     EXPECT_TRUE(t.SawOutput(on)) << on;
   EXPECT_FALSE(t.Settings().c_lflag & (ICANON | ECHO));
   t.Type("\x1b[98u");
@@ -546,6 +606,73 @@ TEST(TerminalPty, SuspendGivesTheTerminalBackAndContinueTakesItAgain) {
   t.Type("\x1b[46u");
   EXPECT_EQ(t.Report(), "342E 0000");
   EXPECT_EQ(t.ExitCode(), 0);
+}
+
+TEST(TerminalPty, XtermWithDirectColourIsDrawnInItWhateverTermSays) {
+  // TERM=xterm promises 16 colours; the version xterm answers tells more.
+  struct Case {
+    const char* version;
+    bool direct;
+  } cases[] = {{"\x1b[>41;379;0c", true}, {"\x1b[>41;330;0c", false}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    FakeTerminal t(Launch{nullptr, DrawThenReportKeys, "xterm"});
+    if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    ASSERT_TRUE(t.SawOutput("\x1b[>c\x1b[?u\x1b[c"));
+    t.Type(std::string(c.version) + "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c");
+    ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+    t.Type("x");
+    EXPECT_EQ(t.Report(), "2D78 0000");
+    t.Type(".");
+    EXPECT_EQ(t.ExitCode(), 0);
+    // HELLO is light grey: AAAAAA in direct colour.
+    EXPECT_EQ(t.output().find("38;2;170;170;170") != std::string::npos, c.direct);
+  }
+}
+
+// Reads a key, then fails as a stray pointer would.
+int CrashAfterAKey() {
+  tazu::pc::Regs r;
+  r.ah = 0x10;
+  tazu::pc::Interrupt(0x16, r);
+  raise(SIGSEGV);
+  return 0;
+}
+
+TEST(TerminalPty, AltSendsEscapeWhileTheProgramRunsAndIsGivenBackOnEveryWayOut) {
+  // xterm's own setting is saved before Alt is switched to Esc-prefixed, and
+  // restored (not merely switched off) before the main screen comes back.
+  constexpr const char* kOn = "\x1b[?1036s\x1b[?1039s\x1b[?1036h\x1b[?1039h";
+  constexpr const char* kRestore = "\x1b[?1039r\x1b[?1036r";
+  struct Way {
+    const char* name;
+    tazu::host::ProgramEntry entry;
+    const char* typed;  // after the machine runs
+    int signal;         // sent after that, 0 for none
+  } ways[] = {
+      {"normal exit", ReportKeys, ".", 0},
+      {"SIGTERM", ReportKeys, "", SIGTERM},
+      {"SIGHUP", ReportKeys, "", SIGHUP},
+      {"crash", CrashAfterAKey, "x", 0},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    FakeTerminal t(Launch{nullptr, w.entry, "xterm"});
+    if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+    t.Type("\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c");  // xterm: no kitty protocol
+    ASSERT_TRUE(t.SawOutput(kOn));
+    t.Type(w.typed);
+    if (w.signal) t.Signal(w.signal);
+    t.ExitCode();
+    const std::string& out = t.output();
+    size_t on = out.find(kOn), restore = out.rfind(kRestore), leave = out.rfind("\x1b[?1049l");
+    ASSERT_NE(restore, std::string::npos);
+    ASSERT_NE(leave, std::string::npos);
+    EXPECT_LT(on, restore);
+    EXPECT_LT(restore, leave);
+    EXPECT_EQ(out.find("\x1b[?1036h", restore), std::string::npos) << "switched on again after the restore";
+  }
 }
 
 TEST(TerminalPty, StartedInTheBackgroundWaitsForTheForeground) {
@@ -565,13 +692,57 @@ TEST(TerminalPty, StartedInTheBackgroundWaitsForTheForeground) {
 }
 
 TEST(TerminalPty, ATerminalWithoutCursorAddressingIsLeftUntouched) {
+  tazu::test::TempDir dir;
+  dir.File("keep.cast", "an older recording\n");
+  std::string record = "--record=" + (dir / "keep.cast");
   for (const char* term : {"dumb", static_cast<const char*>(nullptr)}) {
-    FakeTerminal t(Launch{nullptr, ReportKeys, term});
+    FakeTerminal t(Launch{record.c_str(), ReportKeys, term});
     if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
     EXPECT_EQ(t.ExitCode(), 2);
     std::string expected = std::string("tazu: ") + (term ? "TERM=dumb" : "TERM is not set") +
                            ": the screen needs cursor addressing (set TERM, e.g. TERM=xterm-256color)\r\n";
     EXPECT_EQ(t.output(), expected);
+    EXPECT_TRUE(SameModes(t.Settings(), t.initial()));
+    std::ifstream in(dir / "keep.cast");
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "an older recording\n") << "the refused run's recording";
+  }
+}
+
+// Every signal that ends the program puts the terminal back first: those
+// that ask it to end (it ends at its next wait, with their exit code) and
+// those that end it at once; SIGPIPE and SIGXFSZ are ignored (the write
+// they stand for fails instead), so the program goes on.
+TEST(TerminalPty, SignalsThatEndTheProgramRestoreTheTerminalFirst) {
+  rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);  // SIGTRAP's default action dumps one
+  struct Case {
+    int sig;
+    int exit_code;  // -1: ended by the signal itself
+  } const cases[] = {{SIGUSR1, 128 + SIGUSR1}, {SIGUSR2, 128 + SIGUSR2}, {SIGALRM, 128 + SIGALRM},
+                     {SIGRTMIN + 1, 128 + SIGRTMIN + 1}, {SIGTRAP, -1}, {SIGPIPE, 0}, {SIGXFSZ, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(strsignal(c.sig));
+    FakeTerminal t;
+    if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+    t.Type("\x1b[?62c");
+    ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+    t.ClearOutput();
+    t.Signal(c.sig);
+    if (c.exit_code == 0) {
+      t.Type("a.");
+      EXPECT_EQ(t.Report(), "1E61 0000") << "the program goes on";
+      EXPECT_EQ(t.Report(), "342E 0000");
+    }
+    EXPECT_EQ(t.ExitCode(), c.exit_code);
+    size_t leave = t.output().find("\x1b[?1049l");
+    ASSERT_NE(leave, std::string::npos) << "the main screen given back";
+    for (const char* undo : {"\x1b[?1000l", "\x1b[?1006l", "\x1b[?2004l", "\x1b>", "\x1b[?25h"}) {
+      size_t at = t.output().find(undo);
+      EXPECT_NE(at, std::string::npos) << undo;
+      EXPECT_LT(at, leave) << undo;
+    }
     EXPECT_TRUE(SameModes(t.Settings(), t.initial()));
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "keyboard/read_keys.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"
@@ -70,18 +71,7 @@ struct MacroTest : ::testing::Test {
     }
     return got;
   }
-  // A 0 from KeyReady may be a keystroke a trap key took: a few empty
-  // peeks in a row end the reading.
-  void Drain(Keys& got) {
-    for (int empty = 0; empty < 3;) {
-      if (KeyReady() != 0) {
-        got.push_back(GetKey());
-        empty = 0;
-      } else {
-        ++empty;
-      }
-    }
-  }
+  void Drain(Keys& got) { keyboard_test::DrainKeys(got); }
   Keys Recorded(uint16_t hot_key) {
     Keys keys;
     MCR_Report();

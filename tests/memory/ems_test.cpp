@@ -12,15 +12,7 @@ namespace pc = tazu::pc;
 
 namespace {
 
-constexpr int16_t kBadHandle = 0x83;
-constexpr int16_t kMoreThanTotal = 0x87;
-constexpr int16_t kMoreThanFree = 0x88;
-constexpr int16_t kBadLogicalPage = 0x8A;
-constexpr int16_t kBadPhysicalPage = 0x8B;
-constexpr int16_t kSaveConflict = 0x86;
-constexpr int16_t kNothingSaved = 0x8E;
-constexpr int16_t kNameTaken = 0xA1;
-constexpr int16_t kNameNotFound = 0xA0;
+using namespace pc::ems;
 constexpr uint32_t kPage = 0x4000;
 
 uint8_t* Page(int16_t physical) {

@@ -12,16 +12,7 @@ namespace pc = tazu::pc;
 
 namespace {
 
-constexpr int16_t kHmaAbsent = 0x90;
-constexpr int16_t kHmaInUse = 0x91;
-constexpr int16_t kHmaNotAllocated = 0x93;
-constexpr int16_t kNoMemory = 0xA0;
-constexpr int16_t kBadHandle = 0xA2;
-constexpr int16_t kNotLocked = 0xAA;
-constexpr int16_t kLocked = 0xAB;
-constexpr int16_t kSmallerUmb = 0xB0;
-constexpr int16_t kNoUmb = 0xB1;
-constexpr int16_t kBadUmb = 0xB2;
+using namespace pc::xms;
 
 uint32_t Conventional(uint16_t seg, uint16_t off = 0) { return uint32_t(seg) << 16 | off; }
 
@@ -85,8 +76,8 @@ TEST(Xms, TheHighMemoryArea) {
   {
     tazu::HeadlessMachine m({"--hma=none"});
     ASSERT_EQ(XMS_Init(), 1);
-    EXPECT_EQ(XMS_RequestHMA(), kHmaAbsent);
-    EXPECT_EQ(XMS_ReleaseHMA(), kHmaAbsent);
+    EXPECT_EQ(XMS_RequestHMA(), kNoHma);
+    EXPECT_EQ(XMS_ReleaseHMA(), kNoHma);
   }
 }
 

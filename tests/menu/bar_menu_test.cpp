@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "headless/virtual_host.h"
 #include "machine.h"
 #include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"
-#include "virtual_host.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 
 #include <functional>
 
-#include "boxes/screen_fixture.h"
+#include "headless/virtual_host.h"
 #include "machine.h"
 #include "main_menu.h"
+#include "support/screen_fixture.h"
 #include "tazu.h"
 #include "tazupc.h"
-#include "virtual_host.h"
 
 namespace {
 
-using boxes_test::Pattern;
-using boxes_test::Snapshot;
+using screen_test::Pattern;
+using screen_test::Snapshot;
 
 constexpr uint16_t kAltV = 0x2F00, kEnter = 0x1C0D, kEsc = 0x011B;
 constexpr uint8_t kLeft = tazu::pc::kMouseLeft, kNone = 0;

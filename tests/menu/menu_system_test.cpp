@@ -5,16 +5,15 @@
 
 #include <vector>
 
-#include "boxes/screen_fixture.h"
 #include "main_menu.h"
+#include "support/screen_fixture.h"
 #include "tazu.h"
 #include "tazupc.h"
 
 namespace {
 
-using boxes_test::Pattern;
-using boxes_test::Snapshot;
-using boxes_test::Text;
+using screen_test::Pattern;
+using screen_test::Snapshot;
 
 constexpr uint16_t kAltT = 0x1400, kAltV = 0x2F00, kAltO = 0x1800;
 constexpr uint16_t kUp = 0x4800, kDown = 0x5000, kLeft = 0x4B00, kRight = 0x4D00, kGreyDown = 0x50E0;
@@ -117,7 +116,7 @@ TEST_F(MainMenuTest, ActiveWithNothingToDoReturnsAtOnce) {
 TEST_F(MainMenuTest, DrawPaintsTheWholeBarRow) {
   MainMenu.BarSel = 3;
   MenuSystem(DRAW, &MainMenu);
-  EXPECT_EQ(Text(pc, 0, 0, 46), "  TAZU  Video  Keyboard  Menu  Dialog  Others ");
+  EXPECT_EQ(pc.Text(0, 0, 46), "  TAZU  Video  Keyboard  Menu  Dialog  Others ");
   for (int c = 0; c < 80; ++c) {
     SCOPED_TRACE(c);
     EXPECT_EQ(pc.Attr(0, c), c >= 14 && c <= 23 ? 0x07 : 0x70);
@@ -148,7 +147,7 @@ TEST_F(MainMenuTest, ShowOpensTheFirstPullDownWithShadowAndSeparator) {
   for (int c = 1; c < 24; ++c) EXPECT_EQ(pc.Char(4, c), 0xC4);
   EXPECT_EQ(pc.Attr(4, 12), 0x7F);
   // Item 3 highlighted, the others with their hot letters.
-  EXPECT_EQ(Text(pc, 5, 1, 23), "  Ordering Information ");
+  EXPECT_EQ(pc.Text(5, 1, 23), "  Ordering Information ");
   for (int c = 1; c < 24; ++c) EXPECT_EQ(pc.Attr(5, c), 0x07);
   EXPECT_EQ(pc.Attr(2, 1), 0x70);
   EXPECT_EQ(pc.Attr(2, 3), 0x7F);  // T of TAZU Guided Tour
@@ -178,7 +177,7 @@ TEST_F(MainMenuTest, WithoutShadowsAndFrameColourThePullDownUsesItemColour) {
   EXPECT_EQ(pc.Char(1, 13), 0xD5);
   EXPECT_EQ(pc.Attr(1, 13), 0x70);
   // Row 5 is empty: cleared in the item colour, no separator.
-  EXPECT_EQ(Text(pc, 5, 13, 15), "\xB3             \xB3");
+  EXPECT_EQ(pc.Text(5, 13, 15), "\xB3             \xB3");
   EXPECT_EQ(pc.Attr(5, 20), 0x70);
   // No shadow.
   EXPECT_EQ(pc.Attr(3, 28), before[3 * 80 + 28].attr);
@@ -234,7 +233,7 @@ TEST(MenuSystem, InitKeepsTheBarOnANarrowScreen) {
   SmallMenu s;
   MenuSystem(DRAW, &s.menu);
   for (int c = 0; c < 40; ++c) EXPECT_EQ(pc.Attr(0, c), 0x70) << c;
-  EXPECT_EQ(Text(pc, 0, 0, 8), " File   ");
+  EXPECT_EQ(pc.Text(0, 0, 8), " File   ");
   // Nothing ran on into the next row.
   for (int c = 0; c < 40; ++c) EXPECT_EQ(pc.Char(1, c), before[40 + c].ch) << c;
 }
@@ -249,7 +248,7 @@ TEST(MenuSystem, TheBarGoesWhereItsSettingsSay) {
   MenuSystem(MS_BAR_LEFT, &s.menu, 2);
   MenuSystem(MS_BAR_RIGHT, &s.menu, 30);
   MenuSystem(DRAW, &s.menu);
-  EXPECT_EQ(Text(pc, 12, 2, 8), "   File ");
+  EXPECT_EQ(pc.Text(12, 2, 8), "   File ");
   for (int c = 0; c < 80; ++c) {
     SCOPED_TRACE(c);
     EXPECT_EQ(pc.Attr(0, c), before[c].attr);

@@ -2,7 +2,8 @@
 # Installs the build into a scratch prefix, checks that only the public
 # headers and the library went there, builds the example against it with
 # find_package and with pkg-config, and runs both builds and the installed
-# tazudemo headless.
+# tazudemo headless; and checks that every name of the reference's file,
+# keyboard, mouse, video and other topics is declared and links.
 # usage: install_test.sh BUILD_DIR SOURCE_DIR CXX
 set -euo pipefail
 build=$1 src=$2 cxx=$3
@@ -44,6 +45,35 @@ cmake --build "$tmp/with-cmake" >"$tmp/build.log" 2>&1 || { cat "$tmp/build.log"
   -o "$tmp/first_program" || fail "the example did not build with pkg-config"
 "$tmp/first_program" --headless --script "$script" || fail "the pkg-config build failed its script"
 
+# Every function the reference names under these topics is declared by the
+# installed headers and links from the installed library.  The names come
+# from the reference's own table, so that the two cannot drift apart.
+table=$src/demo/reference/reference_table.cpp
+topics="kFileNames kKeyboardNames kMouseNames kVideoNames kOtherNames"
+names=()
+for topic in $topics; do
+  list=$(sed -n "/constexpr const char\* $topic\[\] = {/,/nullptr/p" "$table" | grep -o '"[A-Za-z0-9_]*"' | tr -d '"')
+  [ -n "$list" ] || fail "no names found for $topic in $table"
+  for name in $list; do names+=("$name"); done
+done
+{
+  echo '#include <cstdio>'
+  echo '#include "tazu.h"'
+  echo 'void* const kAddresses[] = {'
+  for name in "${names[@]}"; do echo "  reinterpret_cast<void*>(&$name),"; done
+  echo '};'
+  echo 'int main() {'
+  echo '  int linked = 0;'
+  echo '  for (void* p : kAddresses) linked += p != nullptr;'
+  echo '  std::printf("%d\n", linked);'
+  echo "  return linked == ${#names[@]} ? 0 : 1;"
+  echo '}'
+} >"$tmp/catalogue.cpp"
+# shellcheck disable=SC2086
+"$cxx" -std=c++20 -Wall -Wextra -Werror "$tmp/catalogue.cpp" $(pkg-config --cflags --libs tazu) -o "$tmp/catalogue" \
+  >"$tmp/catalogue.log" 2>&1 || { grep -E 'error|undefined' "$tmp/catalogue.log" | head -40; fail "catalogue names missing"; }
+[ "$("$tmp/catalogue")" = "${#names[@]}" ] || fail "the catalogue program did not find every name"
+
 printf 'until "Welcome to TAZU Library DEMO!" 1500\n' >"$tmp/demo.tzs"
 "$prefix/bin/tazudemo" --headless --script "$tmp/demo.tzs" || fail "the installed tazudemo failed"
-echo "install_test: installed, built both ways, ran"
+echo "install_test: installed, built both ways, ran; ${#names[@]} catalogue names declared and linked"

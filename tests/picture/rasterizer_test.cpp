@@ -3,15 +3,16 @@
 // back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "desktop.h"
-#include "font.h"
-#include "png_file.h"
-#include "rasterizer.h"
+#include "picture/font.h"
+#include "picture/png_file.h"
+#include "picture/rasterizer.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "tazupc.h"
@@ -183,6 +184,66 @@ TEST_F(MainScreen, BlinkingTextDisappearsInItsOffPhase) {
   ASSERT_TRUE(d.blink);
   EXPECT_TRUE(CellIs(Rasterize(d, {true, true}), d, 1, 0, kWhite));
   EXPECT_TRUE(CellIs(Rasterize(d, {false, true}), d, 1, 0, kBlack));
+}
+
+TEST(Glyphs, EightAndFourteenRowCellsHaveGlyphsDrawnForThem) {
+  // Folding Unifont's 16 rows into 8 made "S" read as "8" and "?" as "7";
+  // the console fonts' own glyphs keep them apart, on the CGA's screen too.
+  if (!HaveFont()) GTEST_SKIP() << "built without the Unifont glyphs (Debian: unifont)";
+  for (int height : {8, 14}) {
+    if (!DrawnForHeight(height))
+      GTEST_SKIP() << "built without a console font of " << height << " rows (Debian: console-setup-linux)";
+  }
+  auto rows = [](uint8_t code, int height) {
+    std::vector<int> r;
+    for (int row = 0; row < height; ++row) r.push_back(GlyphRow(code, height, row));
+    return r;
+  };
+  auto folded = [](uint8_t code, int height) {  // the 16 rows merged to fewer, as before
+    std::vector<int> r;
+    for (int row = 0; row < height; ++row) {
+      int from = row * 16 / height, to = (row + 1) * 16 / height;
+      int bits = 0;
+      for (int k = from; k < to; ++k) bits |= GlyphRow(code, 16, k);
+      r.push_back(bits);
+    }
+    return r;
+  };
+  const struct {
+    uint8_t code, lookalike;
+  } cases[] = {{'S', '8'}, {'?', '7'}, {'E', 'B'}};
+  for (int height : {8, 14}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(1, char(c.code)) + " in " + std::to_string(height) + " rows");
+      EXPECT_NE(rows(c.code, height), folded(c.code, height));
+      EXPECT_NE(rows(c.code, height), rows(c.lookalike, height));
+      EXPECT_NE(rows(c.code, height)[size_t(height / 2)], 0);  // a glyph, not a blank
+    }
+  }
+  // The CGA's screen shows them as drawn.
+  HeadlessMachine pc({"--adapter=cga"});
+  InitVideo();
+  WriteScreen(0x07, 0, 0, " S?");  // the cursor stays on the blank
+  pc::Display d = pc::CurrentDisplay();
+  ASSERT_EQ(d.char_height, 8);
+  Picture p = Rasterize(d);
+  for (int col : {1, 2}) {
+    std::vector<std::string> dots = CellDots(p, d, 0, col, kGrey);
+    for (int row = 0; row < 8; ++row) {
+      uint8_t want = GlyphRow(col == 1 ? 'S' : '?', 8, row);
+      for (int x = 0; x < 8; ++x) EXPECT_EQ(dots[size_t(row)][size_t(x)] == '#', bool(want & (0x80 >> x))) << row;
+    }
+  }
+}
+
+TEST(Glyphs, AGlyphFoldedToEightRowsKeepsItsLinesApart) {
+  // Where no console font has the glyph (≡ here), Unifont's 16 rows are
+  // folded; merging pairs of rows ran ≡'s three lines into one bar.
+  if (!HaveFont()) GTEST_SKIP() << "built without the Unifont glyphs (Debian: unifont)";
+  std::string lines;
+  for (int row = 0; row < 8; ++row) lines += GlyphRow(0xF0, 8, row) ? '#' : '.';
+  EXPECT_NE(lines.find("#.#.#"), std::string::npos) << lines;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '#'), 3) << lines;
 }
 
 TEST(Snapshot, WritesAPngOfTheScreenThatReadsBack) {

@@ -39,6 +39,22 @@ TEST(CtrlBreak, DefaultInt23EndsTheProgram) {
   EXPECT_FALSE(CtrlBreakPending());
 }
 
+// INT 21h 0Bh says whether a key waits, and acts on a pending break.
+TEST(CtrlBreak, DosInputStatusTellsOfAKeyAndEndsOnABreak) {
+  HeadlessMachine pc;
+  auto status = [] {
+    Regs r;
+    r.ah = 0x0B;
+    Interrupt(0x21, r);
+    return r.al;
+  };
+  EXPECT_EQ(status(), 0x00);
+  pc.Type("a");
+  EXPECT_EQ(status(), 0xFF);
+  pc.CtrlBreak();
+  EXPECT_THROW(status(), ProgramEnd);
+}
+
 TEST(CtrlBreak, ProgramsInt23DecidesWithTheCarryFlag) {
   HeadlessMachine pc;
   g_calls = 0;

@@ -2,25 +2,32 @@
 // output in a terminal emulator gives the screen the program left.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "headless/screen_text.h"
 #include "record/cast_recorder.h"
 #include "runner.h"
-#include "screen_text.h"
+#include "support/cast_events.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "video_bios.h"
 
-#ifdef TAZU_HAVE_VTERM
-#include <vterm.h>
-#endif
+#include "support/vterminal.h"
 
 using tazu::host::JsonString;
+using tazu::test::Event;
+using tazu::test::ParseEvent;
 
 namespace {
 
@@ -39,57 +46,6 @@ TEST(CastJson, EscapesWhatJsonMustAndKeepsUtf8) {
       {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},                  // a surrogate
   };
   for (const Case& c : cases) EXPECT_EQ(JsonString(c.in), c.out) << c.in;
-}
-
-// One event line, read back: [seconds, "kind", "text"].
-struct Event {
-  double time;
-  std::string kind, text;
-};
-
-// Reads a JSON string starting at s[i] (the quote); false if malformed.
-bool ReadString(const std::string& s, size_t& i, std::string* out) {
-  if (i >= s.size() || s[i] != '"') return false;
-  for (++i; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == '"') return ++i, true;
-    if (uint8_t(c) < 0x20) return false;
-    if (c != '\\') {
-      *out += c;
-      continue;
-    }
-    if (++i == s.size()) return false;
-    switch (s[i]) {
-      case 'n': *out += '\n'; break;
-      case 'r': *out += '\r'; break;
-      case '"': case '\\': case '/': *out += s[i]; break;
-      case 'u': {
-        if (i + 4 >= s.size()) return false;
-        unsigned code = std::stoul(s.substr(i + 1, 4), nullptr, 16);
-        i += 4;
-        if (code < 0x80) {
-          *out += char(code);
-        } else {  // only U+FFFD is written above ASCII
-          if (code != 0xFFFD) return false;
-          *out += "\xef\xbf\xbd";
-        }
-        break;
-      }
-      default: return false;
-    }
-  }
-  return false;
-}
-
-bool ParseEvent(const std::string& line, Event* e) {
-  std::istringstream in(line);
-  char open = 0, comma = 0;
-  if (!(in >> open >> e->time >> comma) || open != '[' || comma != ',') return false;
-  size_t i = size_t(in.tellg());
-  while (i < line.size() && line[i] == ' ') ++i;
-  if (!ReadString(line, i, &e->kind) || line.compare(i, 2, ", ") != 0) return false;
-  i += 2;
-  return ReadString(line, i, &e->text) && line.substr(i) == "]";
 }
 
 // What the program under test shows last, as the headless runner reads it.
@@ -190,62 +146,128 @@ TEST(CastRecording, AFailedWriteFailsARunThatHadSucceeded) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("could not write the recording /dev/full"), std::string::npos);
 }
 
-#ifdef TAZU_HAVE_VTERM
-std::string Utf8(uint32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += char(c);
-  } else if (c < 0x800) {
-    s += char(0xC0 | c >> 6), s += char(0x80 | (c & 0x3F));
-  } else {
-    s += char(0xE0 | c >> 12), s += char(0x80 | (c >> 6 & 0x3F)), s += char(0x80 | (c & 0x3F));
+// A row redrawn at every tick, for ever, with box characters (UTF-8 of
+// several bytes in the file).
+int EveryTick() {
+  InitVideo();
+  for (unsigned n = 0;; ++n) {
+    char text[96];
+    std::snprintf(text, sizeof text, "tick %-8u \xC9\xCD\xBB%*s", n, int(n % 60), "");
+    WriteScreen(0x1F, int16_t(n % 25), 0, text);
+    uint16_t tick = tazu::pc::Bda16(0x6C);
+    while (tazu::pc::Bda16(0x6C) == tick) tazu::pc::Polled(false);
   }
-  return s;
 }
-#endif
+
+// Runs EveryTick headless in a child process recording to dir/out.cast,
+// its standard error in dir/err.txt, for as long as the script says.
+pid_t StartRecording(const tazu::test::TempDir& dir, const std::string& script, rlim_t file_limit = RLIM_INFINITY) {
+  dir.File("s.tzs", script);
+  pid_t child = fork();
+  if (child == 0) {
+    if (file_limit != RLIM_INFINITY) {
+      rlimit limit{file_limit, file_limit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    freopen((dir / "err.txt").c_str(), "w", stderr);
+    std::string script_path = "--script=" + (dir / "s.tzs"), record = "--record=" + (dir / "out.cast");
+    char arg0[] = "tazu", arg1[] = "--headless", arg4[] = "--sound=none";
+    char* argv[] = {arg0, arg1, script_path.data(), record.data(), arg4, nullptr};
+    _exit(tazu::host::RunProgram(5, argv, EveryTick));
+  }
+  return child;
+}
+
+// The child's exit code, -1 if a signal ended it, -2 if it did not end.
+int ExitCode(pid_t child) {
+  int status = 0;
+  for (int i = 0; i < 1000; ++i) {
+    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    usleep(10000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return -2;
+}
+
+// Every line of the file is whole: the header, then events that parse.
+void ExpectWholeLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.back(), '\n') << "the last line is cut";
+  std::istringstream lines(all);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line.rfind("{\"version\": 2, ", 0), 0u) << line;
+  EXPECT_EQ(line.back(), '}');
+  for (int n = 2; std::getline(lines, line); ++n) {
+    Event e;
+    ASSERT_TRUE(ParseEvent(line, &e)) << "line " << n << ": " << line.substr(0, 200);
+  }
+}
+
+TEST(CastRecording, AStopSignalEndsTheRecordingWithWholeLines) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    tazu::test::TempDir dir;
+    std::string script;
+    for (int i = 0; i < 10; ++i) script += "wait 8640000\n";
+    pid_t child = StartRecording(dir, script);
+    // Well past the first buffer's worth, while the program runs.
+    struct stat st {};
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((stat((dir / "out.cast").c_str(), &st) != 0 || st.st_size < 100000) &&
+           std::chrono::steady_clock::now() < until)
+      usleep(2000);
+    ASSERT_GE(st.st_size, 100000);
+    kill(child, sig);
+    EXPECT_EQ(ExitCode(child), 128 + sig) << "ended through the program's way out";
+    ExpectWholeLines(dir / "out.cast");
+  }
+}
+
+TEST(CastRecording, TheFileSizeLimitIsAFailedWrite) {
+  tazu::test::TempDir dir;
+  pid_t child = StartRecording(dir, "wait 3000\n", 20000);
+  EXPECT_EQ(ExitCode(child), 74) << "not killed by SIGXFSZ";
+  std::ifstream err(dir / "err.txt");
+  std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("could not write the recording " + (dir / "out.cast") + ": File too large"), std::string::npos)
+      << message;
+  struct stat st {};
+  ASSERT_EQ(stat((dir / "out.cast").c_str(), &st), 0);
+  EXPECT_LE(st.st_size, 20000);
+  EXPECT_GT(st.st_size, 10000);
+  ExpectWholeLines(dir / "out.cast");
+}
 
 TEST(CastRecording, ReplayingTheOutputGivesTheLastScreen) {
-#ifndef TAZU_HAVE_VTERM
+#ifndef TAZU_HAVE_LIBVTERM
   GTEST_SKIP() << "libvterm not found (Debian: libvterm-dev): no terminal emulator to replay in";
 #else
   tazu::test::TempDir dir;
   Recorded r = RunRecorded(dir, "key a\nkey b\n");
   ASSERT_EQ(r.exit_code, 0);
   ASSERT_EQ(g_last_rows.size(), 50u);
-  VTerm* vt = vterm_new(25, 80);
-  vterm_set_utf8(vt, 1);
-  VTermScreen* screen = vterm_obtain_screen(vt);
-  vterm_screen_reset(screen, 1);
+  tazu::test::VTerminal vt(25, 80, false);
   for (size_t i = 1; i < r.lines.size(); ++i) {
     Event e;
     ASSERT_TRUE(ParseEvent(r.lines[i], &e)) << r.lines[i];
     int cols = 0, rows = 0;
-    if (e.kind == "r" && std::sscanf(e.text.c_str(), "%dx%d", &cols, &rows) == 2) vterm_set_size(vt, rows, cols);
-    if (e.kind == "o") vterm_input_write(vt, e.text.data(), e.text.size());
+    if (e.kind == "r" && std::sscanf(e.text.c_str(), "%dx%d", &cols, &rows) == 2) vt.Resize(rows, cols);
+    if (e.kind == "o") vt.Feed(e.text);
   }
-  int rows = 0, cols = 0;
-  vterm_get_size(vt, &rows, &cols);
+  const int rows = vt.Rows();
   ASSERT_EQ(rows, 50);
-  for (int row = 0; row < rows; ++row) {
-    std::string text;
-    for (int col = 0; col < cols; ++col) {
-      VTermScreenCell cell;
-      vterm_screen_get_cell(screen, VTermPos{row, col}, &cell);
-      text += cell.chars[0] ? Utf8(cell.chars[0]) : " ";
-    }
-    text.erase(text.find_last_not_of(' ') + 1);
-    EXPECT_EQ(text, g_last_rows[size_t(row)]) << "row " << row;
-  }
-  VTermScreenCell cell;
-  vterm_screen_get_cell(screen, VTermPos{10, 20}, &cell);
+  for (int row = 0; row < rows; ++row) EXPECT_EQ(vt.Row(row), g_last_rows[size_t(row)]) << "row " << row;
+  const VTermScreenCell cell = vt.Cell(10, 20);
   ASSERT_TRUE(VTERM_COLOR_IS_RGB(&cell.fg) && VTERM_COLOR_IS_RGB(&cell.bg));
   EXPECT_EQ((cell.fg.rgb.red << 16) | (cell.fg.rgb.green << 8) | cell.fg.rgb.blue, 0xFFFF55);  // yellow on red
   EXPECT_EQ((cell.bg.rgb.red << 16) | (cell.bg.rgb.green << 8) | cell.bg.rgb.blue, 0xAA0000);
-  VTermPos cursor;
-  vterm_state_get_cursorpos(vterm_obtain_state(vt), &cursor);
+  const VTermPos cursor = vt.Cursor();
   EXPECT_EQ(cursor.row, 47);
   EXPECT_EQ(cursor.col, 12);
-  vterm_free(vt);
 #endif
 }
 

@@ -1,8 +1,11 @@
 // Speaker control through timer channel 2 and port 61h.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "pc.h"
 #include "ports.h"
+#include "speaker.h"
 #include "tazu.h"
 #include "tazupc.h"
 
@@ -40,6 +43,24 @@ TEST(Sound, OnAndOffChangeOnlyTheTwoSpeakerBits) {
   EXPECT_EQ(tazu::pc::GetSpeakerPorts().port61 & 0x0F, 0x0F);
   SoundOff();
   EXPECT_EQ(tazu::pc::GetSpeakerPorts().port61 & 0x0F, 0x0C);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Beep, IsATenthOfASecondAt440Hz) {
+  tazu::HeadlessMachine pc;
+  Beep();
+  std::vector<tazu::pc::SpeakerState> line = tazu::pc::SpeakerTimeline();
+  ASSERT_GE(line.size(), 3u);
+  const tazu::pc::SpeakerState& tone = line[line.size() - 2];
+  EXPECT_NEAR(tazu::pc::SpeakerHz(tone), 440.0, 1.0);
+  EXPECT_EQ(line.back().period, 0u) << "silent after it";
+  double seconds = double(line.back().at - tone.at) / 1193182.0;
+  // TSound waits by the DOS clock, a tick (55 ms) at a time.
+  EXPECT_GE(seconds, 0.10);
+  EXPECT_LT(seconds, 0.17);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tazu.h"
 #include "pc.h"
+#include "tazu.h"
 #include "tazupc.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <SDL.h>
 
 #include "shift_state.h"
-#include "window_keys.h"
+#include "window/window_keys.h"
 
 namespace tazu::host {
 namespace {

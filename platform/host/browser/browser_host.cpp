@@ -89,15 +89,26 @@ void BrowserHost::Present() {
   presented_ = true;
 }
 
+void BrowserHost::Handle(const std::vector<InputEvent>& events) {
+  const uint64_t now = NowMs();
+  for (const InputEvent& e : events) {
+    if (e.kind == InputEvent::kMouse)
+      input_.Mouse(e.col - Left(), e.row, e.buttons);  // a 40-column screen is drawn centred
+    else
+      input_.Add(e, now);
+  }
+}
+
 void BrowserHost::ReadInput() {
   char buf[512];
   for (;;) {
     int n = page_take_input(buf, int(sizeof buf));
     if (n <= 0) break;
-    input_.Feed(std::string_view(buf, size_t(n)), NowMs(), Left());
+    decoder_.Feed(std::string_view(buf, size_t(n)), NowMs());
     if (n < int(sizeof buf)) break;
   }
-  input_.Expire(NowMs(), Left());
+  decoder_.Expire(NowMs());
+  Handle(decoder_.Take());
 }
 
 void BrowserHost::Yield(uint64_t ms) {
@@ -118,7 +129,7 @@ void BrowserHost::NotePrinter() {
 void BrowserHost::Poll() {
   if (!modes_set_) EnableInputModes();
   uint64_t now = NowMs();
-  if (input_.Waiting()) input_.Deliver(now);
+  if (!input_.Empty()) input_.Deliver(now);
   if (!presented_ || now - last_present_ms_ >= 16) Present();
   if (now - last_yield_ms_ >= kYieldMs) {
     Yield(0);
@@ -133,8 +144,10 @@ void BrowserHost::Wait(uint64_t deadline) {
   NotePrinter();
   uint64_t now = Now();
   uint64_t ms = deadline > now ? (deadline - now) * 1000 / pc::kPitHz + 1 : 0;
+  // A lone Esc, guessed modifiers and held button changes end on their own.
   uint64_t now_ms = NowMs();
-  if (std::optional<uint64_t> at = input_.Deadline(now_ms)) ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
+  for (std::optional<uint64_t> at : {decoder_.Deadline(), input_.Deadline(now_ms)})
+    if (at) ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
   Yield(ms);
   input_.Deliver(NowMs());
 }

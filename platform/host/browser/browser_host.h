@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "input_queue.h"
 #include "machine.h"
-#include "page_input.h"
 #include "real_time.h"
-#include "renderer.h"
 #include "speaker.h"
+#include "terminal/key_decoder.h"
+#include "terminal/renderer.h"
 
 namespace tazu::host {
 
@@ -25,6 +27,7 @@ class BrowserHost : public pc::Host {
   void Poll() override;
   void Wait(uint64_t deadline) override;
   bool Tickless() const override { return true; }
+  int64_t WallClock() override { return WallClockNow(); }
 
   // Draws the display now if it changed.
   void Present();
@@ -35,6 +38,8 @@ class BrowserHost : public pc::Host {
   BrowserHost() = default;
   void EnableInputModes();
   void ReadInput();
+  // The decoder's events into the queue, mouse cells as the display has them.
+  void Handle(const std::vector<InputEvent>& events);
   // Gives the browser its turn (frames, events) and takes what was typed.
   void Yield(uint64_t ms);
   void NotePrinter();
@@ -42,7 +47,8 @@ class BrowserHost : public pc::Host {
   uint64_t NowMs() const { return clock_.NowMs(); }
 
   Renderer renderer_{ColorDepth::kTrue};
-  PageInput input_;
+  KeyDecoder decoder_;
+  InputQueue input_;
   RealClock clock_;
   uint64_t last_present_ms_ = 0;
   uint64_t last_yield_ms_ = 0;

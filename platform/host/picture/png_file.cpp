@@ -1,4 +1,4 @@
-#include "png_file.h"
+#include "picture/png_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "font.h"
+#include "picture/font.h"
 
 #ifdef TAZU_HAVE_PNG
 #include <png.h>

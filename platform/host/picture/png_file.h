@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "rasterizer.h"
+#include "picture/rasterizer.h"
 
 namespace tazu::host {
 

@@ -1,7 +1,7 @@
-#include "rasterizer.h"
+#include "picture/rasterizer.h"
 
-#include "font.h"
-#include "renderer.h"
+#include "picture/font.h"
+#include "terminal/renderer.h"
 
 namespace tazu::host {
 namespace {

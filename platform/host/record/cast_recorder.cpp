@@ -1,7 +1,12 @@
 #include "cast_recorder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -63,39 +68,79 @@ std::string JsonString(std::string_view text) {
 }
 
 std::unique_ptr<CastRecorder> CastRecorder::Open(const std::string& path, bool wall_clock, std::string* error) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
+  // Not truncated here, and not blocking on a FIFO that nobody reads.
+  const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC;
+  int fd = open(path.c_str(), flags | O_EXCL, 0666);
+  bool created = fd >= 0;
+  if (fd < 0 && errno == EEXIST) fd = open(path.c_str(), flags, 0666);
+  if (fd < 0) {
     *error = "cannot write the recording " + path + ": " + std::strerror(errno);
     return nullptr;
   }
-  return std::unique_ptr<CastRecorder>(new CastRecorder(f, path, wall_clock));
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::unique_ptr<CastRecorder> cast(new CastRecorder(fd, path, wall_clock, created));
+  struct stat st {};
+  if (fstat(fd, &st) == 0) {
+    cast->regular_ = S_ISREG(st.st_mode);
+    cast->dev_ = st.st_dev;
+    cast->ino_ = st.st_ino;
+  }
+  return cast;
 }
 
-CastRecorder::CastRecorder(std::FILE* file, std::string path, bool wall_clock)
-    : file_(file), path_(std::move(path)), wall_clock_(wall_clock) {}
+CastRecorder::CastRecorder(int fd, std::string path, bool wall_clock, bool created)
+    : fd_(fd), path_(std::move(path)), wall_clock_(wall_clock), created_(created) {}
 
 CastRecorder::~CastRecorder() {
-  if (file_) std::fclose(file_);
+  if (fd_ < 0) return;
+  close(fd_);
+  if (!started_ && created_) unlink(path_.c_str());
+}
+
+bool CastRecorder::IsFile(const std::string& path) const {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_;
+}
+
+void CastRecorder::Line(const std::string& line) {
+  if (write_error_) return;
+  size_t done = 0;
+  while (done < line.size()) {
+    ssize_t w = write(fd_, line.data() + done, line.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      write_error_ = w < 0 ? errno : EIO;
+      // What went out of it is taken off: the file ends with a whole line.
+      if (regular_ && done > 0) (void)!ftruncate(fd_, off_t(written_));
+      return;
+    }
+    done += size_t(w);
+  }
+  written_ += done;
 }
 
 void CastRecorder::Event(uint64_t now, const char* kind, std::string_view text) {
   // Seconds with microseconds, from the machine's timer clocks.
   uint64_t us = now / pc::kPitHz * 1000000 + now % pc::kPitHz * 1000000 / pc::kPitHz;
-  std::fprintf(file_, "[%llu.%06llu, \"%s\", %s]\n", (unsigned long long)(us / 1000000),
-               (unsigned long long)(us % 1000000), kind, JsonString(text).c_str());
+  char head[64];
+  std::snprintf(head, sizeof head, "[%llu.%06llu, \"%s\", ", (unsigned long long)(us / 1000000),
+                (unsigned long long)(us % 1000000), kind);
+  Line(head + JsonString(text) + "]\n");
 }
 
 void CastRecorder::Frame(const pc::Display& d, uint64_t now) {
-  if (!file_) return;
+  if (fd_ < 0) return;
   // A 40-column mode is centred in 80 columns, as on the terminal.
   int width = std::max<int>(80, d.columns), height = d.rows;
   if (!started_) {
+    // The run has started: what the file held goes now.
+    started_ = true;
+    if (regular_ && ftruncate(fd_, 0) != 0) write_error_ = errno;
     std::string header = "{\"version\": 2, \"width\": " + std::to_string(width) +
                          ", \"height\": " + std::to_string(height);
     if (wall_clock_) header += ", \"timestamp\": " + std::to_string((long long)std::time(nullptr));
     header += ", \"title\": " + JsonString(ProgramName()) + ", \"env\": {\"TERM\": \"xterm-256color\"}}\n";
-    std::fputs(header.c_str(), file_);
-    started_ = true;
+    Line(header);
   } else if (width != width_ || height != height_) {
     Event(now, "r", std::to_string(width) + "x" + std::to_string(height));
   }
@@ -106,17 +151,20 @@ void CastRecorder::Frame(const pc::Display& d, uint64_t now) {
 }
 
 bool CastRecorder::Close(std::string* error) {
-  if (!file_) return true;
-  bool ok = !std::ferror(file_);
-  ok = std::fclose(file_) == 0 && ok;
-  file_ = nullptr;
-  if (!ok) *error = "could not write the recording " + path_;
+  if (fd_ < 0) return true;
+  bool ok = close(fd_) == 0 && !write_error_;
+  fd_ = -1;
+  if (!ok) {
+    *error = "could not write the recording " + path_;
+    if (write_error_) *error += std::string(": ") + std::strerror(write_error_);
+  }
   return ok;
 }
 
 bool RecordingHost::Close(std::string* error) {
   if (closed_) return true;
   closed_ = true;
+  if (!running_) return true;
   Capture(inner_.Now());
   return cast_->Close(error);
 }
@@ -134,11 +182,11 @@ void RecordingHost::Capture(uint64_t now) {
 void RecordingHost::Poll() {
   inner_.Poll();
   uint64_t now = inner_.Now();
-  if (now - last_frame_ >= pc::kPitHz / 60) Capture(now);
+  if (running_ && now - last_frame_ >= pc::kPitHz / 60) Capture(now);
 }
 
 void RecordingHost::Wait(uint64_t deadline) {
-  Capture(inner_.Now());
+  if (running_) Capture(inner_.Now());
   inner_.Wait(deadline);
 }
 

@@ -6,13 +6,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "machine.h"
-#include "renderer.h"
+#include "terminal/renderer.h"
 #include "video_bios.h"
 
 namespace tazu::host {
@@ -23,26 +22,41 @@ std::string JsonString(std::string_view text);
 
 class CastRecorder {
  public:
-  // Creates the file; null, with a message in *error, when it cannot.
-  // `wall_clock` puts the time of day into the header (a real-time run).
+  // Opens the file, or creates it, without changing it yet: a run that is
+  // refused before its first frame leaves the file as it was (one created
+  // for it is removed again).  Null, with a message in *error, when it
+  // cannot be opened.  `wall_clock` puts the time of day into the header
+  // (a real-time run).
   static std::unique_ptr<CastRecorder> Open(const std::string& path, bool wall_clock, std::string* error);
   ~CastRecorder();
   CastRecorder(const CastRecorder&) = delete;
   CastRecorder& operator=(const CastRecorder&) = delete;
 
+  // `path` names the file recorded to, under any name or through links.
+  bool IsFile(const std::string& path) const;
   // The display at machine time `now` (timer clocks since boot): an event
-  // when it changed since the last frame, a resize when its rows did.
+  // when it changed since the last frame, a resize when its rows did.  The
+  // first frame empties the file and writes the header.
   void Frame(const pc::Display& d, uint64_t now);
   // Closes the file; false, with a message, when writing failed.
   bool Close(std::string* error);
 
  private:
-  CastRecorder(std::FILE* file, std::string path, bool wall_clock);
+  CastRecorder(int fd, std::string path, bool wall_clock, bool created);
   void Event(uint64_t now, const char* kind, std::string_view text);
+  // One line with one write(), so that the file ends with a whole line
+  // however the program is ended; a line that cannot be written whole is
+  // taken off again and nothing more is written.
+  void Line(const std::string& line);
 
-  std::FILE* file_;
+  int fd_;
   std::string path_;
   bool wall_clock_;
+  bool created_;         // the file did not exist before
+  bool regular_ = false;  // a regular file (not a pipe or a device)
+  uint64_t dev_ = 0, ino_ = 0;
+  uint64_t written_ = 0;  // bytes of whole lines in the file
+  int write_error_ = 0;   // errno of the write that failed, or 0
   bool started_ = false;
   int width_ = 0, height_ = 0;
   Renderer renderer_{ColorDepth::kTrue};
@@ -53,6 +67,10 @@ class CastRecorder {
 class RecordingHost : public pc::Host {
  public:
   RecordingHost(pc::Host& inner, std::unique_ptr<CastRecorder> cast) : inner_(inner), cast_(std::move(cast)) {}
+  // The program starts: frames are recorded from now on.  A run refused
+  // while it is set up (its sound cannot start, say) leaves the file as it
+  // was.
+  void Start() { running_ = true; }
   // Writes the last frame and closes the file; false, with a message, when
   // writing failed.  The destructor does it if it was not done.
   bool Close(std::string* error);
@@ -62,6 +80,7 @@ class RecordingHost : public pc::Host {
   void Poll() override;
   void Wait(uint64_t deadline) override;
   bool Tickless() const override { return inner_.Tickless(); }
+  int64_t WallClock() override { return inner_.WallClock(); }
 
  private:
   void Capture(uint64_t now);
@@ -69,6 +88,7 @@ class RecordingHost : public pc::Host {
   pc::Host& inner_;
   std::unique_ptr<CastRecorder> cast_;
   uint64_t last_frame_ = 0;
+  bool running_ = false;
   bool closed_ = false;
 };
 

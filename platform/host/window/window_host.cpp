@@ -1,17 +1,23 @@
-#include "window_host.h"
+#include "window/window_host.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <csignal>
 #include <ctime>
 #include <string_view>
 
 #include "clock.h"
-#include "font.h"
 #include "memory.h"
+#include "picture/font.h"
+#include "picture/rasterizer.h"
 #include "program_name.h"
-#include "rasterizer.h"
 #include "video_bios.h"
-#include "window_keys.h"
+#include "window/video_driver.h"
+#include "window/window_keys.h"
+#include "window/x11_errors.h"
 
 #ifdef TAZU_HAVE_SDL2
 #include <SDL.h>
@@ -29,6 +35,54 @@ constexpr int kMinScale = 1;
 // A display of 200 scan lines (CGA) has its lines doubled, as a VGA shows
 // them, so that the screen keeps its shape.
 int LineStretch(const Picture& p) { return p.height <= 200 ? 2 : 1; }
+
+// Runs `start` with standard error held back: shown once it has worked,
+// dropped when it failed (the display libraries' complaints about a
+// display that is not there would add lines to SDL's one reason).
+int HoldingStderr(int (*start)()) {
+  std::fflush(stderr);
+  int saved = dup(STDERR_FILENO);
+  int held = memfd_create("tazu-sdl-stderr", MFD_CLOEXEC);
+  if (saved < 0 || held < 0) {
+    if (saved >= 0) close(saved);
+    if (held >= 0) close(held);
+    return start();
+  }
+  dup2(held, STDERR_FILENO);
+  int result = start();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  if (result == 0) {
+    lseek(held, 0, SEEK_SET);
+    char buf[4096];
+    for (ssize_t n; (n = read(held, buf, sizeof buf)) > 0;)
+      if (write(STDERR_FILENO, buf, size_t(n)) != n) break;
+  }
+  close(held);
+  return result;
+}
+
+class SdlVideoDrivers : public VideoDrivers {
+ public:
+  const char* Env(const char* name) override { return SDL_getenv(name); }
+  std::vector<std::string> Available() override {
+    std::vector<std::string> names;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) names.emplace_back(SDL_GetVideoDriver(i));
+    return names;
+  }
+  bool Start(const std::string& driver, std::string* error) override {
+    if (!driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    if (HoldingStderr([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) == 0) return true;
+    *error = SDL_GetError();
+    return false;
+  }
+  std::string Current() override {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+  }
+  void Stop() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
 
 }  // namespace
 
@@ -61,25 +115,13 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
   // SDL's own handlers turn SIGINT and SIGTERM into a quit event, which
   // ends the program at its next wait, as closing the window does.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
-  // Nothing to connect to: said at once, before the display libraries
-  // print their own complaints.  SDL_VIDEODRIVER names one explicitly
-  // (kmsdrm on a console, dummy in tests).
-  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    *error = "no display for a window (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-    return nullptr;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    *error = std::string("no display for a window: ") + SDL_GetError();
+  // An X error for a window destroyed from outside becomes a close request.
+  if (SDL_getenv("DISPLAY")) CatchDestroyedWindowErrors();
+  SdlVideoDrivers drivers;
+  std::string why = StartVideo(drivers);
+  if (!why.empty()) {
+    *error = why;
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    return nullptr;
-  }
-  // Without a display SDL falls back to drawing nowhere; that counts as a
-  // display only when asked for by name (SDL_VIDEODRIVER=dummy in tests).
-  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-    *error = std::string("no display for a window (SDL found only its ") + std::string(driver) + " driver)";
     return nullptr;
   }
   std::unique_ptr<WindowHost> host(new WindowHost());
@@ -173,18 +215,7 @@ void WindowHost::Mouse(int x, int y, uint32_t sdl_buttons) {
   uint8_t buttons = uint8_t(((sdl_buttons & SDL_BUTTON_LMASK) ? pc::kMouseLeft : 0) |
                             ((sdl_buttons & SDL_BUTTON_RMASK) ? pc::kMouseRight : 0) |
                             ((sdl_buttons & SDL_BUTTON_MMASK) ? pc::kMouseMiddle : 0));
-  // Motion piles up faster than a program looks: only the latest position
-  // of a run with the same buttons counts.
-  if (!queue_.empty() && queue_.back().kind == Pending::kMouse && queue_.back().buttons == buttons) {
-    queue_.back().col = col;
-    queue_.back().row = row;
-    return;
-  }
-  Pending p(Pending::kMouse);
-  p.col = col;
-  p.row = row;
-  p.buttons = buttons;
-  queue_.push_back(p);
+  input_.Mouse(col, row, buttons);
 }
 
 void WindowHost::ReadEvents(int wait_ms) {
@@ -198,67 +229,26 @@ void WindowHost::ReadEvents(int wait_ms) {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           sdl_->last_cells.clear();
         break;
-      case SDL_MOUSEMOTION: Mouse(e.motion.x, e.motion.y, e.motion.state); break;
+      case SDL_MOUSEMOTION:
+        sdl_buttons_ = e.motion.state;
+        Mouse(e.motion.x, e.motion.y, sdl_buttons_);
+        break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: Mouse(e.button.x, e.button.y, SDL_GetMouseState(nullptr, nullptr)); break;
-      default: Handle(WindowKeyEvents(e)); break;
+      case SDL_MOUSEBUTTONUP:
+        // The buttons as this event left them: SDL's own state is already
+        // that after the last event read, so a press read together with its
+        // release would look like no press at all.
+        if (e.type == SDL_MOUSEBUTTONDOWN) sdl_buttons_ |= SDL_BUTTON(e.button.button);
+        else sdl_buttons_ &= ~uint32_t(SDL_BUTTON(e.button.button));
+        Mouse(e.button.x, e.button.y, sdl_buttons_);
+        break;
+      default:
+        for (const InputEvent& k : WindowKeyEvents(e)) input_.Add(k, NowMs());
+        break;
     }
     got = SDL_PollEvent(&e) != 0;
   }
-}
-
-void WindowHost::Handle(const std::vector<InputEvent>& events) {
-  for (const InputEvent& e : events) {
-    switch (e.kind) {
-      case InputEvent::kKey:
-      case InputEvent::kStateKey: {
-        // The shift state the key came with reaches the BIOS first.
-        shift_.OnInput(e, NowMs());
-        ShiftBytes now = shift_.Bytes();
-        if (now != shift_sent_) {
-          shift_sent_ = now;
-          Pending p(Pending::kShift);
-          p.shift = now;
-          queue_.push_back(p);
-        }
-        if (e.kind == InputEvent::kKey) {
-          Pending p(Pending::kKey);
-          p.word = e.word;
-          queue_.push_back(p);
-        }
-        break;
-      }
-      case InputEvent::kCtrlBreak:
-        // The BIOS empties its buffer on Ctrl-Break; keys still waiting
-        // here go with it.
-        std::erase_if(queue_, [](const Pending& p) { return p.kind == Pending::kKey; });
-        queue_.push_back(Pending(Pending::kBreak));
-        break;
-      default: break;
-    }
-  }
-}
-
-void WindowHost::Deliver() {
-  // Keys go one at a time, each once the BIOS has taken the one before,
-  // and wait while its buffer is full; button changes go one at a time.
-  while (!queue_.empty()) {
-    Pending& p = queue_.front();
-    switch (p.kind) {
-      case Pending::kKey:
-        if (!KeyboardBufferHasRoom()) return;
-        pc::QueueKey(p.word);
-        break;
-      case Pending::kShift: pc::QueueShiftState(p.shift.f17, p.shift.f18, p.shift.f96); break;
-      case Pending::kMouse:
-        if (p.buttons != buttons_sent_ && pc::PendingMouseEvents() != 0) return;
-        buttons_sent_ = p.buttons;
-        pc::QueueMouse(p.col, p.row, p.buttons);
-        break;
-      case Pending::kBreak: pc::QueueCtrlBreak(); break;
-    }
-    queue_.pop_front();
-  }
+  if (WindowDestroyed()) closed_ = true;  // as a close request
 }
 
 void WindowHost::Poll() {
@@ -271,7 +261,7 @@ void WindowHost::Poll() {
     last_check_ms = now;
     ReadEvents(0);
   }
-  if (!queue_.empty()) Deliver();
+  if (!input_.Empty()) input_.Deliver(NowMs());
   if (now - last_present_ms_ >= 16) Present();
 }
 
@@ -290,10 +280,16 @@ void WindowHost::Wait(uint64_t deadline) {
       uint64_t frame_ms = 1000 * kCursorFrames / kFrameHz;
       ms = std::min<uint64_t>(ms, frame_ms - NowMs() % frame_ms + 1);
     }
-    if (!queue_.empty()) ms = std::min<uint64_t>(ms, 5);  // keys waiting for room in the BIOS buffer
+    // Keys waiting for room in the BIOS buffer.
+    if (!input_.Empty()) ms = std::min<uint64_t>(ms, 5);
+    // A guessed modifier let go, a button change its turn, a shift state
+    // to be seen.
+    const uint64_t now_ms = NowMs();
+    if (std::optional<uint64_t> at = input_.Deadline(now_ms))
+      ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
     ReadEvents(int(std::min<uint64_t>(ms, 1000)));
   }
-  Deliver();
+  input_.Deliver(NowMs());
   if (closed_) pc::Terminate(128 + SIGTERM);
 }
 

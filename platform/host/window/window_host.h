@@ -4,14 +4,14 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "input_queue.h"
 #include "machine.h"
 #include "real_time.h"
-#include "shift_state.h"
 
 namespace tazu::host {
 
@@ -25,6 +25,7 @@ class WindowHost : public pc::Host {
   uint64_t Now() override;
   void Poll() override;
   void Wait(uint64_t deadline) override;
+  int64_t WallClock() override { return WallClockNow(); }
 
   // Draws the display now if it changed or a blink phase turned.
   void Present();
@@ -32,28 +33,18 @@ class WindowHost : public pc::Host {
   void Restore();
 
  private:
-  struct Pending {
-    enum Kind { kKey, kShift, kMouse, kBreak } kind;
-    explicit Pending(Kind k) : kind(k) {}
-    uint16_t word = 0;
-    ShiftBytes shift;
-    int col = 0, row = 0;
-    uint8_t buttons = 0;
-  };
   struct Sdl;
 
   WindowHost();
   void ReadEvents(int wait_ms);
-  void Handle(const std::vector<InputEvent>& events);
   void Mouse(int x, int y, uint32_t sdl_buttons);
-  void Deliver();
   uint64_t NowMs();
 
   std::unique_ptr<Sdl> sdl_;
-  ShiftState shift_;
-  ShiftBytes shift_sent_;
-  std::deque<Pending> queue_;
-  uint8_t buttons_sent_ = 0;
+  // What goes to the machine, in the order it happened, as the terminal
+  // queues it.
+  InputQueue input_;
+  uint32_t sdl_buttons_ = 0;  // SDL\'s buttons down, as the events read so far left them
   RealClock clock_;
   uint64_t last_present_ms_ = 0;
   bool closed_ = false;

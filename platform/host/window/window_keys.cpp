@@ -1,4 +1,4 @@
-#include "window_keys.h"
+#include "window/window_keys.h"
 
 #ifdef TAZU_HAVE_SDL2
 #include <SDL.h>
@@ -7,7 +7,7 @@
 
 #include "cp437.h"
 #include "key_names.h"
-#include "key_parameters.h"
+#include "terminal/key_parameters.h"
 
 namespace tazu::host {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "key_decoder.h"
+#include "terminal/key_decoder.h"
 
 union SDL_Event;
 

@@ -1,0 +1,105 @@
+// DOS drives: letters mapped onto host directories, the 8.3 view of the
+// host's directories, DOS paths resolved without ever leaving a drive's
+// directory, and the floppy drive whose diskette may be missing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tazu::pc {
+
+// One directory entry as DOS shows it.
+struct DosEntry {
+  std::string name;       // 8.3 name, upper case ("." and ".." in subdirectories)
+  std::string host_path;  // where it is on the host (a link's target)
+  std::string host_name;  // its own name in the host directory ("" for "." and "..")
+  uint8_t attr = 0;       // DOS attribute bits
+  uint32_t size = 0;
+  uint16_t time = 0, date = 0;  // DOS packed time and date of the last write
+};
+
+inline constexpr uint8_t kAttrReadOnly = 0x01, kAttrHidden = 0x02, kAttrSystem = 0x04;
+inline constexpr uint8_t kAttrVolume = 0x08, kAttrDirectory = 0x10, kAttrArchive = 0x20;
+
+// A DOS path taken apart: the drive (0 = A:), the directories from the
+// root (".." and "." already applied) and the last name ("" when the path
+// names a directory).
+struct DosPath {
+  int drive = 0;
+  std::vector<std::string> dirs;
+  std::string name;
+};
+
+// 0 or a DOS error: 3 for a drive that does not exist or a bad directory
+// part, 2 for a bad last name.  Wildcards are allowed in the last name
+// only when asked for.
+uint16_t ParseDosPath(std::string_view path, bool wildcards, DosPath* out);
+
+bool DriveExists(int drive);
+int DefaultDrive();
+// The drive's media, ready to be read: swaps the letter of a shared floppy
+// drive (asking for the diskette as DOS did) and raises the critical error
+// of a drive without a diskette.  0, or 83 when the error was failed.
+uint16_t AccessDrive(int drive, bool writing);
+// The host directory of a DOS directory on a drive, or 3.
+uint16_t ResolveDir(int drive, const std::vector<std::string>& dirs, std::string* host_dir);
+// The entries of a host directory (a subdirectory has "." and ".." first),
+// in a stable order, each with its DOS name.  A symbolic link that leads
+// outside the drive, and anything that is not a file or directory, is left
+// out.  The listing is cached until the directory changes.
+// *error is 0, or access denied when the host refuses to let the
+// directory be read or searched (the listing is then empty).
+const std::vector<DosEntry>& ListDir(int drive, const std::string& host_dir, uint16_t* error = nullptr);
+// Drops the cached listing, so that the next one reads sizes and times anew.
+void ForgetDir(int drive, const std::string& host_dir);
+const DosEntry* FindEntry(const std::vector<DosEntry>& entries, std::string_view name);
+// Where a path's last name is: its parsed form, its host directory and
+// its entry there (null when there is none yet).  0 or a DOS error: the
+// path's, the drive's (writing says which critical error a missing diskette
+// raises) or 3 when the path ends in a directory separator.
+struct DosTarget {
+  DosPath path;
+  std::string host_dir;
+  const DosEntry* entry = nullptr;
+};
+uint16_t LocateEntry(const std::string& dos_path, bool writing, DosTarget* t);
+// The DOS error for a host call's errno: 2 no such entry, 3 a path
+// through a file, 4 no handles, else 5 access denied.
+uint16_t HostDosError(int err);
+// Whether the directory `dirs` of a drive is its current directory or one
+// of the directories the current one lies in.
+bool HoldsCurrentDir(int drive, const std::vector<std::string>& dirs);
+
+// The attribute bits a host file has no place for (hidden, system, archive;
+// a directory's read-only) are kept by host path for the machine's run;
+// a file's read-only bit is its host write permission.  An entry with kept
+// bits shows them instead of those its host name and mode give.
+void KeepAttributes(const std::string& host_path, uint8_t attr);
+void MoveKeptAttributes(const std::string& from, const std::string& to);
+void DropKeptAttributes(const std::string& host_path);
+// A written file is to be backed up again: its kept bits gain archive.
+void MarkArchive(const std::string& host_path);
+
+// Makes the entry of a new name (t.entry null) in its host directory: the
+// DOS name in lower case, or in upper case when the host already has
+// another entry of that name under an alias.  make(host path) creates it
+// and returns 0 or an errno; *made is the path it made.  0 or a DOS error
+// (5 when both names are taken).
+uint16_t MakeHostEntry(const DosTarget& t, const std::function<int(const std::string&)>& make, std::string* made);
+
+// The drive's volume label ("" for none), in the find record's form.
+std::string VolumeLabel(int drive);
+// The host directory at the root of a drive.
+const std::string& DriveRoot(int drive);
+
+// The floppy drive (A: and B:): a host directory as the diskette, or none.
+void InsertDiskette(const std::string& host_dir);
+void EjectDiskette();
+
+// The DOS date and time words of a host modification time, in local time.
+void PackDosTime(int64_t unix_seconds, uint16_t* time, uint16_t* date);
+
+}  // namespace tazu::pc

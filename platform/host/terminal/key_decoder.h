@@ -1,0 +1,125 @@
+// Terminal input bytes -> PC keyboard and mouse events.
+//
+// Understands what the terminals of today send: the xterm sequences (with
+// modifier parameters), the Linux console's, the kitty keyboard protocol
+// (key releases and modifier keys included), SGR and X10 mouse reports,
+// bracketed paste, and the answers to the queries the terminal front end
+// sends at start.  A lone Esc is told from the start of a sequence by a
+// short timeout; a sequence split over two reads is put together.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tazu::host {
+
+// Modifier keys held, and lock states, as the terminal reported them.
+// Terminals without the kitty protocol do not tell left from right; their
+// modifiers arrive as the left keys.
+enum ModBits : uint16_t {
+  kModLShift = 0x0001,
+  kModRShift = 0x0002,
+  kModLCtrl = 0x0004,
+  kModRCtrl = 0x0008,
+  kModLAlt = 0x0010,
+  kModRAlt = 0x0020,
+  kModCapsLock = 0x0040,  // lock states: only the kitty protocol reports them
+  kModNumLock = 0x0080,
+};
+inline constexpr uint16_t kModShift = kModLShift | kModRShift;
+inline constexpr uint16_t kModCtrl = kModLCtrl | kModRCtrl;
+inline constexpr uint16_t kModAlt = kModLAlt | kModRAlt;
+
+// Keys that change the shift state by themselves.
+enum class StateKey : uint8_t {
+  kLShift, kRShift, kLCtrl, kRCtrl, kLAlt, kRAlt,
+  kCapsLock, kNumLock, kScrollLock, kInsert, kSysReq,
+};
+
+struct InputEvent {
+  enum Kind {
+    kKey,           // a key pressed (or repeated): word is its BIOS key word
+    kStateKey,      // a modifier or lock key pressed or released (kitty only)
+    kCtrlBreak,     // Ctrl+C, Ctrl+Break
+    kMouse,         // the pointer: col, row (0-based cells), buttons down
+    kKittyFlags,    // the terminal answered the kitty protocol query
+    kDeviceAttributes,  // the terminal answered the device-attributes query
+    kTerminalVersion,   // the secondary device attributes: word the terminal's kind, flags its version
+  } kind;
+  uint16_t word = 0;
+  uint16_t mods = 0;     // ModBits held with a key or state key
+  bool exact = false;    // mods come from the kitty protocol (else guessed)
+  bool pasted = false;   // kKey: part of a bracketed paste
+  StateKey state_key = StateKey::kLShift;
+  bool down = true;      // kStateKey: pressed (true) or released
+  int col = 0, row = 0;  // kMouse
+  uint8_t buttons = 0;   // kMouse: bit 0 left, 1 right, 2 middle
+  uint32_t flags = 0;    // kKittyFlags
+};
+
+class KeyDecoder {
+ public:
+  // Bytes as read from the terminal, at time now_ms.
+  void Feed(std::string_view bytes, uint64_t now_ms);
+  // When an incomplete sequence must be taken as it stands (a lone Esc).
+  std::optional<uint64_t> Deadline() const;
+  // Called once the deadline has passed.
+  void Expire(uint64_t now_ms);
+  std::vector<InputEvent> Take();
+
+  // The kitty protocol flags in force, as the terminal's answer to their
+  // query says (it comes in the byte stream, so keys before and after it
+  // are told apart).  With releases and all keys reported, the modifiers
+  // that come with each key are the keyboard's true state, and the keypad
+  // is told from the grey keys.
+  void SetKittyFlags(uint32_t flags);
+  bool ExactModifiers() const { return exact_mods_; }
+  // The front end asked the terminal for its kitty flags: the next answer
+  // counts.  An answer nobody asked for (or one after the device
+  // attributes, which come last) is dropped: it is no key and changes
+  // nothing.
+  void ExpectKittyFlags() { expect_flags_ = true; }
+
+ private:
+  void Decode(bool final);
+  // Each returns the bytes it took from pending_ at i, 0 when it needs
+  // more bytes first.
+  size_t DecodeEscape(size_t i, bool final);
+  size_t DecodeCsi(size_t i, size_t start, bool alt, bool final);
+  size_t DecodeSs3(size_t i, size_t start, bool alt, bool final);
+  size_t DecodePaste(size_t i, bool final);
+  size_t DecodeText(size_t i, bool final, bool alt, bool paste);
+  size_t DecodeTextBytes(size_t i, bool final, bool alt, bool paste);
+
+  void CsiSequence(std::string_view params, char final, bool alt);
+  // The kitty protocol's CSI ... u (kitty_keys.cpp).
+  void KittyKey(const std::vector<std::vector<int>>& fields, uint16_t alt_mod);
+  void Mouse(int code, int x, int y, bool release);
+  void Key(uint16_t word, uint16_t mods);
+  void Named(std::string_view name, uint16_t mods);
+  void State(StateKey key, bool down, uint16_t mods);
+  void Char(char32_t cp, uint16_t mods);
+
+  std::string pending_;
+  uint64_t pending_since_ = 0;
+  uint64_t last_input_ms_ = 0;
+  bool pasting_ = false;
+  bool expect_flags_ = false;
+  bool paste_cr_ = false;  // the last pasted character was CR (CR LF is one Enter)
+  bool exact_mods_ = false;
+  bool grey_keys_ = false;  // the grey cursor pad is told from the keypad
+  bool guessing_ = false;  // decoding plain bytes
+  uint8_t buttons_ = 0;   // mouse buttons down, as the reports said
+  std::vector<InputEvent> events_;
+};
+
+// How long a lone Esc waits for the rest of an escape sequence.
+inline constexpr uint64_t kEscTimeoutMs = 50;
+// A paste whose end marker has not come after this much silence has lost
+// it: what follows is typed again, not pasted.
+inline constexpr uint64_t kPasteSilenceMs = 1000;
+
+}  // namespace tazu::host

@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# The program as a user on an X desktop sees it, on an X server of the
+# test's own (Xvfb): in xterm as it comes (TERM=xterm), in kitty, and in
+# its own window, driven by real key presses, releases and clicks
+# (xdotool), the screen read from the program's recording as it is made.
+# usage: desktop.sh TAZUDEMO CAST_SCREEN
+# With TAZU_SHOTS=DIR, screenshots are left in DIR.
+set -u
+demo=$1 cast_screen=$2
+shots=${TAZU_SHOTS:-}
+skip() { echo "skipped: $*"; exit 77; }
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in Xvfb xdotool xterm; do
+  command -v "$tool" >/dev/null || skip "no $tool (Debian: xvfb, xdotool, xterm)"
+done
+[ -x "$cast_screen" ] || skip "no cast_screen: the recordings cannot be read without libvterm (Debian: libvterm-dev)"
+
+dir=$(mktemp -d)
+pids=()
+cleanup() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+
+# An X server on a display number nobody uses.
+exec {display_fd}>"$dir/display"
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
+[ -s "$dir/display" ] || skip "Xvfb did not start: $(tail -1 "$dir/xvfb.log")"
+export DISPLAY=":$(head -1 "$dir/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+
+screen() { "$cast_screen" "$1" 2>/dev/null; }
+# Waits until the recording shows TEXT (or, with "!", no longer shows it).
+await() {  # CAST TEXT SECONDS
+  local n=$(($3 * 10)) want=0 text=$2
+  [ "${text:0:1}" = "!" ] && want=1 text=${text:1}
+  while [ "$n" -gt 0 ]; do
+    screen "$1" | grep -qF -- "$text"
+    [ $? -eq $want ] && return 0
+    sleep 0.1
+    n=$((n - 1))
+  done
+  return 1
+}
+shot() { [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/$1.png" 2>/dev/null; return 0; }
+
+# From the start to the main screen, as a user who has seen the welcome
+# screen: the same steps as the headless tests' welcome.  Each key is
+# pressed once the screen it answers is there, and again if the program
+# was not yet reading keys (the welcome screens empty the buffer).
+to_main_screen() {  # CAST X Y: where the window is, once it shows
+  local steps=("Welcome to TAZU Library DEMO!|space" "Skip Music?|y" "objectives in mind:|Return"
+               "50 lines video modes|Return" "Keyboard macros and many more|Return"
+               "to speed-up your work!|Return" "a Guided Tour?|n" "To select from the pull-down menu:|")
+  local i try
+  await "$1" "${steps[0]%|*}" 20 || fail "no \"${steps[0]%|*}\" on the screen: $(screen "$1" | head -25)"
+  # Keys go to the window the pointer enters (there is no window manager).
+  xdotool mousemove 0 0 mousemove "$2" "$3"
+  for ((i = 0; i + 1 < ${#steps[@]}; i++)); do
+    for try in 1 2 3 4 5; do
+      xdotool key "${steps[i]#*|}"
+      await "$1" "${steps[i + 1]%|*}" 3 && break
+    done
+    [ "$try" -lt 5 ] || await "$1" "${steps[i + 1]%|*}" 1 ||
+      fail "no \"${steps[i + 1]%|*}\" on the screen: $(screen "$1")"
+  done
+}
+alt_key() { xdotool keydown alt; sleep 0.05; xdotool key "$1"; sleep 0.05; xdotool keyup alt; }
+leave() {  # CAST: Esc at the main screen, then YES to "Exit Demo?"
+  xdotool key Escape
+  await "$1" "Exit Demo?" 10 || fail "no \"Exit Demo?\": $(screen "$1")"
+  sleep 0.3
+  xdotool key y
+}
+
+# ------------------------------------------------------------------ xterm
+# xterm as it comes: TERM=xterm, Alt as an 8-bit character.  Its Alt modes
+# are asked for (DECRQM) before and after the program.
+cat >"$dir/in_xterm.sh" <<SH
+modes() {  # WHEN: the answers to DECRQM 1036 and 1039 (1 set, 2 reset)
+  local m r out="\$1"
+  stty -echo -icanon min 0 time 20
+  for m in 1036 1039; do printf '\033[?%s\$p' \$m; IFS= read -r -d y r; r=\${r#*;}; out="\$out \${r%\\\$}"; done
+  stty sane
+  echo "\$out" >>"$dir/modes"
+}
+echo "term \$TERM" >"$dir/modes"
+modes before
+"$demo" --sound=none --record="$dir/x.cast"
+echo "exit \$?" >>"$dir/modes"
+modes after
+SH
+xterm -geometry 80x25+0+0 -e bash "$dir/in_xterm.sh" >"$dir/xterm.log" 2>&1 &
+pids+=($!)
+to_main_screen "$dir/x.cast" 200 150
+shot xterm-main
+alt_key v
+await "$dir/x.cast" "Video Modes" 5 || fail "xterm: Alt+V opened nothing: $(screen "$dir/x.cast" | head -8)"
+shot xterm-video
+xdotool key Escape
+await "$dir/x.cast" "!Video Modes" 5 || fail "xterm: Esc left the pull-down open"
+alt_key k
+await "$dir/x.cast" "Key Status" 5 || fail "xterm: Alt+K opened nothing"
+xdotool key k
+await "$dir/x.cast" "The  KeyStatus function lets you" 10 || fail "xterm: no Key Status: $(screen "$dir/x.cast")"
+sleep 0.3
+xdotool key Return
+await "$dir/x.cast" "!The  KeyStatus function lets you" 5 || fail "xterm: Key Status kept its box"
+xdotool keydown ctrl
+sleep 0.5
+shot xterm-key-status-ctrl
+xdotool keyup ctrl
+xdotool key space
+await "$dir/x.cast" "To select from the pull-down menu:" 10 || fail "xterm: Esc did not leave Key Status"
+leave "$dir/x.cast"
+for _ in $(seq 100); do grep -q "^after" "$dir/modes" 2>/dev/null && break; sleep 0.1; done
+grep -q "^term xterm$" "$dir/modes" || fail "xterm: $(cat "$dir/modes")"
+grep -q "^exit 0$" "$dir/modes" || fail "xterm: the program ended with $(grep exit "$dir/modes")"
+before=$(sed -n 's/^before//p' "$dir/modes") after=$(sed -n 's/^after//p' "$dir/modes")
+[ -n "$before" ] && [ "$before" = "$after" ] || fail "xterm's Alt modes were '$before' before, '$after' after"
+echo "xterm: Alt+V opened \" Video \"; Alt modes$before before and after"
+
+# ------------------------------------------------------------------ kitty
+kitty_note="kitty: not here (Debian: kitty)"
+if command -v kitty >/dev/null; then
+  LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE -o remember_window_size=no -o initial_window_width=84c \
+    -o initial_window_height=27c "$demo" --sound=none --record="$dir/k.cast" >"$dir/kitty.log" 2>&1 &
+  kitty_pid=$!
+  pids+=("$kitty_pid")
+  for _ in $(seq 150); do [ -s "$dir/k.cast" ] || ! kill -0 "$kitty_pid" 2>/dev/null && break; sleep 0.1; done
+  if [ ! -s "$dir/k.cast" ]; then
+    kitty_note="kitty: could not start here ($(grep -v '^$' "$dir/kitty.log" | tail -1))"
+  else
+    to_main_screen "$dir/k.cast" 200 150
+    alt_key v
+    await "$dir/k.cast" "Video Modes" 5 || fail "kitty: Alt+V opened nothing"
+    xdotool key Escape
+    await "$dir/k.cast" "!Video Modes" 5 || fail "kitty: Esc left the pull-down open"
+    sleep 0.5
+    xdotool key alt  # a tap: press and release a few milliseconds apart
+    await "$dir/k.cast" "TAZU Guided Tour" 3 || fail "kitty: the first Alt tap after Esc opened nothing"
+    shot kitty-tazu
+    xdotool key Escape
+    await "$dir/k.cast" "!TAZU Guided Tour" 5 || fail "kitty: Esc left the pull-down open"
+    leave "$dir/k.cast"
+    wait "$kitty_pid"
+    kitty_note="kitty: the first Alt tap after Esc opened \" TAZU \""
+  fi
+fi
+echo "$kitty_note"
+
+# ----------------------------------------------------------------- window
+"$demo" --window --sound=none --record="$dir/w.cast" >"$dir/w.out" 2>"$dir/w.err" &
+window_pid=$!
+pids+=("$window_pid")
+for _ in $(seq 100); do [ -s "$dir/w.cast" ] && break; sleep 0.1; done
+grep -q "built without" "$dir/w.err" && skip "$(cat "$dir/w.err")"
+id=$(xdotool search --name '^tazudemo$' | tail -1)
+[ -n "$id" ] || fail "no window: $(cat "$dir/w.err")"
+eval "$(xdotool getwindowgeometry --shell "$id")"
+to_main_screen "$dir/w.cast" $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+# The middle of " Video " on the menu bar (columns 8-12 of row 0): a click
+# whose press and release come together.
+xdotool mousemove $((X + WIDTH * 21 / 160)) $((Y + HEIGHT / 50)) click 1
+await "$dir/w.cast" "Video Modes" 5 || fail "window: a quick click on \" Video \" opened nothing"
+# Destroyed from outside: it ends as a close request, with no X error.
+xdotool windowclose "$id"
+for _ in $(seq 50); do kill -0 "$window_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$window_pid"
+code=$?
+[ "$code" -eq 143 ] || fail "window destroyed from outside: exit $code, $(cat "$dir/w.err")"
+grep -q "X Error" "$dir/w.err" && fail "window destroyed from outside: $(cat "$dir/w.err")"
+echo "window: a quick click opened \" Video \"; destroyed from outside, it ended as a close request"
+
+if [ -n "$shots" ]; then  # the CGA's welcome screen, in its 8x8 cells
+  "$demo" --window --sound=none --adapter=cga >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 2.5
+  shot window-cga-welcome
+fi
+echo "ok"
