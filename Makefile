@@ -5,6 +5,8 @@
 BUILD      ?= build
 SANBUILD   ?= build-sanitize
 FUZZBUILD  ?= build-fuzz
+WEBBUILD   ?= build-web
+WEBPORT    ?= 8034
 CLANGXX    ?= $(shell command -v clang++ 2>/dev/null)
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
@@ -13,7 +15,8 @@ CMAKE_ARGS ?=
 SHELL      := bash
 .SHELLFLAGS := -o pipefail -c
 
-.PHONY: all build configure reference run check test test-plain test-sanitize test-fuzz bench clean setup-run setup-test
+.PHONY: all build configure reference run check test test-plain test-sanitize test-fuzz bench clean setup-run setup-test \
+        web web-serve setup-web bench-web
 
 all: build
 
@@ -22,6 +25,9 @@ setup-run:
 
 setup-test:
 	@bash tools/setup.sh test
+
+setup-web:
+	@bash tools/setup.sh web
 
 # Configured on every call: cheap when nothing changed, and a package
 # installed since (GoogleTest, SDL2) is found.
@@ -102,5 +108,19 @@ bench: configure
 	./$(BUILD)/tools/bench_keys $(BUILD)/tazudemo
 	bash tools/bench/bench_tour.sh $(BUILD)/tazudemo
 
+# The demonstration as a web page (WebAssembly), and the guided tour's
+# recording on a page of its own, in $(WEBBUILD); web-serve serves them on
+# a loopback port.
+web: setup-web configure
+	cmake --build $(BUILD) -j $(JOBS) --target tazudemo
+	bash web/build.sh $(BUILD)/tazudemo $(WEBBUILD) $(JOBS)
+
+web-serve: web
+	node web/serve.js $(WEBBUILD) $(WEBPORT)
+
+# The page's figures: sizes, first frame, the idle tab's CPU.
+bench-web: web
+	node tools/bench/bench_web.js $(WEBBUILD)
+
 clean:
-	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD)
+	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) $(WEBBUILD)

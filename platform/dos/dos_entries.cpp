@@ -18,6 +18,19 @@
 namespace tazu::pc {
 namespace {
 
+// Renames without replacing what is there; an errno, or 0.  Emscripten has
+// no renameat2, and its in-memory file system no other writer, so there a
+// look before the rename is as good.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef __EMSCRIPTEN__
+  struct stat st {};
+  if (lstat(to.c_str(), &st) == 0) return EEXIST;
+  return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#else
+  return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+#endif
+}
+
 inline constexpr uint16_t kDosCurrentDirectory = 16;
 inline constexpr uint16_t kDosNotSameDevice = 17;
 constexpr size_t kCurrentDirMax = 63;  // a directory must fit 47h's 64 bytes
@@ -86,9 +99,7 @@ void RenameFn(Regs& r) {
   }
   std::string new_host;
   bool followed = entry.host_path != old_host;  // a link: its target stays where it is
-  uint16_t err = MakeHostEntry(to, [&](const std::string& p) {
-    return renameat2(AT_FDCWD, old_host.c_str(), AT_FDCWD, p.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-  }, &new_host);
+  uint16_t err = MakeHostEntry(to, [&](const std::string& p) { return RenameNoReplace(old_host, p); }, &new_host);
   if (err) return DosError(r, err);
   if (!followed) MoveKeptAttributes(entry.host_path, new_host);
   ForgetDir(from.path.drive, from.host_dir);

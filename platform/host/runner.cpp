@@ -13,8 +13,12 @@
 #include "program_name.h"
 #include "record/cast_recorder.h"
 #include "stop_signals.h"
+#ifdef __EMSCRIPTEN__
+#include "browser/browser_host.h"
+#else
 #include "terminal/terminal.h"
 #include "window/window_host.h"
+#endif
 
 namespace tazu::host {
 namespace {
@@ -136,6 +140,12 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
     } else {
       std::string error = pc::ParseMachineOption(arg, cl->machine);
       if (!error.empty()) {
+#ifdef __EMSCRIPTEN__
+        // The page's options come from its address: one that is not taken
+        // is named on the page and the default stays.
+        Complain() << error << "; the default is used\n";
+        continue;
+#endif
         Complain() << error << "\n(--help lists the options)\n";
         *exit_code = kUsageError;
         return false;
@@ -307,7 +317,13 @@ int RunProgram(int argc, char** argv, ProgramEntry entry) {
   if (!Parse(argc, argv, &cl, &exit_code)) return exit_code;
   WriteSignalsIgnored write_signals;
   if (cl.headless) return RunHeadless(cl, entry);
+#ifdef __EMSCRIPTEN__
+  int code = RunOnRealHost<BrowserHost>(cl, entry);
+  PageEnded(code);
+  return code;
+#else
   return cl.window ? RunOnRealHost<WindowHost>(cl, entry) : RunOnRealHost<TerminalHost>(cl, entry);
+#endif
 }
 
 }  // namespace tazu::host

@@ -15,8 +15,10 @@
 namespace tazu::host {
 namespace {
 
+#ifdef TAZU_HAVE_SDL2
 constexpr int kWantedRate = 48000;
 constexpr int kWantedBufferSamples = 480;  // 10 ms at 48 kHz
+#endif
 // After this much silence the next note is placed afresh against the wall
 // clock, so that the audio device's clock and the host's never drift apart.
 constexpr double kReanchorAfterSilenceSeconds = 0.5;

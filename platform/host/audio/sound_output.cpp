@@ -6,6 +6,9 @@
 #include "audio/wav_recorder.h"
 #include "program_name.h"
 #include "speaker.h"
+#ifdef __EMSCRIPTEN__
+#include "browser/browser_host.h"
+#endif
 
 namespace tazu::host {
 
@@ -24,6 +27,10 @@ std::unique_ptr<SoundOutput> SoundOutput::Start(const pc::MachineOptions& opts, 
     }
     case pc::SoundMode::kAuto: {
       if (!real_time) break;
+#ifdef __EMSCRIPTEN__
+      pc::SetSpeakerListener(PageSpeaker);  // the page's Web Audio
+      break;
+#endif
       // The audio device is opened when the speaker first sounds: probing
       // the drivers can take a tenth of a second, which the first frame
       // and a program that never beeps do not wait for.

@@ -1,0 +1,161 @@
+#include "browser_host.h"
+
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "pc.h"
+#include "video_bios.h"
+
+namespace tazu::host {
+namespace {
+
+// The page (web/page.js) keeps the widget, the input typed meanwhile and
+// the audio; these are its calls.
+EM_JS(void, page_write, (const char* data, int n), { Module.tazuPage.write(HEAPU8.slice(data, data + n)); });
+EM_JS(void, page_resize, (int cols, int rows), { Module.tazuPage.resize(cols, rows); });
+// Copies up to `max` bytes of input into `out`; returns how many.
+EM_JS(int, page_take_input, (char* out, int max), {
+  const bytes = Module.tazuPage.takeInput(max);
+  HEAPU8.set(bytes, out);
+  return bytes.length;
+});
+// Returns after `ms` milliseconds, or as soon as input arrives.
+EM_ASYNC_JS(void, page_wait, (double ms), { await Module.tazuPage.wait(ms); });
+EM_JS(void, page_printed, (const char* path, double size), { Module.tazuPage.printed(UTF8ToString(path), size); });
+EM_JS(void, page_ended, (int code), { Module.tazuPage.ended(code); });
+EM_JS(void, page_speaker, (double seconds, double hz), { Module.tazuPage.speaker(seconds, hz); });
+
+// The widget's modes the program needs: mouse buttons, drags and motion in
+// SGR coordinates, and bracketed paste.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+constexpr std::string_view kPasteOn = "\x1b[?2004h", kPasteOff = "\x1b[?2004l";
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+
+// The browser gets its turn at least this often while the program works
+// without waiting, so that the page keeps drawing and taking keys.
+constexpr uint64_t kYieldMs = 50;
+
+void Write(std::string_view bytes) {
+  if (!bytes.empty()) page_write(bytes.data(), int(bytes.size()));
+}
+
+}  // namespace
+
+std::unique_ptr<BrowserHost> BrowserHost::Open(std::string*) {
+  std::unique_ptr<BrowserHost> host(new BrowserHost());
+  Write(kHideCursor);
+  return host;
+}
+
+BrowserHost::~BrowserHost() { Restore(); }
+
+void BrowserHost::Restore() {
+  if (!active_) return;
+  active_ = false;
+  if (modes_set_) {
+    Write(kPasteOff);
+    if (mouse_) Write(kMouseOff);
+  }
+}
+
+void BrowserHost::EnableInputModes() {
+  modes_set_ = true;
+  mouse_ = pc::Options().mouse;
+  if (mouse_) Write(kMouseOn);
+  Write(kPasteOn);
+}
+
+uint64_t BrowserHost::Now() { return clock_.Now(); }
+
+int BrowserHost::Left() const { return LeftColumn(pc::CurrentDisplay().columns, cols_); }
+
+void BrowserHost::Present() {
+  if (!active_) return;
+  // The widget takes the screen's rows (25 to 50) and at least 80 columns.
+  const pc::Display d = pc::CurrentDisplay();
+  int cols = std::max(80, int(d.columns)), rows = d.rows;
+  if (cols != cols_ || rows != rows_) {
+    cols_ = cols;
+    rows_ = rows;
+    page_resize(cols_, rows_);
+    renderer_.Invalidate();
+  }
+  Write(renderer_.Frame(d, cols_, rows_));
+  last_present_ms_ = NowMs();
+  presented_ = true;
+}
+
+void BrowserHost::Handle(const std::vector<InputEvent>& events) {
+  const uint64_t now = NowMs();
+  for (const InputEvent& e : events) {
+    if (e.kind == InputEvent::kMouse)
+      input_.Mouse(e.col - Left(), e.row, e.buttons);  // a 40-column screen is drawn centred
+    else
+      input_.Add(e, now);
+  }
+}
+
+void BrowserHost::ReadInput() {
+  char buf[512];
+  for (;;) {
+    int n = page_take_input(buf, int(sizeof buf));
+    if (n <= 0) break;
+    decoder_.Feed(std::string_view(buf, size_t(n)), NowMs());
+    if (n < int(sizeof buf)) break;
+  }
+  decoder_.Expire(NowMs());
+  Handle(decoder_.Take());
+}
+
+void BrowserHost::Yield(uint64_t ms) {
+  page_wait(double(ms));
+  last_yield_ms_ = NowMs();
+  ReadInput();
+}
+
+// What was printed is offered for download once there is something.
+void BrowserHost::NotePrinter() {
+  const std::string& spool = pc::Options().printer;
+  struct stat st {};
+  if (spool.empty() || stat(spool.c_str(), &st) != 0 || st.st_size == printed_) return;
+  printed_ = st.st_size;
+  page_printed(spool.c_str(), double(st.st_size));
+}
+
+void BrowserHost::Poll() {
+  if (!modes_set_) EnableInputModes();
+  uint64_t now = NowMs();
+  if (!input_.Empty()) input_.Deliver(now);
+  if (!presented_ || now - last_present_ms_ >= 16) Present();
+  if (now - last_yield_ms_ >= kYieldMs) {
+    Yield(0);
+    input_.Deliver(NowMs());
+  }
+}
+
+void BrowserHost::Wait(uint64_t deadline) {
+  // Events that waited for the machine to take the one before them go now.
+  if (input_.Deliver(NowMs())) return;
+  Present();  // the screen is up to date before the program waits
+  NotePrinter();
+  uint64_t now = Now();
+  uint64_t ms = deadline > now ? (deadline - now) * 1000 / pc::kPitHz + 1 : 0;
+  // A lone Esc, guessed modifiers and held button changes end on their own.
+  uint64_t now_ms = NowMs();
+  for (std::optional<uint64_t> at : {decoder_.Deadline(), input_.Deadline(now_ms)})
+    if (at) ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
+  Yield(ms);
+  input_.Deliver(NowMs());
+}
+
+void PageEnded(int code) { page_ended(code); }
+
+void PageSpeaker(const pc::SpeakerState& state) {
+  page_speaker(double(state.at) / pc::kPitHz, pc::SpeakerHz(state));
+}
+
+}  // namespace tazu::host

@@ -1,0 +1,2 @@
+REM A batch file of the sample tree
+DIR /W
