@@ -112,7 +112,7 @@ bench: configure
 # recording on a page of its own, in $(WEBBUILD); web-serve serves them on
 # a loopback port.
 web: setup-web configure
-	cmake --build $(BUILD) -j $(JOBS) --target tazudemo
+	cmake --build $(BUILD) -j $(JOBS) --target tazudemo reference_pages
 	bash web/build.sh $(BUILD)/tazudemo $(WEBBUILD) $(JOBS)
 
 web-serve: web
