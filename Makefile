@@ -15,7 +15,7 @@ CMAKE_ARGS ?=
 SHELL      := bash
 .SHELLFLAGS := -o pipefail -c
 
-.PHONY: all build configure run check test test-plain test-sanitize test-fuzz bench clean setup-run setup-test \
+.PHONY: all build configure reference run check test test-plain test-sanitize test-fuzz bench clean setup-run setup-test \
         web web-serve setup-web bench-web
 
 all: build
@@ -36,6 +36,12 @@ configure:
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Writes docs/reference.md again from the headers and the Function
+# Reference's table (the build writes it, and reference.html, into $(BUILD)).
+reference: configure
+	cmake --build $(BUILD) -j $(JOBS) --target reference_pages
+	cp $(BUILD)/reference.md docs/reference.md
 
 # Only the program: no tests, no GoogleTest needed.
 run: setup-run configure
@@ -106,7 +112,7 @@ bench: configure
 # recording on a page of its own, in $(WEBBUILD); web-serve serves them on
 # a loopback port.
 web: setup-web configure
-	cmake --build $(BUILD) -j $(JOBS) --target tazudemo
+	cmake --build $(BUILD) -j $(JOBS) --target tazudemo reference_pages
 	bash web/build.sh $(BUILD)/tazudemo $(WEBBUILD) $(JOBS)
 
 web-serve: web

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the page into WEB_DIR: the program compiled to WebAssembly with
 # Debian's emscripten, the page's files with the widget and the player from
-# npm, and the guided tour recorded headless by the native build.
+# npm, the guided tour recorded headless by the native build, and the
+# library's reference that the native build wrote beside its tazudemo.
 # usage: web/build.sh NATIVE_TAZUDEMO WEB_DIR JOBS
 set -euo pipefail
 native=$1 web=$2 jobs=${3:-4}
@@ -41,4 +42,9 @@ if [ ! -f "$cast" ] || [ "$native" -nt "$cast" ] || [ "$tour" -nt "$cast" ] || [
    "$native_abs" --headless --script - --adapter=vga --record="$cast_abs.new")
   mv "$cast.new" "$cast"
 fi
+# The library's reference, as the native build writes it.
+reference=$(dirname "$native")/reference.html
+[ -f "$reference" ] || { echo "web/build.sh: no $reference (the native build writes it)" >&2; exit 1; }
+cp "$reference" "$web/"
+
 echo "The page is in $web (make web-serve serves it)"

@@ -485,3 +485,37 @@ std::string ReferenceOneLine(const char* description) {
     if (c == '\n') c = ' ';
   return line;
 }
+
+// Topic indexes of ReferenceTopics, for the table below.
+enum : int16_t { kDialog, kEms, kXms, kFile, kKeyboard, kMouse, kUi, kVideo, kOther };
+
+const ReferenceExtra ReferenceExtras[] = {
+    {"F2_DefaultCheck", kDialog, "The check of every Fields2 field that has none of its own."},
+    {"F2_SetUserFunc", kDialog, "Sets the function that runs the user-defined fields of Fields2."},
+    {"tazu::dialog::InKeyList", kDialog, "Tells whether a key is in a 0-terminated list of keys."},
+    {"tazu::dialog::PressCheck", kDialog, "Tells whether a pending left press lies inside a rectangle."},
+    {"tazu::dialog::LeftPress", kDialog, "Reads the left-press flag as the input loop of a dialog function does."},
+    {"SelectLogicalDrive", kFile, "Makes a letter the active one of a floppy drive that answers to two."},
+    {"DirListingAlloc", kFile, "Allocates the store of the detailed listing that FileBox3 shows."},
+    {"DirListingRead", kFile, "Reads a directory into the detailed listing's store, sorted."},
+    {"DirListingFree", kFile, "Frees the store of the detailed listing."},
+    {"SetDirStoreHeap", kFile, "Chooses where the detailed listing's store takes its memory from."},
+    {"K_Fn", kKeyboard, "The key word of function key n."},
+    {"K_SHIFT_Fn", kKeyboard, "The key word of function key n with Shift."},
+    {"K_CTRL_Fn", kKeyboard, "The key word of function key n with Ctrl."},
+    {"K_ALT_Fn", kKeyboard, "The key word of function key n with Alt."},
+    {"KeyChar", kKeyboard, "The character byte of a key word."},
+    {"KeyScan", kKeyboard, "The scan-code byte of a key word."},
+    {"MessageSetPosition", kUi, "Sets where the message boxes of MessageOn appear."},
+    {"SetTagListHeap", kUi, "Chooses where TagList takes the memory for its copies from."},
+    {"DialogBoxShadowOn", kUi, "Makes the dialog boxes of DialogBox cast a shadow."},
+    {"DialogBoxShadowOff", kUi, "The dialog boxes of DialogBox cast no shadow."},
+    {"PopMenuShadowOn", kUi, "Makes the menus of PopMenu and TagMenu cast a shadow."},
+    {"PopMenuShadowOff", kUi, "The menus of PopMenu and TagMenu cast no shadow."},
+    {"TrapInt10", kOther, "The video BIOS's character output does nothing until the program ends."},
+    {"AtExit", kOther, "Adds a function to the exit list, which runs when the program ends."},
+    {"RunWithExitList", kOther, "Runs the program's entry, then the exit list."},
+    {"tazu::runtime::SharedSafePoint", kOther, "Hands pending hardware events over to the program: a safe point."},
+    {"tazu::runtime::SharedPolled", kOther, "Tells the machine whether a poll found something, so that it may idle."},
+    {nullptr, 0, nullptr},
+};

@@ -23,3 +23,12 @@ extern const char* const ReferenceHelpText;
 
 // A description on one line: its lines joined with a space.
 std::string ReferenceOneLine(const char* description);
+
+// Functions the headers declare that the browser does not list, for the
+// library's reference document: each under one topic.  Ended by a null Name.
+struct ReferenceExtra {
+  const char* Name;
+  int16_t Topic;  // index into ReferenceTopics
+  const char* Description;
+};
+extern const ReferenceExtra ReferenceExtras[];

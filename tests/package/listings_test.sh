@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# The user-interface, dialog and memory topics of the installed package:
-# every name the function reference lists for them (and FileBox2) is
-# declared by the installed headers, and the two listings the YOX show
-# prints, copied off the installed tazudemo's screens, build against the
-# package and run headless: the menu answers a hot letter and a click,
-# the form takes typed input and ends on F10.
+# The two listings the YOX show prints, copied off the installed tazudemo's
+# screens, build against the installed package and run headless: the menu
+# answers a hot letter and a click, the form takes typed input and ends on
+# F10.  (That every name of the function reference is declared is the
+# reference's own test, tests/reference_doc.)
 # usage: listings_test.sh BUILD_DIR SOURCE_DIR CXX
 set -euo pipefail
 build=$1 src=$2 cxx=$3
@@ -17,21 +16,6 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 pc=$(find "$prefix" -name tazu.pc)
 [ -n "$pc" ] || fail "no tazu.pc installed"
 export PKG_CONFIG_PATH=$(dirname "$pc")
-
-# --- every name of these topics, FieldCheck aside (the program writes it)
-names=$(awk '/k(Dialog|Ui|Ems|Xms)Names\[\] = \{/ {on = 1; next} on && /^};/ {on = 0} on' \
-  "$src/demo/reference/reference_table.cpp" | grep -o '"[^"]*"' | tr -d '"' | grep -vx FieldCheck)
-names+=$'\nFileBox2'
-[ "$(wc -l <<<"$names")" -gt 80 ] || fail "too few names read from the reference table"
-{
-  echo '#include "tazu.h"'
-  echo 'namespace declared {'
-  for n in $names; do echo "using ::$n;"; done
-  echo '}'
-} >"$tmp/names.cpp"
-# shellcheck disable=SC2046
-"$cxx" -std=c++20 -fsyntax-only $(pkg-config --cflags tazu) "$tmp/names.cpp" 2>"$tmp/names.log" ||
-  fail "names the reference lists are not declared:"$'\n'"$(grep 'not been declared' "$tmp/names.log")"
 
 # --- the listings, as the installed demonstration shows them
 source "$src/tests/e2e/headless_welcome.bash"
@@ -135,4 +119,4 @@ key F10' "key 4400
 [Springfield]
 [Utopia]
 [5551234]"
-echo "listings_test: the names declared; both listings built from the screens and ran"
+echo "listings_test: both listings built from the screens and ran"

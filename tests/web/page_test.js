@@ -281,6 +281,28 @@ async function recording(browser, base) {
   await page.close();
 }
 
+// The library's reference, reached by the program's page's link: the
+// nine topics, and the search box leaving the entry of the name typed.
+async function reference(browser, base) {
+  const { page, errors } = await open(browser, base, '');
+  const link = await page.$('header nav a[href="reference.html"]');
+  check(link !== null, "the program's page links the reference");
+  if (!link) return page.close();
+  await Promise.all([page.waitForNavigation(), link.click()]);
+  const topics = await page.$$eval('section.topic h2', (hs) => hs.map((h) => h.textContent));
+  check(topics.join('|') === 'Dialog functions|Expanded memory|Extended memory|File|Keyboard|Mouse|User-interface|Video|Other',
+    'the reference lists the nine topics: ' + topics.join(', '));
+  const shown = () => page.$$eval('.entry', (es) => es.filter((e) => e.offsetParent !== null).map((e) => e.dataset.name));
+  const before = (await shown()).length;
+  await page.type('#search', 'WFileBox');
+  const found = await shown();
+  check(before > 200 && found.join('|') === 'WFileBox',
+    'typing WFileBox in the search box leaves its entry alone (of ' + before + '): ' + found.join(', '));
+  await page.screenshot({ path: path.join(shotDir, 'reference.png') });
+  check(errors.length === 0, 'no error on the console of the reference' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await page.close();
+}
+
 (async () => {
   const { browser, base, close } = await launch(webDir);
   try {
@@ -289,6 +311,7 @@ async function recording(browser, base) {
     await badValueNoMouse(browser, base);
     await withoutWebAssembly(browser, base);
     await recording(browser, base);
+    await reference(browser, base);
   } catch (e) {
     check(false, 'the browser test ran through: ' + e.stack);
   } finally {
