@@ -229,8 +229,7 @@ void Polled(bool found_something, const void* which) {
   // Round a loop of polls; a screen written straight into video memory is
   // work all the same.
   if (!busy && DisplayChanged()) {
-    Worked();
-    g_pace.worked = false;
+    g_pace.worked_since_idle = true;
     StartRound();
     g_pace.round[g_pace.round_size++] = which;
     return;

@@ -31,11 +31,15 @@ void DisplayStringFn(Regs& r) {
   r.al = '$';
 }
 
-// 0Bh: AL = FFh when a key waits in the keyboard buffer, else 00h; like
-// every console function it checks for Ctrl-Break first.
+// 0Bh: AL = FFh when a key waits, else 00h; like every console function
+// it checks for Ctrl-Break first.  It asks the keyboard BIOS (01h), as
+// CON did, so that a program waiting on it makes a poll and lets time pass.
 void InputStatusFn(Regs& r) {
   CheckCtrlBreak();
-  r.al = Bda16(0x1A) != Bda16(0x1C) ? 0xFF : 0x00;
+  Regs k;
+  k.ah = 0x01;
+  Interrupt(0x16, k);
+  r.al = k.zero() ? 0x00 : 0xFF;
 }
 
 }  // namespace

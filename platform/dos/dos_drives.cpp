@@ -367,6 +367,12 @@ uint16_t LocateEntry(const std::string& dos_path, bool writing, DosTarget* t) {
   return error;
 }
 
+uint16_t LocateAt(uint16_t seg, uint16_t off, bool writing, DosTarget* t) {
+  std::optional<std::string> path = DosPathString(seg, off);
+  if (!path) return kDosPathNotFound;
+  return LocateEntry(*path, writing, t);
+}
+
 uint16_t HostDosError(int err) {
   switch (err) {
     case ENOENT: return kDosFileNotFound;

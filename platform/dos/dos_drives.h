@@ -66,6 +66,9 @@ struct DosTarget {
   const DosEntry* entry = nullptr;
 };
 uint16_t LocateEntry(const std::string& dos_path, bool writing, DosTarget* t);
+// The same for the program's path at seg:off; an over-long one is refused
+// with 3.
+uint16_t LocateAt(uint16_t seg, uint16_t off, bool writing, DosTarget* t);
 // The DOS error for a host call's errno: 2 no such entry, 3 a path
 // through a file, 4 no handles, else 5 access denied.
 uint16_t HostDosError(int err);

@@ -39,13 +39,6 @@ constexpr uint16_t kSettableAttrs = kAttrReadOnly | kAttrHidden | kAttrSystem | 
 
 std::string HostPathOf(const DosTarget& t) { return t.host_dir + "/" + t.entry->host_name; }
 
-// Locates the path in DS:DX (or ES:DI); an over-long path is refused.
-uint16_t LocateAt(uint16_t seg, uint16_t off, bool writing, DosTarget* t) {
-  std::optional<std::string> path = DosPathString(seg, off);
-  if (!path) return kDosPathNotFound;
-  return LocateEntry(*path, writing, t);
-}
-
 // The directories of a path that names a directory, that one last.
 std::vector<std::string> AsDirectory(const DosPath& p) {
   std::vector<std::string> dirs = p.dirs;

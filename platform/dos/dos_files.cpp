@@ -98,10 +98,8 @@ void CreateFn(Regs& r) {
   int h = FreeHandle();
   if (h < 0) return DosError(r, kDosTooManyFiles);
   if (r.cx & (kAttrVolume | kAttrDirectory)) return DosError(r, kDosAccessDenied);
-  std::optional<std::string> path = DosPathString(r.ds, r.dx);
-  if (!path) return DosError(r, kDosPathNotFound);
   DosTarget t;
-  if (uint16_t err = LocateEntry(*path, true, &t)) return DosError(r, err);
+  if (uint16_t err = LocateAt(r.ds, r.dx, true, &t)) return DosError(r, err);
   if (auto dev = DeviceFor(t.path.name)) return OpenDevice(r, h, *dev, 2);
   int fd = -1;
   std::string host;
@@ -134,10 +132,8 @@ void OpenFn(Regs& r) {
   if (access > 2) return DosError(r, kDosInvalidAccess);
   int h = FreeHandle();
   if (h < 0) return DosError(r, kDosTooManyFiles);
-  std::optional<std::string> path = DosPathString(r.ds, r.dx);
-  if (!path) return DosError(r, kDosPathNotFound);
   DosTarget t;
-  if (uint16_t err = LocateEntry(*path, false, &t)) return DosError(r, err);
+  if (uint16_t err = LocateAt(r.ds, r.dx, false, &t)) return DosError(r, err);
   if (auto dev = DeviceFor(t.path.name)) return OpenDevice(r, h, *dev, access);
   if (!t.entry) return DosError(r, kDosFileNotFound);
   if (t.entry->attr & kAttrDirectory) return DosError(r, kDosAccessDenied);

@@ -55,6 +55,22 @@ TEST(CtrlBreak, DosInputStatusTellsOfAKeyAndEndsOnABreak) {
   EXPECT_THROW(status(), ProgramEnd);
 }
 
+// A program that waits for a key by asking 0Bh over and over is a loop of
+// polls: time passes and the key comes.
+TEST(CtrlBreak, DosInputStatusLoopWaitsForTheKey) {
+  HeadlessMachine pc;
+  pc.KeyAfter(20, 0x1E61);
+  int rounds = 0;
+  for (;;) {
+    Regs r;
+    r.ah = 0x0B;
+    Interrupt(0x21, r);
+    if (r.al == 0xFF || ++rounds == 100000) break;
+  }
+  EXPECT_LT(rounds, 100000);
+  EXPECT_GE(Now(), PitFromHundredths(20));
+}
+
 TEST(CtrlBreak, ProgramsInt23DecidesWithTheCarryFlag) {
   HeadlessMachine pc;
   g_calls = 0;
