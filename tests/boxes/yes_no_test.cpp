@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialog/mouse_timeline.h"
+#include "support/popup_fixture.h"
 #include "support/screen_snapshot.h"
 #include "tazu.h"
 #include "tazupc.h"
@@ -18,28 +19,17 @@ using tazu::test::SeeOnce;
 using tazu::test::Snapshot;
 using tazu::test::Take;
 
-struct YesNoFixture : ::testing::TestWithParam<const char*> {
-  tazu::HeadlessMachine pc{{GetParam()}};
-
+// The pop-up fixture with the cursor hidden, so that the box must give
+// back a hidden cursor.
+struct YesNoFixture : tazu::test::PopupTest {
   void SetUp() override {
-    tazu::test::g_snap_pc = &pc;
-    g_seen.reset();
-    // Something to cover: every cell different, and a hidden cursor at 3,4.
-    for (int r = 0; r < pc.Rows(); ++r) {
-      std::string line;
-      for (int c = 0; c < pc.Columns(); ++c) line += char('A' + (r + c) % 26);
-      WriteScreen(int16_t(0x01 + r % 15), int16_t(r), 0, line.c_str());
-    }
-    SetCurPos(3, 4);
+    PopupTest::SetUp();
     CursorOff();
-    MCR_RegisterBackF(SeeOnce);
   }
-  void TearDown() override { tazu::test::g_snap_pc = nullptr; }
 
   // Runs YesNo with the keys arriving one after the other.
   int16_t Ask(std::initializer_list<uint16_t> keys, int16_t initial = 1, const char* text = "Exit Demo?") {
-    uint32_t t = 10;
-    for (uint16_t k : keys) pc.KeyAfter(t += 10, k);
+    Keys(keys);
     return YesNo(0x70, 0x1F, initial, text);
   }
 };
@@ -85,7 +75,7 @@ TEST_P(YesNoTest, TheBoxWithTheDefaultsAndTheScreenAfterIt) {
   EXPECT_EQ(box.Char(6, 30), 0xCD);
   EXPECT_EQ(box.Char(10, 29), 0xB3);
   EXPECT_EQ(box.Attr(6, 29), 0x70);
-  EXPECT_EQ(box.Char(6, 52), 'A' + (6 + 52) % 26) << "no shadow by default";
+  EXPECT_EQ(box.Char(6, 52), before.Char(6, 52)) << "no shadow by default";
   EXPECT_EQ(box.Text(9, 35, 10), "Exit Demo?");  // one line: row top+3, column left+6
   EXPECT_EQ(box.Char(9, 34), ' ');
   EXPECT_EQ(box.Text(12, 32, 7), "\xF0 YES \xF0");

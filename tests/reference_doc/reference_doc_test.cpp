@@ -120,9 +120,11 @@ TEST_F(ReferenceDoc, InnerLinksLeadToHeadings) {
   const std::regex id("id=\"([^\"]*)\"");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), id); it != std::sregex_iterator(); ++it)
     EXPECT_TRUE(ids.insert((*it)[1]).second) << "id " << (*it)[1] << " twice";
+  int hrefs = 0;
   const std::regex href("href=\"#([^\"]*)\"");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), href); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), href); it != std::sregex_iterator(); ++it, ++hrefs)
     EXPECT_TRUE(ids.count((*it)[1])) << "#" << (*it)[1];
+  EXPECT_GT(hrefs, 10);
 }
 
 // The checks themselves: a header that lacks a catalogue name or declares
