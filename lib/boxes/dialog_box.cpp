@@ -19,17 +19,6 @@ const uint16_t kExitKeys[] = {K_ENTER, K_PAD_ENTER, K_ESC, 0};
 constexpr int kGap = 2;     // columns between two captions
 constexpr int kMargin = 3;  // columns from the frame to the widest line, each side
 
-std::vector<std::string> Lines(const char* text) {
-  std::vector<std::string> lines(1);
-  for (const char* p = text != nullptr ? text : ""; *p != 0; ++p) {
-    if (*p == '\n')
-      lines.emplace_back();
-    else
-      lines.back() += *p;
-  }
-  return lines;
-}
-
 // The hot key of a caption: the scan code of its first letter or digit.
 uint16_t HotKey(const char* caption) {
   for (const char* p = caption; *p != 0; ++p)
@@ -43,7 +32,7 @@ int16_t DialogBox(int16_t attr, int16_t hiAttr, const char* message, const char*
   std::vector<const char*> captions;
   for (const char* const* b = buttons; b != nullptr && *b != nullptr; ++b) captions.push_back(*b);
   if (captions.empty()) return NO_ITEMS;
-  std::vector<std::string> lines = Lines(message);
+  std::vector<std::string> lines = tazu::boxes::SplitLines(message);
   int row_width = kGap * int(captions.size() - 1);
   for (const char* c : captions) row_width += int(std::strlen(c));
   int inner = row_width;
