@@ -119,6 +119,17 @@ bool ChooseButton(MBData& first, MBData& second, bool startFirst, uint16_t first
   return ChooseAmong(buttons, 2, startFirst ? 0 : 1, keys, 1) == 0;
 }
 
+std::vector<std::string> SplitLines(const char* text) {
+  std::vector<std::string> lines(1);
+  for (const char* p = text != nullptr ? text : ""; *p != 0; ++p) {
+    if (*p == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += *p;
+  }
+  return lines;
+}
+
 uint16_t ScanOfLetter(char letter) {
   // The PC keyboard's rows: scan codes 02h-0Bh, 10h-19h, 1Eh-26h, 2Ch-32h.
   struct Row {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tazu.h"
@@ -55,6 +56,9 @@ int16_t ShownBox(int16_t attr, int16_t frame, int16_t top, int16_t left, int16_t
   } shown{BoxArea(attr, frame, top, left, bottom, right, shadow, save.data())};
   return fn();
 }
+
+// A text's lines, split at each '\n' (a null text is one empty line).
+std::vector<std::string> SplitLines(const char* text);
 
 // A pop-up list's frame: on the screen, with a row and a column inside.
 inline bool FrameFits(int16_t top, int16_t left, int16_t bottom, int16_t right) {

@@ -19,17 +19,6 @@ const uint16_t kExitKeys[] = {K_ENTER, K_PAD_ENTER, K_ESC, 0};
 constexpr int kGap = 2;     // columns between two captions
 constexpr int kMargin = 3;  // columns from the frame to the widest line, each side
 
-std::vector<std::string> Lines(const char* text) {
-  std::vector<std::string> lines(1);
-  for (const char* p = text != nullptr ? text : ""; *p != 0; ++p) {
-    if (*p == '\n')
-      lines.emplace_back();
-    else
-      lines.back() += *p;
-  }
-  return lines;
-}
-
 // The hot key of a caption: the scan code of its first letter or digit.
 uint16_t HotKey(const char* caption) {
   for (const char* p = caption; *p != 0; ++p)
@@ -43,7 +32,7 @@ int16_t DialogBox(int16_t attr, int16_t hiAttr, const char* message, const char*
   std::vector<const char*> captions;
   for (const char* const* b = buttons; b != nullptr && *b != nullptr; ++b) captions.push_back(*b);
   if (captions.empty()) return NO_ITEMS;
-  std::vector<std::string> lines = Lines(message);
+  std::vector<std::string> lines = tazu::boxes::SplitLines(message);
   int row_width = kGap * int(captions.size() - 1);
   for (const char* c : captions) row_width += int(std::strlen(c));
   int inner = row_width;
@@ -58,33 +47,30 @@ int16_t DialogBox(int16_t attr, int16_t hiAttr, const char* message, const char*
       !tazu::boxes::FitsOnScreen(int16_t(top), int16_t(left), int16_t(bottom), int16_t(right), shadow))
     return NO_ITEMS;
 
-  PushCursor();
-  CursorOn();
-  std::vector<uint8_t> save(size_t(height + 1) * size_t(width + 1) * 2);
-  tazu::boxes::BoxArea area(attr, 0, int16_t(top), int16_t(left), int16_t(bottom), int16_t(right), shadow,
-                            save.data());
-  for (size_t i = 0; i < lines.size(); ++i)
-    WriteScreen(attr, int16_t(top + 2 + int(i)), int16_t(left + (width - int(lines[i].size())) / 2),
-                lines[i].c_str());
+  int16_t answer = tazu::boxes::ShownBox(
+      attr, 0, int16_t(top), int16_t(left), int16_t(bottom), int16_t(right), shadow, [&]() -> int16_t {
+        CursorOn();  // on the current button
+        for (size_t i = 0; i < lines.size(); ++i)
+          WriteScreen(attr, int16_t(top + 2 + int(i)), int16_t(left + (width - int(lines[i].size())) / 2),
+                      lines[i].c_str());
 
-  std::vector<MBData> data(captions.size());
-  std::vector<MBData*> row(captions.size());
-  std::vector<uint16_t> keys(captions.size());
-  int col = left + (width - row_width) / 2;
-  for (size_t i = 0; i < captions.size(); ++i) {
-    tazu::boxes::DrawCaption(data[i], attr, hiAttr, int16_t(bottom - 1), int16_t(col), captions[i], kExitKeys);
-    col += int(std::strlen(captions[i])) + kGap;
-    row[i] = &data[i];
-    keys[i] = HotKey(captions[i]);
-  }
-  data[0].Active = 1;
-  MouseButton(DRAW, &data[0]);
+        std::vector<MBData> data(captions.size());
+        std::vector<MBData*> row(captions.size());
+        std::vector<uint16_t> keys(captions.size());
+        int col = left + (width - row_width) / 2;
+        for (size_t i = 0; i < captions.size(); ++i) {
+          tazu::boxes::DrawCaption(data[i], attr, hiAttr, int16_t(bottom - 1), int16_t(col), captions[i],
+                                   kExitKeys);
+          col += int(std::strlen(captions[i])) + kGap;
+          row[i] = &data[i];
+          keys[i] = HotKey(captions[i]);
+        }
+        data[0].Active = 1;
+        MouseButton(DRAW, &data[0]);
 
-  MSE_LPress = 0;  // a press made before the box appeared is forgotten
-  int answer = tazu::boxes::ChooseAmong(row.data(), int(row.size()), 0, keys.data(), -1);
-
-  area.Restore();
+        MSE_LPress = 0;  // a press made before the box appeared is forgotten
+        return int16_t(tazu::boxes::ChooseAmong(row.data(), int(row.size()), 0, keys.data(), -1));
+      });
   MSE_LPress = 0;
-  PopCursor();
-  return int16_t(answer);
+  return answer;
 }

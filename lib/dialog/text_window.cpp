@@ -113,13 +113,7 @@ int16_t TextWindow(int16_t attr, int16_t barAttr, int16_t row1, int16_t col1, in
   std::vector<std::string> lines;
   std::vector<const char*> items;
   try {
-    lines.emplace_back();
-    for (const char* p = text; *p != 0; ++p) {
-      if (*p == '\n')
-        lines.emplace_back();
-      else
-        lines.back() += *p;
-    }
+    lines = tazu::boxes::SplitLines(text);
     for (const std::string& l : lines) items.push_back(l.c_str());
     items.push_back(nullptr);
   } catch (const std::bad_alloc&) {

@@ -70,6 +70,15 @@ int16_t Bar::Key(uint16_t key) {
   return match;
 }
 
+int16_t MenuMouseLoop(Bar& bar, int16_t left, int16_t right, int16_t top, int16_t bottom) {
+  return MouseLoop(
+      bar, left, right, top, bottom, [&](uint16_t key) { return bar.Key(key); },
+      [&](int16_t n) {
+        bar.MoveTo(n);
+        return n;
+      });
+}
+
 }  // namespace tazu::menu
 
 using tazu::menu::Bar;
@@ -86,10 +95,5 @@ int16_t MouseMenu(int16_t normal, int16_t selected, int16_t hot, int16_t count, 
                   int16_t right, int16_t top, int16_t bottom) {
   Bar bar{normal, selected, hot, tazu::menu::ItemCount(count), items};
   bar.DrawAll();
-  return tazu::menu::MouseLoop(
-      bar, left, right, top, bottom, [&](uint16_t key) { return bar.Key(key); },
-      [&](int16_t n) {
-        bar.MoveTo(n);
-        return n;
-      });
+  return tazu::menu::MenuMouseLoop(bar, left, right, top, bottom);
 }

@@ -50,4 +50,7 @@ int16_t MouseLoop(const Bar& bar, int16_t left, int16_t right, int16_t top, int1
   }
 }
 
+// MouseLoop with Menu's keys, a press on an item choosing it.
+int16_t MenuMouseLoop(Bar& bar, int16_t left, int16_t right, int16_t top, int16_t bottom);
+
 }  // namespace tazu::menu

@@ -70,12 +70,7 @@ int16_t PopMenu(int16_t normal, int16_t selected, int16_t hot, int16_t row, int1
   return box.Shown(normal, [&](int16_t top, int16_t left, int16_t bottom, int16_t right) {
     tazu::menu::Bar bar{normal, selected, hot, box.Count(), box.Items()};
     bar.DrawAll();
-    int16_t answer = tazu::menu::MouseLoop(
-        bar, left, right, top, bottom, [&](uint16_t key) { return bar.Key(key); },
-        [&](int16_t n) {
-          bar.MoveTo(n);
-          return n;
-        });
+    int16_t answer = tazu::menu::MenuMouseLoop(bar, left, right, top, bottom);
     MSE_LPress = 0;  // a press outside closed the menu: it is not passed on
     return answer;
   });
