@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "machine.h"
-#include "real_time.h"
 
 namespace tazu::host {
 

@@ -40,12 +40,9 @@ uint8_t AnsiOf(uint8_t pc) { return uint8_t(kAnsiOf[pc & 7] + (pc & 8)); }
 uint32_t Grey(uint32_t rgb) {
   // A monochrome display shows the luminance of each colour, as the VGA's
   // grey summing does.
-  uint32_t r = rgb >> 16, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-  uint32_t y = (r * 30 + g * 59 + b * 11) / 100;
+  uint32_t y = uint32_t(Luma(rgb));
   return y << 16 | y << 8 | y;
 }
-
-
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "terminal/terminal_tty.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -121,9 +120,21 @@ bool WaitForForeground() {
   }
 }
 
+void Install(int sig, void (*handler)(int)) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;
+  sigaction(sig, &sa, &g_old_actions[sig]);
+}
+
+}  // namespace
+
+void Write(const char* data, size_t n) { WriteAll(STDOUT_FILENO, data, n); }
+
 // Notes how to undo a mode before switching it on, so that every way out
 // puts the terminal back.  The undo steps run in reverse order.
-void SwitchOn(const char* on, const char* off) {
+void Mode(const char* on, const char* off) {
   size_t n = std::strlen(off);
   size_t m = std::strlen(on);
   if (g_saved.undo_length + n > sizeof g_saved.undo_modes || g_saved.redo_length + m > sizeof g_saved.redo_modes)
@@ -136,15 +147,7 @@ void SwitchOn(const char* on, const char* off) {
   WriteAll(STDOUT_FILENO, on, m);
 }
 
-void Install(int sig, void (*handler)(int)) {
-  struct sigaction sa {};
-  sa.sa_handler = handler;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;
-  sigaction(sig, &sa, &g_old_actions[sig]);
-}
-
-void TerminalSize(int& cols, int& rows) {
+void Size(int& cols, int& rows) {
   winsize ws{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
     cols = ws.ws_col;
@@ -154,15 +157,6 @@ void TerminalSize(int& cols, int& rows) {
     rows = 25;
   }
 }
-
-
-}  // namespace
-
-void Write(const char* data, size_t n) { WriteAll(STDOUT_FILENO, data, n); }
-
-void Mode(const char* on, const char* off) { SwitchOn(on, off); }
-
-void Size(int& cols, int& rows) { TerminalSize(cols, rows); }
 
 bool Open(std::string* error) {
   Install(SIGCONT, OnContinue);
