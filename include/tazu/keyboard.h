@@ -51,18 +51,6 @@ inline constexpr int16_t MCR_END = 1;         // a recording ended; Keys may be 
 inline constexpr int16_t MCR_REPORT = 2;      // one macro of MCR_Report; non-zero stops it
 inline constexpr int16_t MCR_REPORT_END = 3;  // MCR_Report has finished
 
-// The macro callback.  The START/STOP key (or MCR_Record) first empties
-// the type-ahead buffer, then sends MCR_START with macros off, so that the
-// callback can read the hot key with GetKey as an ordinary key; it fills
-// HotKey, Keys (heap memory) and Count, at least 1, and answers 0 to
-// start (anything else, or no room, starts nothing).  Every key the
-// program then reads is recorded, except the START/STOP key and the
-// macro's own hot key; a trap key is recorded and its function runs.  The
-// recording ends with the START/STOP key, MCR_Record, or the key that finds
-// only the 0's word free: that key is not recorded and reaches the program,
-// and keys typed after it stay in the buffer for the program.  MCR_END
-// then gets Count (keys and the 0) and may replace Keys (a shrunk copy);
-// the macro is registered as MCR_RegisterMacro does, a failure unreported.
 using MacroCallback = int16_t (*)(int16_t message, MacroDef* macro);
 // A trap-key function and the idle function.
 using KeyFunction = void (*)();
@@ -70,6 +58,21 @@ using KeyFunction = void (*)();
 // 1 while a trap-key function runs (trap keys do not nest).
 extern int16_t TrapRunning;
 
+// Sets the START/STOP key and the macro callback (null: one that refuses
+// every recording).  The START/STOP key, typed, or MCR_Record first
+// empties the type-ahead buffer, then sends MCR_START with macros off, so
+// that the callback can read the hot key with GetKey as an ordinary key;
+// it fills HotKey, Keys (heap memory) and Count, the words of Keys with
+// the 0's (at least 1; the library never writes past them), and answers
+// 0 to start (anything else, or no room, starts nothing).  Every key the
+// program then reads is recorded, except the START/STOP key and the
+// macro's own hot key; a trap key is recorded and its function runs.  The
+// recording ends with the START/STOP key, MCR_Record, or the key that
+// finds only the 0's word free: that key is not recorded and reaches the
+// program, and keys typed after it stay in the buffer for the program.
+// MCR_END then gets Count (keys and the 0) and may replace Keys (a shrunk
+// copy); the macro is registered as MCR_RegisterMacro does, a failure
+// unreported.
 void MCR_Init(uint16_t start_stop_key, MacroCallback callback);
 // Ends the recording in progress (returns 0), or asks the callback to start
 // one (returns its answer).
