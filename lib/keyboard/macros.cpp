@@ -144,8 +144,9 @@ uint16_t HotKeyStep(uint16_t key, bool wait, bool played) {
       node = node->Next;
       continue;
     }
-    // A macro that plays already, met again inside itself, is not started
-    // again: its hot key is a plain key, and the macro ends.
+    // A macro that plays already (its own hot key met inside it, or one it
+    // led to) is not started again: its hot key is a plain key, and the
+    // macro that played it goes on.
     if (played && InPlay(node->Keys)) return key;
     // Keys typed after the hot key wait in the buffer for the macro's end.
     if (node->Keys[0] == 0) {
