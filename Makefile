@@ -101,6 +101,8 @@ bench: configure
 	./$(BUILD)/tools/bench_render
 	./$(BUILD)/tools/bench_list_window
 	./$(BUILD)/tools/bench_listing
+	./$(BUILD)/tools/bench_sort
+	./$(BUILD)/tools/bench_ems
 	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo
 	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo 10 music
 	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo 10 keystatus

@@ -34,21 +34,41 @@ Status CheckRegion(const Region& g, uint32_t length) {
   return kOk;
 }
 
+// Where byte `done` of the region is now; *n is cut to the bytes from
+// there that are contiguous in memory (to the end of a logical page).
+uint8_t* Bytes(const Region& g, uint32_t done, uint32_t* n) {
+  uint32_t at = g.Start() + done;
+  if (g.type == 0) return LinearPtr(0) + at;
+  uint32_t in_page = at % kPageBytes;
+  *n = std::min(*n, kPageBytes - in_page);
+  return LogicalBytes(g.handle, uint16_t(at / kPageBytes)) + in_page;
+}
+
 // Calls fn(bytes, count, done) over the region, in pieces that are
 // contiguous in memory.
 template <typename Fn>
 void ForEachPiece(const Region& g, uint32_t length, Fn fn) {
-  uint32_t done = 0;
-  while (done < length) {
-    uint32_t at = g.Start() + done;
-    if (g.type == 0) {
-      fn(LinearPtr(0) + at, length - done, done);
-      return;
+  for (uint32_t done = 0, n; done < length; done += n) {
+    n = length - done;
+    uint8_t* p = Bytes(g, done, &n);
+    fn(p, n, done);
+  }
+}
+
+// Swaps the bytes of two regions that do not overlap, in pieces that are
+// contiguous in both, through a small buffer that stays in the cache.
+void SwapRegions(const Region& a, const Region& b, uint32_t length) {
+  uint8_t held[4096];
+  for (uint32_t done = 0, n; done < length; done += n) {
+    n = length - done;
+    uint8_t* pa = Bytes(a, done, &n);
+    uint8_t* pb = Bytes(b, done, &n);
+    for (uint32_t i = 0; i < n; i += sizeof held) {
+      uint32_t k = std::min<uint32_t>(n - i, sizeof held);
+      std::memcpy(held, pa + i, k);
+      std::memmove(pa + i, pb + i, k);
+      std::memcpy(pb + i, held, k);
     }
-    uint32_t in_page = at % kPageBytes;
-    uint32_t n = std::min(length - done, kPageBytes - in_page);
-    fn(LogicalBytes(g.handle, uint16_t(at / kPageBytes)) + in_page, n, done);
-    done += n;
   }
 }
 
@@ -99,9 +119,7 @@ void MoveRegion(Regs& r) {
     r.ah = kExchangeOverlap;
     return;
   }
-  std::vector<uint8_t> a = ReadOut(src, length), b = ReadOut(dst, length);
-  WriteIn(src, b);
-  WriteIn(dst, a);
+  SwapRegions(src, dst, length);
   r.ah = kOk;
 }
 

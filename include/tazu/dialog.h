@@ -381,18 +381,23 @@ uint16_t Fields(int16_t labelColor, int16_t fieldColor, FieldDef* fields, const 
 // (row2, col2) is saved with Window and put back, with the cursor, before
 // they answer.  Both answer NO_ITEMS (-2), drawing nothing, when the frame
 // is off the screen or has no inside (fewer than three rows or columns).
+// A title wider than the inside of the frame is cut to it.
 
 // A list of strings (a null pointer after the last) in a ScrollWindow with
 // an optional title, scrolled and paged with its keys and bars.  Enter or a
 // double click chooses the current line, a letter goes to the next line
 // starting with it (SW_MoveTo).  Answers the chosen line's index (0 the
 // first), -1 for Esc or a press outside the frame, or NO_ITEMS also for a
-// null or empty list.
+// null or empty list, and for one it cannot answer for: more than 32,768
+// items (the last index an answer holds is 32,767) or an item longer than
+// 65,535 characters.
 int16_t ScrollList(int16_t normal, int16_t reverse, int16_t row1, int16_t col1, int16_t row2, int16_t col2,
                    const char* const* items, const char* title);
 
 // Text (a newline ends each line) in a frame with an optional title,
-// scrolled rather than chosen from: Up and Down move the view a line, PgUp
+// drawn as a ScrollWindow but with counts of its own, so that a text of any
+// number of lines of any length is shown whole; scrolled rather than
+// chosen from: Up and Down move the view a line, PgUp
 // and PgDn a page, Home and End to the start and the end, Left and Right
 // a column; a press on a scroll bar's arrow or beside its thumb does the
 // same (held: again every 15 hundredths).  The bars are in barAttr.

@@ -44,11 +44,26 @@ struct DateRec {
   int16_t Year;
 };
 
+// Opens an existing file (never creates one: CreateFile does) into
+// *handle, which is written only on success.  mode's low three bits are
+// DOS's access: 0 read only (WriteFile then gives 5), 1 write only
+// (ReadFile gives 5), 2 read and write; the sharing bits above them are
+// ignored, and access 3 to 7 gives 12.  2 for a missing file, 5 for a
+// directory or for writing to a read-only file.  The names CON, AUX,
+// COM1, PRN, LPT1 and NUL open the devices.
 int16_t OpenFile(const char* path, int16_t* handle, int16_t mode);
+// Creates a file, or empties an existing one, open for reading and
+// writing.  A name the program creates (here, with MakeDir, or as
+// RenameFile's new name) is made in lower case on the host: A.TXT is the
+// host file a.txt.  Names that exist on the host keep their case.
 int16_t CreateFile(const char* path, int16_t* handle, int16_t attr);
 int16_t CloseFile(int16_t handle);
+// Reads count bytes at the file pointer.  30 when the file ended first:
+// the bytes there were are in the buffer and the pointer is past them, so
+// GetFilePt before and after the call tells how many were read.
 int16_t ReadFile(int16_t handle, void* buffer, uint16_t count);
-// Handle 1 is the console, 4 the standard printer.
+// Handle 1 is the console, 4 the standard printer.  29 when the disk took
+// only part; GetFilePt tells how much, as for ReadFile.
 int16_t WriteFile(int16_t handle, const void* buffer, uint16_t count);
 int16_t FindFirst(const char* path, FindData* rec, int16_t attr);
 int16_t FindNext();
@@ -74,10 +89,12 @@ int16_t SelectLogicalDrive(int16_t drive);
 int16_t DeleteFile(const char* path);
 // Renames a file or a directory; a file may also move into another
 // directory of the same drive (a directory stays in its own).  17 for
-// another drive, 5 when the new name exists.
+// another drive, 5 when the new name exists.  The new name is lower case
+// on the host, as CreateFile's.
 int16_t RenameFile(const char* old_path, const char* new_path);
-// Makes a directory: 5 when the name exists, 3 when the directory it goes
-// in does not or its path would pass DOS's 63 characters.
+// Makes a directory, lower case on the host as CreateFile's files: 5 when
+// the name exists, 3 when the directory it goes in does not or its path
+// would pass DOS's 63 characters.
 int16_t MakeDir(const char* path);
 // Removes an empty directory: 5 when it holds anything, 16 when it is (or
 // holds) the current directory of its drive.
@@ -267,7 +284,8 @@ void SetDirStoreHeap(const DirStoreHeap* heap);
 // it ("<.." or PARENT-DIR goes up), on a file (or LOAD) chooses it; Enter
 // in the path field reads the typed path (another drive: "A:*.*").  Esc or
 // CANCEL cancel.  While the last reading failed the list is unusable: the
-// focus stays off the list and LOAD, with a beep.
+// focus stays off the list and LOAD, with a beep.  FB_RUN starts in the
+// path field, its cursor after the path; Tab goes on to the list.
 //
 // One box of each kind can be open at a time (its elements are the
 // library's).  In use:

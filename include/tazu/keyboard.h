@@ -35,8 +35,10 @@ uint16_t WaitKeyMouse();
 // ----------------------------------------------------------------- macros
 
 // The record a recording and the macro callback share.  While recording,
-// Count is the capacity in keys; for a finished macro, the number of keys
-// with the terminating 0.
+// Count is the room of Keys in words, the terminating 0's word included,
+// so a recording holds at most Count - 1 keys; for a finished macro, the
+// number of keys with the terminating 0.  The library never writes past
+// Count words.
 struct MacroDef {
   uint16_t HotKey;
   uint16_t Count;
@@ -56,15 +58,36 @@ using KeyFunction = void (*)();
 // 1 while a trap-key function runs (trap keys do not nest).
 extern int16_t TrapRunning;
 
+// Sets the START/STOP key and the macro callback (null: one that refuses
+// every recording).  The START/STOP key, typed, or MCR_Record first
+// empties the type-ahead buffer, then sends MCR_START with macros off, so
+// that the callback can read the hot key with GetKey as an ordinary key;
+// it fills HotKey, Keys (heap memory) and Count, the words of Keys with
+// the 0's (at least 1; the library never writes past them), and answers
+// 0 to start (anything else, or no room, starts nothing).  Every key the
+// program then reads is recorded, except the START/STOP key and the
+// macro's own hot key; a trap key is recorded and its function runs.  The
+// recording ends with the START/STOP key, MCR_Record, or the key that
+// finds only the 0's word free: that key is not recorded and reaches the
+// program, and keys typed after it stay in the buffer for the program.
+// MCR_END then gets Count (keys and the 0) and may replace Keys (a shrunk
+// copy); the macro is registered as MCR_RegisterMacro does, a failure
+// unreported.
 void MCR_Init(uint16_t start_stop_key, MacroCallback callback);
 // Ends the recording in progress (returns 0), or asks the callback to start
 // one (returns its answer).
 int16_t MCR_Record();
 void MCR_RecordKey(uint16_t key);
 // Plays a 0-terminated key array, suspending a macro that is playing.
+// Keys typed meanwhile wait in the buffer and come after the macro's.  A
+// hot key met in a macro plays its macro, then the outer one goes on;
+// the hot key of a macro that is playing already (its own, met inside
+// it) is a plain key.
 void MCR_Play(const uint16_t* keys);
 // Arrays are the caller's: heap memory (malloc) that MCR_UnregisterMacro
-// hands back.  Returns 0, or -1 when no memory is left.
+// hands back.  Returns 0, or -1 when no memory is left.  A hot key that
+// has a macro already gets a second one, after it: the first plays, and
+// MCR_UnregisterMacro removes the first, so the second plays after that.
 int16_t MCR_RegisterMacro(uint16_t hot_key, uint16_t count, uint16_t* keys);
 // The unregistered macro's keys (for the caller to free), or null.
 uint16_t* MCR_UnregisterMacro(uint16_t hot_key);
@@ -107,14 +130,16 @@ void MCR_MacroEnable();
 
 // Writes every macro in memory (its keys up to their terminating 0) to the
 // macro file, replacing what it held; opens (creates) path first when no
-// macro file is open.  13 and nothing written when a macro has more than
+// macro file is open.  While one is open, path is not looked at: the open
+// file is rewritten.  13 and nothing written when a macro has more than
 // 32767 keys before its 0.
 int16_t MCR_SaveMacro(const char* path);
 // Reads the macro file at path and registers its macros after those in
 // memory, as MCR_RegisterMacro does (a hot key already registered keeps
 // playing its earlier macro); their key arrays are heap memory of the
 // caller's, as MCR_UnregisterMacro hands them back.  The file stays open
-// as the macro file.
+// as the macro file.  The header is read first: a file whose size its
+// count of macros cannot fill is refused (13) without being read further.
 int16_t MCR_ReadFile(const char* path);
 // Closes the macro file: 0, or the result of CloseFile; 6 when none is
 // open.

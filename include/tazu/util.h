@@ -12,10 +12,17 @@ void SetBin2AsciiDel(int16_t ch);
 // Sorts count elements of size bytes; compare(a, b) returns a negative
 // number, 0 or a positive number for a before, equal to or after b.
 // Returns -1 (nothing done) when count is below 2 or no scratch element
-// could be allocated, else 0.
+// could be allocated, else 0.  A Shell sort (gaps 1, 4, 13, 40, ...):
+// O(n^1.5) comparisons at worst.  In the passes of gaps above 1 an
+// element moves down only past elements that compare(them, it) puts after
+// it (positive); in the last pass, of gap 1, past those that compare(it,
+// them) puts it before (negative).  So sorted input and equal elements
+// stay as they are, and a comparison that never answers positive leaves
+// the whole order to that last pass, which keeps equal elements in order.
 int16_t ShellSort(void* array, uint16_t count, uint16_t size, int (*compare)(const void*, const void*));
 // Sorts a null-terminated array of string pointers alphabetically, case
-// ignored for A-Z; only the pointers move.  Returns 0.
+// ignored for A-Z; only the pointers move, as ShellSort moves elements.
+// Returns 0.
 int16_t SortPointers(char** array);
 
 // ------------------------------------------------------------ far pointers

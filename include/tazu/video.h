@@ -49,7 +49,8 @@ int16_t ChangeDumpColor(int16_t old_attr, int16_t new_attr, uint8_t* dump);
 // width * percent / 100 of them (rounded down) full blocks (DBh), the rest
 // light shade (B0h), then a blank and the percentage right-aligned in four
 // cells (" 45%", "100%").  0, or -1 with nothing drawn for a width below
-// 1 or a percent outside 0 to 100.
+// 1, a percent outside 0 to 100, or a bar and percentage that leave the
+// screen.
 int16_t PercentBar(int16_t attr, int16_t row, int16_t col, int16_t width, int16_t percent);
 void HideMouse();
 void ShowMouse();

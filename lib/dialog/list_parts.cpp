@@ -19,6 +19,17 @@ void DrawTitle(int16_t attr, int16_t row, int16_t left, int16_t right, const cha
   WriteScreen(attr, row, int16_t(col), title);
 }
 
+std::string TitleInFrame(const char* title, int16_t left, int16_t right) {
+  if (title == nullptr) return {};
+  return std::string(title, strnlen(title, size_t(std::max(0, right - left - 1))));
+}
+
+void DrawVBar(int16_t attr, int16_t col, int16_t top, int16_t bottom, uint8_t background) {
+  WriteChar(attr, int16_t(top + 1), col, 1, BAR_ARROW_UP);
+  WriteChar(attr, int16_t(bottom - 1), col, 1, BAR_ARROW_DOWN);
+  DrawLine(attr, int16_t(top + 2), col, int16_t(bottom - top - 3), 1, background);
+}
+
 void DrawHBar(int16_t attr, int16_t row, int16_t left, int16_t right, uint8_t background) {
   WriteChar(attr, row, int16_t(left + 1), 1, BAR_ARROW_LEFT);
   WriteChar(attr, row, int16_t(right - 1), 1, BAR_ARROW_RIGHT);

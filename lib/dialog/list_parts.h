@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "tazu.h"
 #include "tazukeys.h"
@@ -23,9 +24,17 @@ ListSize CountItems(const char* const* items);
 // wider than the frame starts left of it and is not clipped.
 void DrawTitle(int16_t attr, int16_t row, int16_t left, int16_t right, const char* title);
 
+// The title of a pop-up that owns its frame: cut to the inside of the
+// frame (right - left - 1 characters), so that it stays between the
+// corners.  "" for a null title.
+std::string TitleInFrame(const char* title, int16_t left, int16_t right);
+
 // A horizontal bar on row: arrows at left+1 and right-1, the background
 // character between them.
 void DrawHBar(int16_t attr, int16_t row, int16_t left, int16_t right, uint8_t background);
+// A vertical bar in column col: arrows at top+1 and bottom-1, the
+// background character between them.
+void DrawVBar(int16_t attr, int16_t col, int16_t top, int16_t bottom, uint8_t background);
 
 // a / b with a zero divisor giving a: a bar with no room between its
 // arrows must not divide by zero.

@@ -1,6 +1,10 @@
 // ScrollList: a ScrollWindow in a saved area, run until a line is chosen
 // or the list is left.
+#include <cstring>
+#include <string>
+
 #include "boxes/box_parts.h"
+#include "dialog/list_parts.h"
 #include "tazu.h"
 #include "tazukeys.h"
 
@@ -8,18 +12,30 @@ namespace {
 
 const uint16_t kExitKeys[] = {K_ENTER, K_PAD_ENTER, K_ESC, 0};
 
+// The answer is a signed word, so the last index is 32,767; and an item is
+// scrolled to its end only when its length fits ScrollWindow's word.
+constexpr size_t kMostItems = 32768, kLongestItem = 0xFFFF;
+
+bool Answerable(const char* const* items) {
+  size_t count = 0;
+  for (; items[count] != nullptr; ++count)
+    if (count == kMostItems || std::strlen(items[count]) > kLongestItem) return false;
+  return count > 0;
+}
+
 }  // namespace
 
 int16_t ScrollList(int16_t normal, int16_t reverse, int16_t row1, int16_t col1, int16_t row2, int16_t col2,
                    const char* const* items, const char* title) {
-  if (items == nullptr || items[0] == nullptr || !tazu::boxes::FrameFits(row1, col1, row2, col2)) return NO_ITEMS;
+  if (items == nullptr || !Answerable(items) || !tazu::boxes::FrameFits(row1, col1, row2, col2)) return NO_ITEMS;
+  std::string cut = tazu::dialog::TitleInFrame(title, col1, col2);
   SWData sw;
   ScrollWindow(INIT, &sw);
   sw.NormalColor = sw.TitleColor = normal;
   sw.ReverseColor = sw.BarColor = sw.TagColor = reverse;
   sw.UpperRow = row1, sw.LeftCol = col1, sw.LowerRow = row2, sw.RightCol = col2;
   sw.Items = items;
-  sw.Title = title;
+  sw.Title = title ? cut.c_str() : nullptr;
   sw.ExitKeys = kExitKeys;
   return tazu::boxes::ShownBox(normal, 1, row1, col1, row2, col2, false, [&]() -> int16_t {
     ScrollWindow(DRAW, &sw);

@@ -88,10 +88,7 @@ int16_t DrawBorder(SWData& sw) {
   if (sw.ScrollBars != 0) {
     if (sw.Rows < sw.ItemCount) {
       sw.VBarOn = 1;
-      BarChar(sw, int16_t(sw.UpperRow + 1), sw.RightCol, BAR_ARROW_UP);
-      BarChar(sw, int16_t(sw.LowerRow - 1), sw.RightCol, BAR_ARROW_DOWN);
-      DrawLine(sw.BarColor, int16_t(sw.UpperRow + 2), sw.RightCol, int16_t(sw.LowerRow - sw.UpperRow - 3), 1,
-               SWBarChar);
+      tazu::dialog::DrawVBar(sw.BarColor, sw.RightCol, sw.UpperRow, sw.LowerRow, SWBarChar);
     }
     if (sw.Cols < sw.MaxItemLen) {
       sw.HBarOn = 1;

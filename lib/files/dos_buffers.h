@@ -17,6 +17,9 @@ inline constexpr uint16_t kTransferSize = 0x8000;
 
 // DOS's code for a path it cannot take.
 inline constexpr int16_t kPathNotFound = 3;
+// What GetFileSize answers (DOS's invalid function) for a file of 2 GB or
+// more, whose end the file pointer cannot reach.
+inline constexpr int16_t kPointerPast2GB = 1;
 
 // Whether a path fits the path buffer (a null one does not).  One that
 // does not is refused with kPathNotFound before DOS sees it, as DOS

@@ -21,7 +21,8 @@ int16_t Load(const char* path, uint8_t* buffer, uint32_t capacity, uint32_t* len
   if (int16_t result = OpenFile(path, &handle, 0)) return result;
   int32_t size = 0;
   int16_t result = GetFileSize(handle, &size);
-  if (result == 0 && uint32_t(size) > capacity) result = kFileTooBig;
+  // DOS's pointer cannot reach the end of a file of 2 GB or more.
+  if (result == tazu::files::kPointerPast2GB || (result == 0 && uint32_t(size) > capacity)) result = kFileTooBig;
   if (result == 0) result = tazu::files::ReadPieces(handle, buffer, uint32_t(size));
   int16_t closed = CloseFile(handle);
   if (result == 0) result = closed;

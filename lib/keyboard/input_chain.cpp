@@ -12,7 +12,8 @@ uint16_t KeyRequest(bool wait) {
   // The idle function's work goes on in time while the chain waits.
   if (HaveIdleFunction()) tazu::pc::KeepTicking();
   uint16_t key = PlaybackStep(wait);
-  if (key == 0) {
+  const bool played = key != 0;
+  if (!played) {
     if (!wait) {
       key = BiosPeekKey();
     } else {
@@ -28,13 +29,15 @@ uint16_t KeyRequest(bool wait) {
     }
   }
   if (key != 0 && IsStartStopKey(key)) {
-    // From a playing macro it is taken once: a peek did not take it.
-    if (!wait && Playing()) ConsumePlayed();
-    StartStop();
+    // Taken once, also by a peek.  Typed, it starts a recording with the
+    // keys typed before the prompt thrown away; from a macro it leaves
+    // what the user typed alone.
+    TakeKey(wait, played);
+    StartStop(!played);
     key = 0;
   } else if (key != 0) {
-    key = TrapStep(key, wait);
-    if (key != 0) key = HotKeyStep(key, wait);
+    key = TrapStep(key, wait, played);
+    if (key != 0) key = HotKeyStep(key, wait, played);
     // A recording holds the keys as GetKey hands them over (and the trap
     // keys, which the trap step records): a hot key is recorded as the keys
     // its macro plays, in both modes, never as itself and its keys.  Keys

@@ -29,18 +29,20 @@ uint16_t BiosReadKey();
 uint16_t BiosPeekKey();
 
 // The chain's steps, in the order KeyRequest runs them.  `wait` is the
-// request's mode: true for GetKey, false for KeyReady.
+// request's mode: true for GetKey, false for KeyReady; `played` says that
+// the key came from a playing macro, not from the keyboard.
 uint16_t PlaybackStep(bool wait);
 bool IsStartStopKey(uint16_t key);
 bool MacrosOff();
-bool Playing();
-// Takes the key at the play position (a key that peek mode only looked at).
-void ConsumePlayed();
-// The START/STOP action: ends the recording, or asks the callback for one.
-int16_t StartStop();
+// Takes a key that peek mode only looked at: from the playing macro, or
+// from the type-ahead buffer.  In wait mode it is taken already.
+void TakeKey(bool wait, bool played);
+// The START/STOP action: ends the recording, or asks the callback for one,
+// with the type-ahead buffer emptied first when `clear`.
+int16_t StartStop(bool clear);
 bool Recording();
-uint16_t TrapStep(uint16_t key, bool wait);
-uint16_t HotKeyStep(uint16_t key, bool wait);
+uint16_t TrapStep(uint16_t key, bool wait, bool played);
+uint16_t HotKeyStep(uint16_t key, bool wait, bool played);
 // The registered macros, in registration order.
 std::vector<MacroDef> Macros();
 // Registers all of the macros or, without memory for every node, none

@@ -67,6 +67,16 @@ uint16_t TakePlayed(bool wait) {
   return key;
 }
 
+// Whether a key array is playing now or waits to go on: its hot key met
+// again inside it would start it without end.
+bool InPlay(const uint16_t* keys) {
+  if (!g_playing) return false;
+  if (keys == g_play_keys) return true;
+  for (SuspendedNode* node = g_play_stack; node; node = node->Next)
+    if (node->Keys == keys) return true;
+  return false;
+}
+
 }  // namespace
 
 std::vector<MacroDef> Macros() {
@@ -95,58 +105,73 @@ int16_t RegisterAll(const std::vector<MacroDef>& macros) {
 }
 
 bool MacrosOff() { return g_macros_off != 0; }
-bool Playing() { return g_playing != 0; }
-void ConsumePlayed() { ++g_play_index; }
 bool Recording() { return g_recording != 0; }
 bool IsStartStopKey(uint16_t key) { return !g_macros_off && key == g_start_stop_key; }
 
 uint16_t PlaybackStep(bool wait) {
   if (!g_playing) return 0;
+  // At the end of a macro the one it interrupted goes on; suspended macros
+  // that are at their end too are finished at once, so that nothing stays
+  // on the stack once playback stops.
   uint16_t key = TakePlayed(wait);
-  if (key != 0) return key;
-  // At the end: resume the macro this one interrupted, if any.  When that
-  // one is at its end too, playback stops and deeper ones wait.
-  if (!g_play_stack) {
-    StopPlaying();
-    return 0;
+  while (key == 0) {
+    if (!g_play_stack) {
+      StopPlaying();
+      return 0;
+    }
+    SuspendedNode* top = g_play_stack;
+    g_play_stack = top->Next;
+    g_play_keys = top->Keys;
+    g_play_index = top->Index;
+    std::free(top);
+    key = TakePlayed(wait);
   }
-  SuspendedNode* top = g_play_stack;
-  g_play_stack = top->Next;
-  g_play_keys = top->Keys;
-  g_play_index = top->Index;
-  std::free(top);
-  key = TakePlayed(wait);
-  if (key == 0) StopPlaying();
   return key;
 }
 
-uint16_t HotKeyStep(uint16_t key, bool wait) {
+void TakeKey(bool wait, bool played) {
+  if (wait) return;
+  if (played)
+    ++g_play_index;
+  else
+    BiosReadKey();
+}
+
+uint16_t HotKeyStep(uint16_t key, bool wait, bool played) {
   if (g_macros_off || !g_macro_list) return key;
   for (MacroNode* node = g_macro_list; node;) {
     if (node->HotKey != key) {
       node = node->Next;
       continue;
     }
-    ClearKeyBuf();
-    // A hot key that came from a macro in peek mode was not taken by the
-    // playback step; it counts as taken now.
+    // A macro that plays already (its own hot key met inside it, or one it
+    // led to) is not started again: its hot key is a plain key, and the
+    // macro that played it goes on.
+    if (played && InPlay(node->Keys)) return key;
+    // Keys typed after the hot key wait in the buffer for the macro's end.
     if (node->Keys[0] == 0) {
       // An empty macro: the hot key is taken and nothing starts.  Left in
       // the playing macro, a peek would meet it again and again.
-      if (g_playing && !wait) ConsumePlayed();
+      TakeKey(wait, played);
       return 0;
     }
-    if (g_playing) Suspend(wait ? g_play_index : uint16_t(g_play_index + 1));
+    // A hot key from a macro in peek mode was not taken by the playback
+    // step: the suspended macro resumes after it.
+    if (g_playing)
+      Suspend(wait ? g_play_index : uint16_t(g_play_index + 1));
+    else
+      TakeKey(wait, false);
     StartPlaying(node->Keys, wait ? 1 : 0);
     key = node->Keys[0];
+    played = true;
     node = g_macro_list;  // the first key may be another macro's hot key
   }
   return key;
 }
 
-int16_t StartStop() {
-  ClearKeyBuf();
+int16_t StartStop(bool clear) {
   if (g_recording) {
+    // Keys typed after the end stay in the buffer: they are the program's.
     g_recorded.Keys[g_rec_index] = 0;
     g_recording = 0;
     g_recorded.Count = uint16_t(g_rec_index + 1);
@@ -159,6 +184,8 @@ int16_t StartStop() {
     MCR_RegisterMacro(finished.HotKey, finished.Count, finished.Keys);
     return 0;
   }
+  // The hot key the callback reads is typed after the prompt.
+  if (clear) ClearKeyBuf();
   int16_t answer;
   {
     // The callback may read the hot key with GetKey: nothing may act on it.
@@ -167,6 +194,11 @@ int16_t StartStop() {
     answer = g_callback(MCR_START, &g_recorded);
   }
   MCR_MacroEnable();
+  // Without a word for the 0 that ends it, a recording cannot be kept.
+  if (answer == 0 && (g_recorded.Keys == nullptr || g_recorded.Count == 0)) {
+    g_recorded = MacroDef{};
+    answer = -1;
+  }
   if (answer == 0) {
     g_recording = 1;
     g_rec_index = 0;
@@ -183,12 +215,12 @@ void MCR_Init(uint16_t start_stop_key, MacroCallback callback) {
   g_callback = callback ? callback : RefuseEverything;
 }
 
-int16_t MCR_Record() { return StartStop(); }
+int16_t MCR_Record() { return StartStop(true); }
 
 void MCR_RecordKey(uint16_t key) {
   if (!g_recording) return;
-  if (g_rec_index >= g_recorded.Count) {
-    StartStop();  // the buffer is full: the recording ends without this key
+  if (g_rec_index + 1 >= g_recorded.Count) {
+    StartStop(false);  // only the 0 fits: the recording ends without this key
     return;
   }
   if (key == g_recorded.HotKey) return;  // a macro never holds its own hot key

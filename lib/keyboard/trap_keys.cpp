@@ -23,15 +23,15 @@ bool g_idle_running = false;
 
 }  // namespace
 
-uint16_t TrapStep(uint16_t key, bool wait) {
+uint16_t TrapStep(uint16_t key, bool wait, bool played) {
   if (!g_trap_list || MacrosOff()) return key;
   TrapNode* node = g_trap_list;
   while (node && node->Key != key) node = node->Next;
   if (!node) return key;
-  // A trap key from a playing macro is taken once: in wait mode the
-  // playback step already took it.
-  if (Playing() && !wait) ConsumePlayed();
-  ClearKeyBuf();
+  // Taken once, also by a peek.  A typed trap key takes the type-ahead
+  // with it; one from a macro leaves what the user typed behind the macro.
+  TakeKey(wait, played);
+  if (!played) ClearKeyBuf();
   if (TrapRunning) return 0;  // trap functions do not nest: the key is swallowed
   FlagScope<int16_t> running(TrapRunning, 1);
   // Recorded before its function runs, which may read keys of its own.

@@ -106,6 +106,54 @@ TEST_P(ScrollListTest, RefusesWhatItCannotShowAndDrawsNothing) {
   EXPECT_TRUE(before == Take());
 }
 
+// Numbered items, "Item 0" on, a null pointer after the last.
+struct ManyItems {
+  std::vector<std::string> texts;
+  std::vector<const char*> items;
+  explicit ManyItems(size_t n, const std::string& also = "") {
+    for (size_t i = 0; i < n; ++i) texts.push_back("Item " + std::to_string(i));
+    if (!also.empty()) texts.push_back(also);
+    for (const std::string& t : texts) items.push_back(t.c_str());
+    items.push_back(nullptr);
+  }
+};
+
+// The answer is a signed word: a list is answered right up to 32,768 items
+// (the last index 32,767); a longer one, or an item longer than a line can
+// be scrolled, is refused before anything is drawn.
+TEST_P(ScrollListTest, AListItCannotAnswerForIsRefused) {
+  Snapshot before = Take();
+  ManyItems most(32768);
+  Keys({K_END, K_ENTER});
+  EXPECT_EQ(ScrollList(0x07, 0x70, 5, 20, 14, 40, most.items.data(), nullptr), 32767);
+  Keys({K_END, K_UP, K_ENTER});
+  EXPECT_EQ(ScrollList(0x07, 0x70, 5, 20, 14, 40, most.items.data(), nullptr), 32766);
+  EXPECT_TRUE(before == Take());
+  g_seen.reset();
+  for (size_t n : {size_t(32769), size_t(40000), size_t(65535), size_t(65536), size_t(100000)}) {
+    ManyItems list(n);
+    EXPECT_EQ(ScrollList(0x07, 0x70, 5, 20, 14, 40, list.items.data(), nullptr), NO_ITEMS) << n;
+  }
+  ManyItems wide(10, std::string(65536, 'w'));
+  EXPECT_EQ(ScrollList(0x07, 0x70, 5, 20, 14, 40, wide.items.data(), nullptr), NO_ITEMS) << "a line too long";
+  EXPECT_FALSE(g_seen) << "nothing waited for a key";
+  EXPECT_TRUE(before == Take());
+}
+
+// A title wider than the frame is cut to the frame's inside: nothing is
+// drawn beside the frame, and all of it is put back.
+TEST_P(ScrollListTest, ATitleWiderThanTheFrameIsCutToIt) {
+  Snapshot before = Take();
+  const std::string title = "A title of thirty-six characters ...";
+  Keys({K_ESC});
+  EXPECT_EQ(ScrollList(0x07, 0x70, 5, 20, 14, 40, items.data(), title.c_str()), -1);
+  ASSERT_TRUE(g_seen);
+  EXPECT_EQ(g_seen->Text(5, 20, 21), "\xDA" + title.substr(0, 19) + "\xBF");
+  EXPECT_TRUE(g_seen->Text(5, 0, 20) == before.Text(5, 0, 20) && g_seen->Text(5, 41, 39) == before.Text(5, 41, 39))
+      << "the row beside the frame untouched";
+  EXPECT_TRUE(before == Take());
+}
+
 // ------------------------------------------------------------ TextWindow
 
 constexpr const char* kText =
@@ -163,6 +211,65 @@ TEST_P(TextWindowTest, TheBarsScrollItAndAPressOutsideIsLeftForTheCaller) {
   EXPECT_EQ(MSE_LPress, 1) << "the press outside is still pending";
   ASSERT_TRUE(g_last);
   EXPECT_EQ(g_last->Text(6, 21, 19), "ine 5              ") << "a line, a page, a column";
+}
+
+// Texts past what a 16-bit count holds: 70,000 lines, End shows the last;
+// 65,535 lines each with its newline (65,536 with the empty last one)
+// start at the first; a line of 65,536 characters scrolls.
+TEST_P(TextWindowTest, EveryLineOfALongTextIsReached) {
+  auto numbered = [](int lines, bool newline_after_last) {
+    std::string text;
+    for (int i = 0; i < lines; ++i) {
+      text += "line " + std::to_string(i);
+      if (i + 1 < lines || newline_after_last) text += '\n';
+    }
+    return text;
+  };
+  MCR_RegisterBackF(SeeEach);
+  const std::string seventy = numbered(70000, false);
+  struct Case {
+    const std::string text;
+    std::initializer_list<uint16_t> keys;
+    int row;
+    const char* line;  // the text on that row of the window, 19 cells
+  } cases[] = {
+      {seventy, {K_END}, 9, "line 69999         "},
+      {seventy, {K_END}, 6, "line 69996         "},
+      {seventy, {K_END, K_PGUP, K_UP}, 6, "line 69991         "},
+      {seventy, {K_CTRL_END, K_HOME}, 6, "line 0             "},
+      {numbered(65535, true), {}, 6, "line 0             "},
+      {numbered(65535, true), {K_END}, 8, "line 65534         "},
+  };
+  for (const Case& c : cases) {
+    g_last.reset();
+    uint32_t t = 10;
+    for (uint16_t k : c.keys) pc.KeyAfter(t += 10, k);
+    pc.KeyAfter(t + 10, K_ESC);
+    EXPECT_EQ(TextWindow(0x07, 0x70, 5, 20, 10, 40, c.text.c_str(), nullptr), EXIT_KEY);
+    ASSERT_TRUE(g_last);
+    EXPECT_EQ(g_last->Text(c.row, 21, 19), c.line) << c.line;
+  }
+  // A line of 65,536 characters: a horizontal bar, and a move to the right.
+  const std::string wide = "ab" + std::string(65534, 'x');
+  g_last.reset();
+  pc.KeyAfter(10, K_RIGHT);
+  pc.KeyAfter(20, K_ESC);
+  EXPECT_EQ(TextWindow(0x07, 0x70, 5, 20, 10, 40, wide.c_str(), nullptr), EXIT_KEY);
+  ASSERT_TRUE(g_last);
+  EXPECT_EQ(g_last->Text(6, 21, 19), "bxxxxxxxxxxxxxxxxxx") << "one column to the right";
+  EXPECT_EQ(g_last->Char(10, 21), BAR_ARROW_LEFT) << "a horizontal bar";
+}
+
+TEST_P(TextWindowTest, ATitleWiderThanTheFrameIsCutToIt) {
+  Snapshot before = Take();
+  const std::string title = "A title of thirty-six characters ...";
+  pc.KeyAfter(10, K_ESC);
+  EXPECT_EQ(TextWindow(0x07, 0x70, 5, 20, 10, 40, kText, title.c_str()), EXIT_KEY);
+  ASSERT_TRUE(g_seen);
+  EXPECT_EQ(g_seen->Text(5, 20, 21), "\xDA" + title.substr(0, 19) + "\xBF");
+  EXPECT_TRUE(g_seen->Text(5, 0, 20) == before.Text(5, 0, 20) && g_seen->Text(5, 41, 39) == before.Text(5, 41, 39))
+      << "the row beside the frame untouched";
+  EXPECT_TRUE(before == Take());
 }
 
 TEST_P(TextWindowTest, RefusesWhatItCannotShowAndDrawsNothing) {

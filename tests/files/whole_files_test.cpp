@@ -53,6 +53,23 @@ TEST_F(WholeFilesTest, HugeRoundTripOf200KB) {
   EXPECT_EQ(small[0], 0xAB) << "nothing read";
 }
 
+// DOS's file pointer stops short of 2 GB, so a bigger file (sparse here)
+// is too big for any buffer: 255 and nothing read.
+TEST_F(WholeFilesTest, AFileOfTwoGigabytesOrMoreIsTooBig) {
+  Boot();
+  for (uint64_t size : {uint64_t(1) << 31, (uint64_t(1) << 32) + 5}) {
+    FileAt("c/big.bin", size, 2024, 1, 1);
+    uint8_t buf[16] = {0xAB};
+    uint16_t length = 7;
+    EXPECT_EQ(File2Buf("BIG.BIN", buf, sizeof buf, &length), 255) << size;
+    EXPECT_EQ(length, 7);
+    uint32_t huge_length = 7;
+    EXPECT_EQ(HFile2Buf("BIG.BIN", buf, 0xFFFFFFFF, &huge_length), 255) << size;
+    EXPECT_EQ(huge_length, 7u);
+    EXPECT_EQ(buf[0], 0xAB) << "nothing read";
+  }
+}
+
 TEST_F(WholeFilesTest, WhatIsRefused) {
   tmp.File("c/ten.txt", "0123456789");
   tmp.Dir("c/sub");

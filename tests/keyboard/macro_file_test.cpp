@@ -2,8 +2,11 @@
 // by one process play again in another; a file that is not a whole macro
 // file of this format loads nothing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include <cstdlib>
 #include <functional>
@@ -197,6 +200,105 @@ TEST_F(MacroFileTest, RandomlyDamagedFilesLoadWholeOrNotAtAll) {
   }
   EXPECT_GT(loaded, 0) << "some damage leaves a valid file (a changed key)";
   EXPECT_LT(loaded, 200);
+}
+
+// Macros that hold their own hot key, first and last, read from a valid
+// file: each plays once, its hot key inside it a plain key, and the Esc
+// typed after it reaches the program.
+TEST_F(MacroFileTest, MacrosHoldingTheirOwnHotKeyPlayOnceFromAFile) {
+  int code = InChild([](tazu::HeadlessMachine&) {
+    MCR_RegisterMacro(K_ALT_F, 3, HeapKeys({K_ALT_F, kA, 0}));
+    MCR_RegisterMacro(K_ALT_L, 3, HeapKeys({kB, K_ALT_L, 0}));
+    return MCR_SaveMacro("C:\\SELF.TZM") == 0 && MCR_CloseFile() == 0 ? 0 : 1;
+  });
+  ASSERT_EQ(code, 0);
+  tazu::HeadlessMachine pc(Options());
+  ASSERT_EQ(MCR_ReadFile("C:\\SELF.TZM"), 0);
+  for (auto [hot_key, played] : {std::pair{K_ALT_F, Keys{K_ALT_F, kA}}, std::pair{K_ALT_L, Keys{kB, K_ALT_L}}}) {
+    pc.Key(hot_key);
+    pc.KeyAfter(50, K_ESC);
+    Keys got;
+    for (uint16_t k = GetKey(); k != K_ESC && got.size() < 10; k = GetKey()) got.push_back(k);
+    EXPECT_EQ(got, played) << hot_key;
+  }
+}
+
+// The header is read first: a file bigger than the macros its header
+// counts could fill, or a foreign one, is refused without being read, so
+// reading it takes no memory to speak of.  Sparse files of 1.5 and 2 GB.
+TEST_F(MacroFileTest, AHugeFileIsRefusedUnread) {
+  std::string good = SavedFile();
+  tazu::HeadlessMachine pc(Options());
+  const uint64_t size = 1536ull << 20;  // 1.5 GB
+  auto header = [&](uint16_t macros) {
+    std::string h = good.substr(0, 16);
+    h[10] = char(macros), h[11] = char(macros >> 8);
+    uint32_t length = uint32_t(size - 20);
+    for (int i = 0; i < 4; ++i) h[12 + i] = char(length >> (8 * i));
+    return h;
+  };
+  struct Case {
+    const char* what;
+    std::string start;
+    uint64_t size;
+  } cases[] = {
+      {"zeros", "", size},
+      {"two macros in 1.5 GB", header(2), size},
+      {"the most macros, none valid", header(0xFFFF), size},
+      {"past what DOS's pointer reaches", good, 1ull << 31},
+  };
+  for (const Case& c : cases) {
+    tmp.File("c/huge.tzm", c.start);
+    std::filesystem::resize_file(tmp / "c/huge.tzm", c.size);
+    struct rusage before {}, after {};
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_EQ(MCR_ReadFile("C:\\HUGE.TZM"), 13) << c.what;
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << c.what << ": kilobytes more at the peak";
+    EXPECT_EQ(MacroCount(), 0) << c.what;
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TAZU_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAZU_ASAN 1
+#endif
+#endif
+
+// A valid file of 16 MB of macros read with 8 MB of memory to spare:
+// 8, nothing loaded, and the program goes on.
+TEST_F(MacroFileTest, RunningShortOfMemoryAnswersEight) {
+#ifdef TAZU_ASAN
+  GTEST_SKIP() << "the address sanitizer's own memory cannot be limited";
+#else
+  int code = InChild([](tazu::HeadlessMachine&) {
+    Keys longest(32768, kA);
+    longest.back() = 0;
+    for (uint16_t i = 0; i < 256; ++i) MCR_RegisterMacro(uint16_t(0x1000 + i), 32768, HeapKeys(longest));
+    return MCR_SaveMacro("C:\\BIG.TZM") == 0 && MCR_CloseFile() == 0 ? 0 : 1;
+  });
+  ASSERT_EQ(code, 0);
+  code = InChild([](tazu::HeadlessMachine&) {
+    // The address space in use now, and 8 MB more as the limit.
+    size_t used = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+      unsigned long pages = 0;
+      if (std::fscanf(f, "%lu", &pages) == 1) used = pages * size_t(sysconf(_SC_PAGESIZE));
+      std::fclose(f);
+    }
+    if (used == 0) return 3;
+    struct rlimit limit = {used + (8u << 20), used + (8u << 20)};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) return 4;
+    if (MCR_ReadFile("C:\\BIG.TZM") != 8) return 5;
+    return MacroCount() == 0 ? 0 : 6;
+  });
+  EXPECT_EQ(code, 0);
+  tazu::HeadlessMachine pc(Options());
+  EXPECT_EQ(MCR_ReadFile("C:\\BIG.TZM"), 0) << "with the memory it needs, the file reads";
+  EXPECT_EQ(MacroCount(), 256);
+#endif
 }
 
 TEST_F(MacroFileTest, SaveRewritesTheOpenFile) {

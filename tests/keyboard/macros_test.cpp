@@ -34,7 +34,8 @@ int16_t TestCallback(int16_t message, MacroDef* m) {
     case MCR_START:
       if (g_cb.start_answer != 0) return g_cb.start_answer;
       m->HotKey = g_cb.read_hot_key ? GetKey() : g_cb.hot_key;
-      m->Keys = static_cast<uint16_t*>(std::calloc(g_cb.capacity + 1, sizeof(uint16_t)));
+      // Exactly Count words: the sanitizer build catches a write past them.
+      m->Keys = g_cb.capacity ? static_cast<uint16_t*>(std::calloc(g_cb.capacity, sizeof(uint16_t))) : nullptr;
       m->Count = g_cb.capacity;
       return 0;
     case MCR_END:
@@ -92,7 +93,10 @@ TEST_F(MacroTest, RecordsTypedKeysAndPlaysThemWithTheHotKey) {
   EXPECT_EQ(Type({K_ALT_A, kC}), (Keys{kA, kB, K_ENTER, kC}));
 }
 
-TEST_F(MacroTest, TheHundredthKeyEndsARecordingOfNinetyNine) {
+// A capacity of 100 words holds 99 keys and the 0: the 100th key ends
+// the recording by itself and reaches the program as an ordinary key.
+TEST_F(MacroTest, TheHundredthKeyEndsARecordingOfAHundredWords) {
+  g_cb.capacity = 100;
   pc.Key(K_F10);
   EXPECT_EQ(GetKey(), 0);
   Keys typed, got;
@@ -108,6 +112,43 @@ TEST_F(MacroTest, TheHundredthKeyEndsARecordingOfNinetyNine) {
   EXPECT_EQ(Type({K_ALT_A}).size(), 99u);
 }
 
+// Keys typed ahead while a recording fills up: the recording stops inside
+// its Count words, and every key typed reaches the program, in order, read
+// either way.
+TEST_F(MacroTest, KeysTypedPastAFullRecordingAllReachTheProgram) {
+  const Keys typed = {kA, kB, kC, kX, kY, kA, kB};
+  for (bool peek : {true, false}) {
+    SCOPED_TRACE(peek ? "KeyReady and GetKey" : "GetKey alone");
+    std::free(MCR_UnregisterMacro(K_ALT_A));
+    g_cb.ended.clear();
+    g_cb.capacity = 3;
+    Type({K_F10});
+    for (uint16_t k : typed) pc.Key(k);
+    Keys got;
+    if (peek) {
+      Drain(got);
+    } else {
+      for (size_t i = 0; i < typed.size(); ++i) got.push_back(GetKey());
+      EXPECT_EQ(KeyReady(), 0);
+    }
+    EXPECT_EQ(got, typed);
+    ASSERT_EQ(g_cb.ended.size(), 1u);
+    EXPECT_EQ(g_cb.ended[0].Count, 3);
+    EXPECT_EQ(Recorded(K_ALT_A), (Keys{kA, kB, 0}));
+  }
+}
+
+TEST_F(MacroTest, ACallbackGivingNoRoomStartsNoRecording) {
+  g_cb.capacity = 0;
+  EXPECT_EQ(MCR_Record(), -1);
+  EXPECT_EQ(Type({kA, K_F10, kB}), (Keys{kA, kB}));
+  EXPECT_TRUE(g_cb.ended.empty());
+  g_cb.capacity = 1;  // room for the 0 only: the first key ends it
+  EXPECT_EQ(Type({K_F10, kA, kB}), (Keys{kA, kB}));
+  ASSERT_EQ(g_cb.ended.size(), 1u);
+  EXPECT_EQ(Recorded(K_ALT_A), (Keys{0}));
+}
+
 TEST_F(MacroTest, StartStopTwiceRecordsAnEmptyMacroThatYieldsNothing) {
   EXPECT_EQ(Type({K_F10, K_F10}), Keys{});
   ASSERT_EQ(g_cb.ended.size(), 1u);
@@ -117,7 +158,7 @@ TEST_F(MacroTest, StartStopTwiceRecordsAnEmptyMacroThatYieldsNothing) {
   pc.Key(K_ALT_A);
   pc.Key(kC);
   EXPECT_EQ(GetKey(), 0);
-  EXPECT_EQ(KeyReady(), 0);  // the hot key took the type-ahead with it
+  EXPECT_EQ(GetKey(), kC) << "the key typed after it is the program's";
 }
 
 TEST_F(MacroTest, NeitherStartStopNorTheOwnHotKeyIsRecorded) {
@@ -270,6 +311,73 @@ TEST_F(MacroTest, TheStartStopKeyInsideAMacroActsOnce) {
   EXPECT_EQ(Type({kC, K_F10}), (Keys{kC}));
   ASSERT_EQ(g_cb.ended.size(), 1u);
   EXPECT_EQ(Recorded(K_ALT_A), (Keys{kB, kC, 0}));
+}
+
+constexpr uint16_t kDot = 0x342E;
+
+// Reads with GetKey alone up to the Esc typed a second later, so that a
+// lost key shows as a short list instead of a wait for ever.
+Keys ReadUpToEsc(tazu::HeadlessMachine& pc) {
+  pc.KeyAfter(100, K_ESC);
+  Keys got;
+  for (uint16_t k = GetKey(); k != K_ESC && got.size() < 100; k = GetKey()) got.push_back(k);
+  return got;
+}
+
+// Keys typed behind a macro's hot key reach the program after the macro's
+// keys, also when the macro plays a trap key.
+TEST_F(MacroTest, KeysWaitingBehindAHotKeyComeAfterTheMacro) {
+  static uint16_t keys[] = {kX, K_F1, kY, 0};
+  MCR_RegisterMacro(K_ALT_B, 4, keys);
+  MCR_RegisterTrapKey(K_F1, [] { ++g_trap_calls; });
+  for (uint16_t k : {K_ALT_B, kDot, kDot}) pc.Key(k);
+  Keys got;
+  Drain(got);
+  EXPECT_EQ(got, (Keys{kX, kY, kDot, kDot}));
+  for (uint16_t k : {K_ALT_B, kDot, kDot}) pc.Key(k);
+  EXPECT_EQ(ReadUpToEsc(pc), (Keys{kX, 0, kY, kDot, kDot})) << "GetKey alone: the trap key reads as 0";
+  EXPECT_EQ(g_trap_calls, 2);
+}
+
+// A macro that holds its own hot key, first or last, or two whose first
+// keys are each other's hot keys: inside the macro that plays, the hot key
+// is a plain key, and what the user types after it gets through.
+TEST_F(MacroTest, AHotKeyInsideItsOwnMacroIsAPlainKey) {
+  static uint16_t first[] = {K_ALT_F, kA, 0};
+  static uint16_t last[] = {kB, K_ALT_L, 0};
+  static uint16_t one[] = {K_ALT_Y, kX, 0};
+  static uint16_t other[] = {K_ALT_X, kY, 0};
+  MCR_RegisterMacro(K_ALT_F, 3, first);
+  MCR_RegisterMacro(K_ALT_L, 3, last);
+  MCR_RegisterMacro(K_ALT_X, 3, one);
+  MCR_RegisterMacro(K_ALT_Y, 3, other);
+  struct Case {
+    uint16_t hot_key;
+    Keys played;
+  } cases[] = {
+      {K_ALT_F, {K_ALT_F, kA}},
+      {K_ALT_L, {kB, K_ALT_L}},
+      {K_ALT_X, {K_ALT_X, kY, kX}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hot_key);
+    Keys want = c.played;
+    want.push_back(K_ESC);
+    EXPECT_EQ(Type({c.hot_key, K_ESC}), want) << "KeyReady and GetKey";
+    pc.Key(c.hot_key);
+    EXPECT_EQ(ReadUpToEsc(pc), c.played) << "GetKey alone";
+  }
+}
+
+// A macro inside a macro that is itself inside it plays once too: the
+// inner macro's copy of the outer hot key is plain.
+TEST_F(MacroTest, AMacroMetAgainDeeperDownIsAPlainKey) {
+  static uint16_t outer[] = {kA, K_ALT_X, kB, 0};
+  static uint16_t inner[] = {kX, K_ALT_M, kY, 0};
+  MCR_RegisterMacro(K_ALT_M, 4, outer);
+  MCR_RegisterMacro(K_ALT_X, 4, inner);
+  EXPECT_EQ(Type({K_ALT_M, kC}), (Keys{kA, kX, K_ALT_M, kY, kB, kC}));
+  EXPECT_EQ(Type({K_ALT_X}), (Keys{kX, kA, K_ALT_X, kB, kY}));
 }
 
 TEST_F(MacroTest, MCR_PlayFromATrapSuspendsThePlayingMacro) {

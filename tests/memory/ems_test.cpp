@@ -281,6 +281,42 @@ TEST(Ems, MoveAndExchangeBetweenConventionalAndExpandedMemory) {
   for (Case& c : bad) EXPECT_EQ(EMS_Move(&c.move), c.status) << c.what;
 }
 
+// An exchange across logical pages, one of them mapped in the frame, and
+// longer than any piece it is swapped in: both sides hold the other's
+// bytes, each at its place.
+TEST(Ems, ExchangeSwapsWholeRegionsAcrossPages) {
+  tazu::HeadlessMachine m;
+  ASSERT_EQ(EMS_Init(), 0);
+  int16_t h = 0;
+  ASSERT_EQ(EMS_Alloc(&h, 3), 0);
+  ASSERT_EQ(EMS_Map(h, 0, 1), 0);
+  constexpr uint32_t kLength = 2 * kPage + 0x100;
+  uint16_t seg = DosBlock(0x1000), other = DosBlock(0x1000);  // 64 KB each
+  uint8_t* conv = pc::RealPtr(seg, 0);
+  uint8_t* check = pc::RealPtr(other, 0);
+  // Bytes that tell their place, beyond a period of 256.
+  auto fill = [](uint8_t* p, uint8_t seed) {
+    for (uint32_t i = 0; i < kLength; ++i) p[i] = uint8_t(seed + i * 7 + i / 251);
+  };
+  auto holds = [](const uint8_t* p, uint8_t seed) {
+    for (uint32_t i = 0; i < kLength; ++i)
+      if (p[i] != uint8_t(seed + i * 7 + i / 251)) return false;
+    return true;
+  };
+  fill(check, 90);
+  EMSMoveData in{kLength, 0, 0, 0, other, 1, uint16_t(h), 0x80, 0};
+  ASSERT_EQ(EMS_Move(&in), 0);
+  fill(conv, 10);
+  EMSMoveData swap{kLength, 0, 0, 0, seg, 1, uint16_t(h), 0x80, 0};
+  ASSERT_EQ(EMS_Exchange(&swap), 0);
+  EXPECT_TRUE(holds(conv, 90));
+  std::memset(check, 0, kLength);
+  EMSMoveData out{kLength, 1, uint16_t(h), 0x80, 0, 0, 0, 0, other};
+  ASSERT_EQ(EMS_Move(&out), 0);
+  EXPECT_TRUE(holds(check, 10));
+  EXPECT_EQ(Page(0)[0], check[kPage - 0x80]) << "the mapped page shows its part";
+}
+
 TEST(Ems, CallersBuffersInAndOutsideConventionalMemory) {
   tazu::HeadlessMachine m;
   ASSERT_EQ(EMS_Init(), 0);

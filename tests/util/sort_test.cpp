@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "tazu.h"
+#include "util/shell_sort.h"
 
 namespace {
 
@@ -94,6 +96,113 @@ TEST(ShellSort, ThousandEqualElementsStayWhereTheyAre) {
   ASSERT_EQ(ShellSort(items.data(), 1000, sizeof(Item), CountingByKey), 0);
   EXPECT_EQ(g_positive_answers, 0);
   for (int i = 0; i < 1000; ++i) EXPECT_EQ(items[i].tag, i);
+}
+
+// The inputs the comparisons are counted on.
+enum class Input { kRandom, kSorted, kReversed, kTwoValued };
+const char* Name(Input in) {
+  switch (in) {
+    case Input::kRandom: return "random";
+    case Input::kSorted: return "sorted";
+    case Input::kReversed: return "reversed";
+    default: return "two values";
+  }
+}
+std::vector<int32_t> Values(Input in, size_t n) {
+  std::mt19937 rng(77);
+  std::vector<int32_t> v(n);
+  for (size_t i = 0; i < n; ++i) {
+    switch (in) {
+      case Input::kRandom: v[i] = int32_t(rng()); break;
+      case Input::kSorted: v[i] = int32_t(i); break;
+      case Input::kReversed: v[i] = int32_t(n - i); break;
+      case Input::kTwoValued: v[i] = int32_t(rng() % 2); break;
+    }
+  }
+  return v;
+}
+constexpr Input kInputs[] = {Input::kRandom, Input::kSorted, Input::kReversed, Input::kTwoValued};
+
+long g_comparisons = 0;
+int CountedInts(const void* a, const void* b) {
+  ++g_comparisons;
+  int32_t x = *static_cast<const int32_t*>(a), y = *static_cast<const int32_t*>(b);
+  return (x > y) - (x < y);
+}
+
+// A Shell sort makes O(n^1.5) comparisons at worst: at most 2 n^1.5 here.
+TEST(ShellSort, ComparisonsStayWithinTwiceNToTheOneAndAHalf) {
+  for (size_t n : {size_t(1000), size_t(65535)}) {
+    for (Input in : kInputs) {
+      SCOPED_TRACE(std::to_string(n) + " " + Name(in));
+      std::vector<int32_t> v = Values(in, n);
+      g_comparisons = 0;
+      ASSERT_EQ(ShellSort(v.data(), uint16_t(n), sizeof(int32_t), CountedInts), 0);
+      EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+      EXPECT_LE(g_comparisons, 2 * std::pow(double(n), 1.5));
+    }
+  }
+}
+
+// SortPointers is this sort over the pointers with the names' order; its
+// comparisons counted the same way, and the function itself sorting
+// beyond 65,535 names.
+TEST(SortPointers, ComparisonsStayWithinTwiceNToTheOneAndAHalf) {
+  for (size_t n : {size_t(1000), size_t(65535)}) {
+    for (Input in : kInputs) {
+      SCOPED_TRACE(std::to_string(n) + " " + Name(in));
+      std::vector<std::string> names;
+      for (int32_t value : Values(in, n)) {
+        char text[16];
+        std::snprintf(text, sizeof text, "N%010u", unsigned(value));
+        names.push_back(text);
+      }
+      std::vector<char*> pointers;
+      for (std::string& s : names) pointers.push_back(s.data());
+      long comparisons = 0;
+      char* held = nullptr;
+      tazu::util::SortElements(reinterpret_cast<uint8_t*>(pointers.data()), n, sizeof(char*),
+                               reinterpret_cast<uint8_t*>(&held), [&](const void* a, const void* b) {
+                                 ++comparisons;
+                                 return tazu::util::ComparePointedNames(a, b);
+                               });
+      EXPECT_TRUE(std::is_sorted(pointers.begin(), pointers.end(),
+                                 [](const char* a, const char* b) { return std::strcmp(a, b) < 0; }));
+      EXPECT_LE(comparisons, 2 * std::pow(double(n), 1.5));
+    }
+  }
+  std::vector<std::string> names;
+  std::mt19937 rng(5);
+  for (int i = 0; i < 200000; ++i) names.push_back("f" + std::to_string(rng() % 1000000));
+  std::vector<char*> pointers;
+  for (std::string& s : names) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  ASSERT_EQ(SortPointers(pointers.data()), 0);
+  EXPECT_TRUE(std::is_sorted(pointers.begin(), pointers.end() - 1,
+                             [](const char* a, const char* b) { return std::strcmp(a, b) < 0; }));
+}
+
+// A comparison that never answers "after" (the reversed listing's, where
+// equal reads as before) leaves the order to the final insertion pass:
+// equal elements come out in the reverse of their order, as a reversed
+// stable sort gives them, on any length.
+int ReversedNeverAfter(const void* a, const void* b) {
+  int r = ByKey(a, b);
+  return ~((r > 0) - (r < 0));
+}
+
+TEST(ShellSort, ANeverPositiveComparisonLeavesTheOrderToTheLastPass) {
+  std::mt19937 rng(9);
+  std::vector<int16_t> keys;
+  for (int i = 0; i < 3000; ++i) keys.push_back(int16_t(rng() % 7));
+  std::vector<Item> items = Items(keys);
+  ASSERT_EQ(ShellSort(items.data(), uint16_t(items.size()), sizeof(Item), ReversedNeverAfter), 0);
+  for (size_t i = 1; i < items.size(); ++i) {
+    ASSERT_GE(items[i - 1].key, items[i].key) << i;
+    if (items[i - 1].key == items[i].key) {
+      ASSERT_GT(items[i - 1].tag, items[i].tag) << i;
+    }
+  }
 }
 
 TEST(ShellSort, SortsElementsOfAnySize) {

@@ -30,13 +30,24 @@ TEST(PercentBar, Table) {
   }
 }
 
+// Bad arguments, and a bar or its percentage off the screen, draw nothing.
 TEST(PercentBar, BadInputDrawsNothing) {
   tazu::HeadlessMachine pc({"--adapter=vga"});
   screen_test::Pattern(pc);
   std::vector<screen_test::Cell> before = screen_test::Snapshot(pc);
-  for (auto [width, percent] : {std::pair{10, -1}, {10, 101}, {0, 50}, {-3, 50}})
-    EXPECT_EQ(PercentBar(0x1E, 3, 2, int16_t(width), int16_t(percent)), -1) << width << " " << percent;
+  struct Case {
+    int16_t row, col, width, percent;
+  } cases[] = {
+      {3, 2, 10, -1}, {3, 2, 10, 101}, {3, 2, 0, 50},  {3, 2, -3, 50},     {-1, 2, 10, 50},
+      {25, 2, 10, 50}, {3, -1, 10, 50}, {3, 66, 10, 50}, {3, 0, 32767, 50}, {3, 0, 76, 100},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PercentBar(0x1E, c.row, c.col, c.width, c.percent), -1)
+        << c.row << "," << c.col << " width " << c.width << " " << c.percent << "%";
   EXPECT_TRUE(screen_test::Snapshot(pc) == before);
+  // The widest bar that fits: 75 cells and " 100%" to the last column.
+  EXPECT_EQ(PercentBar(0x1E, 24, 0, 75, 100), 0);
+  EXPECT_EQ(pc.Text(24, 75, 5), " 100%");
 }
 
 }  // namespace
