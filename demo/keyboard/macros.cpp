@@ -148,7 +148,7 @@ int16_t Start(MacroDef* macro) {
   MessageOn(0xF0, kRecording);
   macro->HotKey = key;
   macro->Keys = keys;
-  macro->Count = kMacroRoom + 1;  // the keys and their 0
+  macro->Count = kMacroRoom;  // keys; the array has one word more for the 0
   g_recording = true;
   return 0;
 }

@@ -35,10 +35,10 @@ uint16_t WaitKeyMouse();
 // ----------------------------------------------------------------- macros
 
 // The record a recording and the macro callback share.  While recording,
-// Count is the room of Keys in words, the terminating 0's word included,
-// so a recording holds at most Count - 1 keys; for a finished macro, the
-// number of keys with the terminating 0.  The library never writes past
-// Count words.
+// Count is the capacity in keys and Keys an array of at least Count + 1
+// words (the keys and their terminating 0); for a finished macro, Count is
+// the number of keys with the terminating 0.  A recording never writes past
+// Count + 1 words.
 struct MacroDef {
   uint16_t HotKey;
   uint16_t Count;
@@ -62,14 +62,14 @@ extern int16_t TrapRunning;
 // every recording).  The START/STOP key, typed, or MCR_Record first
 // empties the type-ahead buffer, then sends MCR_START with macros off, so
 // that the callback can read the hot key with GetKey as an ordinary key;
-// it fills HotKey, Keys (heap memory) and Count, the words of Keys with
-// the 0's (at least 1; the library never writes past them), and answers
-// 0 to start (anything else, or no room, starts nothing).  Every key the
-// program then reads is recorded, except the START/STOP key and the
-// macro's own hot key; a trap key is recorded and its function runs.  The
-// recording ends with the START/STOP key, MCR_Record, or the key that
-// finds only the 0's word free: that key is not recorded and reaches the
-// program, and keys typed after it stay in the buffer for the program.
+// it fills HotKey, Keys (heap memory of Count + 1 words) and Count, the
+// capacity in keys, and answers 0 to start (anything else, or no Keys,
+// starts nothing).  Every key the program then reads is recorded, except
+// the START/STOP key and the macro's own hot key; a trap key is recorded
+// and its function runs.  The recording ends with the START/STOP key,
+// MCR_Record, or the key that comes when Count keys are recorded: that
+// key is not recorded and reaches the program, and keys typed after it
+// stay in the buffer for the program.
 // MCR_END then gets Count (keys and the 0) and may replace Keys (a shrunk
 // copy); the macro is registered as MCR_RegisterMacro does, a failure
 // unreported.

@@ -194,8 +194,8 @@ int16_t StartStop(bool clear) {
     answer = g_callback(MCR_START, &g_recorded);
   }
   MCR_MacroEnable();
-  // Without a word for the 0 that ends it, a recording cannot be kept.
-  if (answer == 0 && (g_recorded.Keys == nullptr || g_recorded.Count == 0)) {
+  // Without an array there is nowhere to record.
+  if (answer == 0 && g_recorded.Keys == nullptr) {
     g_recorded = MacroDef{};
     answer = -1;
   }
@@ -219,8 +219,8 @@ int16_t MCR_Record() { return StartStop(true); }
 
 void MCR_RecordKey(uint16_t key) {
   if (!g_recording) return;
-  if (g_rec_index + 1 >= g_recorded.Count) {
-    StartStop(false);  // only the 0 fits: the recording ends without this key
+  if (g_rec_index >= g_recorded.Count) {
+    StartStop(false);  // full: the recording ends without this key
     return;
   }
   if (key == g_recorded.HotKey) return;  // a macro never holds its own hot key

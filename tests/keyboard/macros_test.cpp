@@ -21,6 +21,7 @@ struct Callback {
   uint16_t hot_key = K_ALT_A;
   uint16_t capacity = 99;
   int16_t start_answer = 0;
+  bool no_keys = false;  // START gives no array
   std::vector<MacroDef> ended, reported;
   int report_ends = 0;
   MacroDef report_end{};
@@ -34,8 +35,8 @@ int16_t TestCallback(int16_t message, MacroDef* m) {
     case MCR_START:
       if (g_cb.start_answer != 0) return g_cb.start_answer;
       m->HotKey = g_cb.read_hot_key ? GetKey() : g_cb.hot_key;
-      // Exactly Count words: the sanitizer build catches a write past them.
-      m->Keys = g_cb.capacity ? static_cast<uint16_t*>(std::calloc(g_cb.capacity, sizeof(uint16_t))) : nullptr;
+      // Exactly Count + 1 words: the sanitizer build catches a write past them.
+      m->Keys = g_cb.no_keys ? nullptr : static_cast<uint16_t*>(std::calloc(g_cb.capacity + 1u, sizeof(uint16_t)));
       m->Count = g_cb.capacity;
       return 0;
     case MCR_END:
@@ -93,10 +94,10 @@ TEST_F(MacroTest, RecordsTypedKeysAndPlaysThemWithTheHotKey) {
   EXPECT_EQ(Type({K_ALT_A, kC}), (Keys{kA, kB, K_ENTER, kC}));
 }
 
-// A capacity of 100 words holds 99 keys and the 0: the 100th key ends
-// the recording by itself and reaches the program as an ordinary key.
-TEST_F(MacroTest, TheHundredthKeyEndsARecordingOfAHundredWords) {
-  g_cb.capacity = 100;
+// A capacity of 99 keys (100 words with the 0): the 100th key ends the
+// recording by itself and reaches the program as an ordinary key.
+TEST_F(MacroTest, TheHundredthKeyEndsARecordingOfNinetyNineKeys) {
+  g_cb.capacity = 99;
   pc.Key(K_F10);
   EXPECT_EQ(GetKey(), 0);
   Keys typed, got;
@@ -113,8 +114,8 @@ TEST_F(MacroTest, TheHundredthKeyEndsARecordingOfAHundredWords) {
 }
 
 // Keys typed ahead while a recording fills up: the recording stops inside
-// its Count words, and every key typed reaches the program, in order, read
-// either way.
+// its Count + 1 words, and every key typed reaches the program, in order,
+// read either way.
 TEST_F(MacroTest, KeysTypedPastAFullRecordingAllReachTheProgram) {
   const Keys typed = {kA, kB, kC, kX, kY, kA, kB};
   for (bool peek : {true, false}) {
@@ -133,17 +134,18 @@ TEST_F(MacroTest, KeysTypedPastAFullRecordingAllReachTheProgram) {
     }
     EXPECT_EQ(got, typed);
     ASSERT_EQ(g_cb.ended.size(), 1u);
-    EXPECT_EQ(g_cb.ended[0].Count, 3);
-    EXPECT_EQ(Recorded(K_ALT_A), (Keys{kA, kB, 0}));
+    EXPECT_EQ(g_cb.ended[0].Count, 4);
+    EXPECT_EQ(Recorded(K_ALT_A), (Keys{kA, kB, kC, 0}));
   }
 }
 
-TEST_F(MacroTest, ACallbackGivingNoRoomStartsNoRecording) {
-  g_cb.capacity = 0;
+TEST_F(MacroTest, ACallbackGivingNoArrayStartsNoRecording) {
+  g_cb.no_keys = true;
   EXPECT_EQ(MCR_Record(), -1);
   EXPECT_EQ(Type({kA, K_F10, kB}), (Keys{kA, kB}));
   EXPECT_TRUE(g_cb.ended.empty());
-  g_cb.capacity = 1;  // room for the 0 only: the first key ends it
+  g_cb.no_keys = false;
+  g_cb.capacity = 0;  // room for the 0 only: the first key ends it
   EXPECT_EQ(Type({K_F10, kA, kB}), (Keys{kA, kB}));
   ASSERT_EQ(g_cb.ended.size(), 1u);
   EXPECT_EQ(Recorded(K_ALT_A), (Keys{0}));
