@@ -263,6 +263,8 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry, bool in_place) {
     return kUsageError;
   }
   if (recording) recording->Start();
+  // Nothing unwinds a C program: an exception that would is a crash.
+  if (in_place) return run_end.Finished(entry(), false);
   int code;
   try {
     code = RunEntry(entry);
@@ -315,6 +317,9 @@ int RunOnRealHost(const CommandLine& cl, ProgramEntry entry, bool in_place) {
         return code;
       },
       in_place);
+  // Nothing unwinds a C program: an exception that would is a crash, and
+  // the terminal's crash handler puts the terminal back.
+  if (in_place) return run_end.Finished(entry(), false);
   int code;
   try {
     code = RunEntry(entry);

@@ -46,6 +46,13 @@ for h in $installed; do
     done
   done
 done
+# far, near and huge are empty words only for a program that asks.
+# shellcheck disable=SC2086
+printf '#define TAZU_FAR_POINTERS\n#include "tazu.h"\nchar far* a;\nint huge* b;\nvoid near f(void);\n' |
+  cc -std=c99 -pedantic -Wall -Wextra -Werror -fsyntax-only -x c $cflags - || fail "TAZU_FAR_POINTERS does not make far pointers plain"
+# shellcheck disable=SC2086
+printf '#include "tazu.h"\nint far, near, huge;\n' | cc -std=c99 -pedantic -Wall -Wextra -Werror -fsyntax-only -x c $cflags - ||
+  fail "far, near or huge are taken without TAZU_FAR_POINTERS"
 # No library holds the demonstration's code.
 for lib in "$prefix"/lib*/libtazu*.a "$prefix"/lib/*/libtazu*.a; do
   [ -e "$lib" ] || continue
