@@ -3,17 +3,28 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# The one target a program links: the library and the virtual PC it runs on.
+# The C++ run-time the libraries need, beyond what linking C brings
+# (libstdc++ and libm with g++): a C program links them by name.
+set(TAZU_CXX_RUNTIME "")
+foreach(lib ${CMAKE_CXX_IMPLICIT_LINK_LIBRARIES})
+  if(NOT lib IN_LIST CMAKE_C_IMPLICIT_LINK_LIBRARIES AND NOT lib IN_LIST TAZU_CXX_RUNTIME)
+    list(APPEND TAZU_CXX_RUNTIME ${lib})
+  endif()
+endforeach()
+
+# The one target a program links: the library and the virtual PC it runs
+# on, and for a program linked as C (a project in C alone) the C++ run-time.
 add_library(tazu INTERFACE)
 add_library(tazu::tazu ALIAS tazu)
-target_link_libraries(tazu INTERFACE tazu_lib tazu_host)
+target_link_libraries(tazu INTERFACE tazu_lib tazu_host "$<$<NOT:$<LINK_LANGUAGE:CXX>>:${TAZU_CXX_RUNTIME}>")
 target_include_directories(tazu INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 target_compile_features(tazu INTERFACE cxx_std_17)
-set(TAZU_PC_LIBS "")
+list(TRANSFORM TAZU_CXX_RUNTIME PREPEND " -l" OUTPUT_VARIABLE TAZU_PC_LIBS)
+string(JOIN "" TAZU_PC_LIBS ${TAZU_PC_LIBS})
 if(TAZU_SANITIZE)
   # A program linking sanitized libraries needs the sanitizer run-times too.
   target_link_options(tazu INTERFACE $<INSTALL_INTERFACE:-fsanitize=address,undefined>)
-  set(TAZU_PC_LIBS " -fsanitize=address,undefined")
+  string(APPEND TAZU_PC_LIBS " -fsanitize=address,undefined")
 endif()
 
 set_target_properties(tazu_lib PROPERTIES OUTPUT_NAME tazu EXPORT_NAME library)

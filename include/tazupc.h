@@ -1,9 +1,10 @@
-// The virtual PC for programs that use the library.  RunProgram starts a
-// program on it from the command line, as tazudemo starts.  HeadlessMachine
-// is a headless one for tests and tools driven from C++: boot a machine
-// with the same options as the command line, run library code on it, give
-// it keys now or at a later virtual time, let virtual time pass, and read
-// the screen, the cursor and the BIOS data area.
+// The virtual PC for programs that use the library.  PC_RunProgram (C and
+// C++) and tazu::RunProgram (C++) start a program on it from the command
+// line, as tazudemo starts.  HeadlessMachine (C++) is a headless one for
+// tests and tools driven from C++: boot a machine with the same options as
+// the command line, run library code on it, give it keys now or at a later
+// virtual time, let virtual time pass, and read the screen, the cursor and
+// the BIOS data area.
 //
 //   #include "tazu.h"
 //   #include "tazupc.h"
@@ -20,18 +21,49 @@
 // HeadlessMachine at a time.
 #pragma once
 
+#ifdef __cplusplus
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace tazu {
+extern "C" {
+#endif
 
 // Runs `program` on the virtual PC as tazudemo runs: on this terminal, or
 // with --headless --script FILE in virtual time, with every machine option
 // (--adapter, --clock, ...), --record=FILE.cast and --help read from the
-// command line.  The terminal is put back on every way out.  Returns the
-// exit code for main:
+// command line.  Returns the exit code for main when the program returns:
+//
+//   int MyProgram(void);
+//   int main(int argc, char** argv) { return PC_RunProgram(argc, argv, MyProgram); }
+//
+// Nothing unwinds the program's own frames, so that they may be C as any C
+// compiler builds it, with or without unwind tables.  A program that ends
+// from inside (DOS's end of program, Ctrl-Break or a critical error
+// answered with an end, a stop signal, the end of its script or a failed
+// check of it) ends where it is, as exit() ends a C program: the exit list
+// of RunWithExitList runs, then exit() runs the functions the program gave
+// atexit while it ran, then the script's last checks, the sound and the
+// recording are finished and the terminal is put back, and the process
+// ends with the code (the script's failure's, if one came after).
+// PC_RunProgram does not return then.  The program's own exit() ends it
+// the same way, its atexit functions running before the exit list.  A
+// return point of the program's own (setjmp and longjmp, as the PC's
+// programs had for Ctrl-Break) may jump over its own frames, but not out
+// of a function that the library called (a check, a trap-key, idle or
+// background function, a comparison): those return to the library.
+int PC_RunProgram(int argc, char** argv, int (*program)(void));
+
+#ifdef __cplusplus
+}  // extern "C"
+
+namespace tazu {
+
+// PC_RunProgram for a C++ program, whose frames do unwind: every way out
+// (DOS's end of program, a stop signal, the end of the script) is an
+// exception caught here, so the program's destructors run, and the exit
+// code is returned in every case.  The terminal is put back on every way
+// out:
 //
 //   int MyProgram();
 //   int main(int argc, char** argv) { return tazu::RunProgram(argc, argv, MyProgram); }
@@ -92,3 +124,5 @@ class HeadlessMachine {
 };
 
 }  // namespace tazu
+
+#endif

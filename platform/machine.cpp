@@ -70,7 +70,9 @@ void Deliver(const IrqSource& src) {
 // The screen changed since this was last asked: the program drew, or an
 // interrupt routine did.
 bool DisplayChanged() {
-  static std::vector<uint8_t> last;
+  // Never destroyed: a program that ends by exit() from any depth may still
+  // run its exit list after the statics have gone.
+  static std::vector<uint8_t>& last = *new std::vector<uint8_t>;
   static int last_row = -1, last_col = -1;
   Display d = CurrentDisplay();
   size_t n = size_t(d.columns) * d.rows * 2;
@@ -237,6 +239,22 @@ void Polled(bool found_something, const void* which) {
   Idle();
 }
 
-[[noreturn]] void Terminate(int exit_code) { throw ProgramEnd{exit_code}; }
+namespace {
+void (*g_end_in_place)(int) = nullptr;
+void (*g_exit_list_routine)() = nullptr;
+}  // namespace
+
+void SetEndInPlace(void (*end)(int)) { g_end_in_place = end; }
+bool EndsInPlace() { return g_end_in_place != nullptr; }
+void SetExitListRoutine(void (*routine)()) { g_exit_list_routine = routine; }
+
+void RunExitListRoutine() {
+  if (void (*routine)() = std::exchange(g_exit_list_routine, nullptr)) routine();
+}
+
+[[noreturn]] void Terminate(int exit_code) {
+  if (g_end_in_place) g_end_in_place(exit_code);
+  throw ProgramEnd{exit_code};
+}
 
 }  // namespace tazu::pc

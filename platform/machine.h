@@ -197,4 +197,11 @@ struct ProgramEnd {
   int exit_code;
 };
 
+// How Terminate ends a program whose frames are not unwound: `end`, which
+// never returns (null, the default: ProgramEnd is thrown).
+void SetEndInPlace(void (*end)(int exit_code));
+// Runs the exit list's routine, if one is set, once: it is cleared first,
+// so that an end while the list runs does not run it again.
+void RunExitListRoutine();
+
 }  // namespace tazu::pc

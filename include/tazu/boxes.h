@@ -1,9 +1,12 @@
 // YesNo, DialogBox, ErrorBox, the interrupt traps.
 #pragma once
 
-#include <cstdint>
-
+#include "tazu/language.h"
 #include "tazu/runtime.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // ------------------------------------------------------------------ YesNo
 
@@ -24,8 +27,8 @@ int16_t YesNo(int16_t attr, int16_t hiAttr, int16_t initial, const char* message
 void YNSetPosition(int16_t row, int16_t col);
 void YN_SetUserLang(const char* yesText, int16_t yesCol, uint16_t yesKey, const char* noText, int16_t noCol,
                     uint16_t noKey);
-void YesNoShadowOn();
-void YesNoShadowOff();
+void YesNoShadowOn(void);
+void YesNoShadowOff(void);
 
 // -------------------------------------------------------------- DialogBox
 
@@ -43,13 +46,14 @@ void YesNoShadowOff();
 int16_t DialogBox(int16_t attr, int16_t hiAttr, const char* message, const char* const* buttons);
 
 extern int16_t DBShadow;  // nonzero: the dialog box casts a shadow (off)
-void DialogBoxShadowOn();
-void DialogBoxShadowOff();
+void DialogBoxShadowOn(void);
+void DialogBoxShadowOff(void);
 
 // --------------------------------------------------------------- ErrorBox
 
 // One entry of an error table: a code and its message (a newline starts a
 // new line); a table ends with code 0.
+typedef struct ErrorEntry ErrorEntry;
 struct ErrorEntry {
   int16_t Code;
   const char* Message;
@@ -65,31 +69,35 @@ extern const char* EBUnknownText;      // "Unknown Error # ", followed by the co
 void ErrorBox(int16_t code);
 void InitUserError(const ErrorEntry* table);
 void SetErrorBoxColor(int16_t attr);
-void ErrorShadowOn();
-void ErrorShadowOff();
+void ErrorShadowOn(void);
+void ErrorShadowOff(void);
 void EB_SetUserLang(const char* pressText, const char* unknownText);
 
 // --------------------------------------------------- interrupt traps
 
 // Ctrl-C and Ctrl-Break presses since the program last cleared it (the
 // break routine counts it up at interrupt time; reading it is a safe point).
-extern tazu::IsrShared<uint8_t> BreakCount;
+extern IsrSharedByte BreakCount;
+#ifndef __cplusplus
+#define BreakCount (*SharedByte(&BreakCount))
+#endif
 // 0 after a critical error answered with Retry, 1 after any other answer;
 // the file functions read and reset it.
 extern uint16_t Int24Failed;
 
 // Ctrl-Break and Ctrl-C only count up BreakCount (INT 1Bh is put back at
 // exit).
-void TrapInt23();
+void TrapInt23(void);
 // DOS critical errors are answered by the critical-error box.
-void TrapInt24();
+void TrapInt24(void);
 // The video BIOS's character and string output (09h, 0Ah, 0Eh, 13h) does
 // nothing until the program ends.
-void TrapInt10();
+void TrapInt10(void);
 
 // The critical-error box.  Its message table: a DOS critical-error code and
 // its message, ended by a null message; the entry at position 9 is the
 // printer's message, the one at position 10 the message for other codes.
+typedef struct I24Message I24Message;
 struct I24Message {
   uint16_t Code;
   const char* Text;
@@ -109,5 +117,9 @@ extern const uint16_t I24ExitKeys[4];  // Enter, keypad Enter, Esc
 void I24_SetUserLang(const char* retryText, int16_t retryCol, uint16_t retryKey, const char* cancelText,
                      int16_t cancelCol, uint16_t cancelKey, const I24Message* messages);
 void SetInt24Colors(int16_t attr, int16_t hiAttr);
-void Int24ShadowOn();
-void Int24ShadowOff();
+void Int24ShadowOn(void);
+void Int24ShadowOff(void);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif

@@ -2,60 +2,63 @@
 // Calendar, ScrollList, TextWindow, ListManager.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "tazu/language.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // ------------------------------------------------------ dialog messages
 
 // Messages sent to a dialog function.  One code space is shared by all of
 // them; where two names share a number, the element decides which it means.
-inline constexpr int16_t INIT = 0;
-inline constexpr int16_t DRAW = 1;
-inline constexpr int16_t WRITE = 2;
-inline constexpr int16_t ACTIVE = 3;
-inline constexpr int16_t PUT_KEY = 4;
-inline constexpr int16_t DRAW_BORDER = 5;
-inline constexpr int16_t PUT_CHAR = 5;
-inline constexpr int16_t POSITION_BEGIN = 6;
-inline constexpr int16_t POSITION_END = 7;
-inline constexpr int16_t POSITION_UP = 8;
-inline constexpr int16_t POSITION_RIGHT = 8;
-inline constexpr int16_t POSITION_DOWN = 9;
-inline constexpr int16_t POSITION_LEFT = 9;
-inline constexpr int16_t POSITION_SET = 10;
-inline constexpr int16_t CLS = 11;
-inline constexpr int16_t INSERT_SPACE = 11;
-inline constexpr int16_t DELETE_CHAR = 12;
-inline constexpr int16_t CLEAR_BUFFER = 14;
-inline constexpr int16_t MOUSE_CHECK = 15;
-inline constexpr int16_t REMEASURE = 16;
-inline constexpr int16_t REDRAW = 19;
-inline constexpr int16_t VALIDATE = 20;
-inline constexpr int16_t SHADOW_ON = 20;
-inline constexpr int16_t SET_COLORS = 21;
-inline constexpr int16_t SHADOW_OFF = 21;
-inline constexpr int16_t RESET = 100;
-inline constexpr int16_t PAGE_UP = 101;
-inline constexpr int16_t PAGE_DOWN = 102;
-inline constexpr int16_t START_FIELD = 103;
-inline constexpr int16_t SET_BAR_CHARS = 104;
+TAZU_CONST(int16_t, INIT = 0);
+TAZU_CONST(int16_t, DRAW = 1);
+TAZU_CONST(int16_t, WRITE = 2);
+TAZU_CONST(int16_t, ACTIVE = 3);
+TAZU_CONST(int16_t, PUT_KEY = 4);
+TAZU_CONST(int16_t, DRAW_BORDER = 5);
+TAZU_CONST(int16_t, PUT_CHAR = 5);
+TAZU_CONST(int16_t, POSITION_BEGIN = 6);
+TAZU_CONST(int16_t, POSITION_END = 7);
+TAZU_CONST(int16_t, POSITION_UP = 8);
+TAZU_CONST(int16_t, POSITION_RIGHT = 8);
+TAZU_CONST(int16_t, POSITION_DOWN = 9);
+TAZU_CONST(int16_t, POSITION_LEFT = 9);
+TAZU_CONST(int16_t, POSITION_SET = 10);
+TAZU_CONST(int16_t, CLS = 11);
+TAZU_CONST(int16_t, INSERT_SPACE = 11);
+TAZU_CONST(int16_t, DELETE_CHAR = 12);
+TAZU_CONST(int16_t, CLEAR_BUFFER = 14);
+TAZU_CONST(int16_t, MOUSE_CHECK = 15);
+TAZU_CONST(int16_t, REMEASURE = 16);
+TAZU_CONST(int16_t, REDRAW = 19);
+TAZU_CONST(int16_t, VALIDATE = 20);
+TAZU_CONST(int16_t, SHADOW_ON = 20);
+TAZU_CONST(int16_t, SET_COLORS = 21);
+TAZU_CONST(int16_t, SHADOW_OFF = 21);
+TAZU_CONST(int16_t, RESET = 100);
+TAZU_CONST(int16_t, PAGE_UP = 101);
+TAZU_CONST(int16_t, PAGE_DOWN = 102);
+TAZU_CONST(int16_t, START_FIELD = 103);
+TAZU_CONST(int16_t, SET_BAR_CHARS = 104);
 
 // Codes a dialog function returns.
-inline constexpr int16_t OK = 0;
-inline constexpr int16_t EXIT_KEY = 1;          // a key of ExitKeys; the key is in Key
-inline constexpr int16_t MOUSE_EVENT = 2;       // left press outside; MSE_LPress left set
-inline constexpr int16_t BUFFER_END = 3;        // already at the last line or column
-inline constexpr int16_t BUFFER_BEGIN = 4;      // already at the first line or column
-inline constexpr int16_t ILLEGAL_KEY = 5;       // a key the element does not handle; in Key
-inline constexpr int16_t BUFFER_FULL = 6;       // LineEditor
-inline constexpr int16_t ILLEGAL_POSITION = 7;  // POSITION_SET outside the list or text
-inline constexpr int16_t NEW_POSITION = 8;      // the cursor moved; see Position
-inline constexpr int16_t MOUSE_SELECT = 9;      // chosen with the mouse
-inline constexpr int16_t MOUSE_INSIDE = 15;     // MOUSE_CHECK: the press is inside
-inline constexpr int16_t NEW_MOUSEPOS = 16;     // the cursor moved by the mouse
-inline constexpr int16_t BLOCK_MARK = 17;       // lines marked by dragging
-inline constexpr int16_t NOTHING_TO_DELETE = 18;  // LineEditor
-inline constexpr int16_t NO_ITEMS = -2;         // the item list pointer is null
+TAZU_CONST(int16_t, OK = 0);
+TAZU_CONST(int16_t, EXIT_KEY = 1);          // a key of ExitKeys; the key is in Key
+TAZU_CONST(int16_t, MOUSE_EVENT = 2);       // left press outside; MSE_LPress left set
+TAZU_CONST(int16_t, BUFFER_END = 3);        // already at the last line or column
+TAZU_CONST(int16_t, BUFFER_BEGIN = 4);      // already at the first line or column
+TAZU_CONST(int16_t, ILLEGAL_KEY = 5);       // a key the element does not handle; in Key
+TAZU_CONST(int16_t, BUFFER_FULL = 6);       // LineEditor
+TAZU_CONST(int16_t, ILLEGAL_POSITION = 7);  // POSITION_SET outside the list or text
+TAZU_CONST(int16_t, NEW_POSITION = 8);      // the cursor moved; see Position
+TAZU_CONST(int16_t, MOUSE_SELECT = 9);      // chosen with the mouse
+TAZU_CONST(int16_t, MOUSE_INSIDE = 15);     // MOUSE_CHECK: the press is inside
+TAZU_CONST(int16_t, NEW_MOUSEPOS = 16);     // the cursor moved by the mouse
+TAZU_CONST(int16_t, BLOCK_MARK = 17);       // lines marked by dragging
+TAZU_CONST(int16_t, NOTHING_TO_DELETE = 18);  // LineEditor
+TAZU_CONST(int16_t, NO_ITEMS = -2);         // the item list pointer is null
 
 // ------------------------------------------------------ dialog defaults
 
@@ -71,16 +74,17 @@ void SetDialogColor(int16_t normal, int16_t reverse, int16_t highlight);
 extern const uint16_t DialogExitKeys[6];
 
 // The arrows at the ends of the scroll bars.
-inline constexpr uint8_t BAR_ARROW_UP = 0x18;
-inline constexpr uint8_t BAR_ARROW_DOWN = 0x19;
-inline constexpr uint8_t BAR_ARROW_RIGHT = 0x1A;
-inline constexpr uint8_t BAR_ARROW_LEFT = 0x1B;
+TAZU_CONST(uint8_t, BAR_ARROW_UP = 0x18);
+TAZU_CONST(uint8_t, BAR_ARROW_DOWN = 0x19);
+TAZU_CONST(uint8_t, BAR_ARROW_RIGHT = 0x1A);
+TAZU_CONST(uint8_t, BAR_ARROW_LEFT = 0x1B);
 // The first scroll-bar characters of ScrollWindow and ListWindow.
-inline constexpr uint8_t BAR_BACKGROUND = 0xB0;  // light shade
-inline constexpr uint8_t BAR_THUMB = 0xDB;       // full block
+TAZU_CONST(uint8_t, BAR_BACKGROUND = 0xB0);  // light shade
+TAZU_CONST(uint8_t, BAR_THUMB = 0xDB);       // full block
 
 // ---------------------------------------------------------- ScrollWindow
 
+typedef struct SWData SWData;
 struct SWData {
   int16_t NormalColor;          // ordinary lines and the frame
   int16_t ReverseColor;         // the current line
@@ -117,7 +121,10 @@ extern uint8_t SWThumbChar;
 
 // arg1: the target of POSITION_SET, the background character of
 // SET_BAR_CHARS; arg2: the thumb character of SET_BAR_CHARS.
-int16_t ScrollWindow(int16_t msg, SWData* sw, int16_t arg1 = 0, int16_t arg2 = 0);
+int16_t ScrollWindow(int16_t msg, SWData* sw, int16_t arg1, int16_t arg2);
+#ifdef __cplusplus
+int16_t ScrollWindow(int16_t msg, SWData* sw, int16_t arg1 = 0, int16_t arg2 = 0);  // C++: arg1 and arg2 may be left out
+#endif
 // Moves to the next item starting with the character of Key: 0, or -1 when
 // none matched.
 int16_t SW_MoveTo(SWData* sw);
@@ -126,6 +133,7 @@ int16_t SW_MoveTo(SWData* sw);
 
 // A framed list in newspaper columns: the items run down the first column
 // and on at the top of the next; the window scrolls a column at a time.
+typedef struct LWData LWData;
 struct LWData {
   int16_t NormalColor;          // ordinary items and the frame
   int16_t ReverseColor;         // the current item
@@ -163,14 +171,17 @@ extern const uint16_t ListWindowExitKeys[6];
 
 // arg1: the target of POSITION_SET, the background character of
 // SET_BAR_CHARS; arg2: the thumb character of SET_BAR_CHARS.
-int16_t ListWindow(int16_t msg, LWData* lw, int16_t arg1 = 0, int16_t arg2 = 0);
+int16_t ListWindow(int16_t msg, LWData* lw, int16_t arg1, int16_t arg2);
+#ifdef __cplusplus
+int16_t ListWindow(int16_t msg, LWData* lw, int16_t arg1 = 0, int16_t arg2 = 0);  // C++: arg1 and arg2 may be left out
+#endif
 // Moves to the next item starting with the character of Key: 0, or -1 when
 // none matched.
 int16_t LW_MoveTo(LWData* lw);
 
 // What every dialog function shares: the exit-key test and the hit test of
-// a pending left press.
-namespace tazu::dialog {
+// a pending left press (in C++ also as tazu::dialog::InKeyList, PressCheck
+// and LeftPress).
 
 // Whether key is in a 0-terminated list (a null list holds nothing).
 bool InKeyList(const uint16_t* list, uint16_t key);
@@ -186,10 +197,19 @@ int16_t PressCheck(int16_t row1, int16_t col1, int16_t row2, int16_t col2);
 // that finds nothing sleeps.
 int16_t LeftPress(bool first_look);
 
+#ifdef __cplusplus
+}  // extern "C"
+namespace tazu::dialog {
+using ::InKeyList;
+using ::LeftPress;
+using ::PressCheck;
 }  // namespace tazu::dialog
+extern "C" {
+#endif
 
 // ------------------------------------------------------------ LineEditor
 
+typedef struct LEData LEData;
 struct LEData {
   int16_t PromptColor;          // the prompt
   int16_t PromptRow;
@@ -224,7 +244,10 @@ extern const uint16_t LEExitKeys[6];
 extern char LEDefaultBuffer[41];
 
 // arg: the key of PUT_KEY and PUT_CHAR, the 1-based column of POSITION_SET.
-int16_t LineEditor(int16_t msg, LEData* le, int16_t arg = 0);
+int16_t LineEditor(int16_t msg, LEData* le, int16_t arg);
+#ifdef __cplusplus
+int16_t LineEditor(int16_t msg, LEData* le, int16_t arg = 0);  // C++: arg may be left out
+#endif
 
 // A line typed at the keyboard: a LineEditor of `length` characters at
 // (row, col) in attr (as wide as the screen leaves room for; longer text
@@ -238,17 +261,17 @@ int16_t LineEditor(int16_t msg, LEData* le, int16_t arg = 0);
 int16_t GetString(int16_t attr, int16_t row, int16_t col, int16_t length, char* buffer);
 
 // Character classes of CharClass and CheckChar.
-inline constexpr uint16_t CC_ANY = 0x001;       // every character
-inline constexpr uint16_t CC_LETTER = 0x002;    // A-Z, a-z
-inline constexpr uint16_t CC_DIGIT = 0x004;     // 0-9
-inline constexpr uint16_t CC_CAPITAL = 0x008;   // a-z turned into capitals first
-inline constexpr uint16_t CC_NUMERIC = 0x010;   // with CC_DIGIT: also + - .
-inline constexpr uint16_t CC_FILENAME = 0x020;  // printable but for space and ^+=/[]":;,?*\<>|
-inline constexpr uint16_t CC_SPANISH = 0x040;   // with CC_LETTER: also the Spanish letters and signs
-inline constexpr uint16_t CC_PUNCT = 0x080;     // space and punctuation
-inline constexpr uint16_t CC_PATH = 0x100;      // like CC_FILENAME, but : and \ allowed
-inline constexpr uint16_t CC_WILDPATH = 0x200;  // like CC_PATH, and ? and * too
-inline constexpr uint16_t CC_EXPONENT = 0x400;  // with CC_DIGIT: also + - . E e
+TAZU_CONST(uint16_t, CC_ANY = 0x001);       // every character
+TAZU_CONST(uint16_t, CC_LETTER = 0x002);    // A-Z, a-z
+TAZU_CONST(uint16_t, CC_DIGIT = 0x004);     // 0-9
+TAZU_CONST(uint16_t, CC_CAPITAL = 0x008);   // a-z turned into capitals first
+TAZU_CONST(uint16_t, CC_NUMERIC = 0x010);   // with CC_DIGIT: also + - .
+TAZU_CONST(uint16_t, CC_FILENAME = 0x020);  // printable but for space and ^+=/[]":;,?*\<>|
+TAZU_CONST(uint16_t, CC_SPANISH = 0x040);   // with CC_LETTER: also the Spanish letters and signs
+TAZU_CONST(uint16_t, CC_PUNCT = 0x080);     // space and punctuation
+TAZU_CONST(uint16_t, CC_PATH = 0x100);      // like CC_FILENAME, but : and \ allowed
+TAZU_CONST(uint16_t, CC_WILDPATH = 0x200);  // like CC_PATH, and ? and * too
+TAZU_CONST(uint16_t, CC_EXPONENT = 0x400);  // with CC_DIGIT: also + - . E e
 
 // The character of key (capitalised under CC_CAPITAL) when the classes
 // accept it, else 0.
@@ -258,6 +281,7 @@ int16_t CheckChar(uint16_t key, uint16_t classes);
 
 // A check box: "( )" at (Row, Col), the check mark inside when tagged, the
 // text from Col + 4.
+typedef struct TIData TIData;
 struct TIData {
   int16_t Color;                // the whole item
   int16_t Row;
@@ -269,6 +293,7 @@ struct TIData {
 };
 
 // A group of radio buttons of which one is chosen.
+typedef struct SLData SLData;
 struct SLData {
   int16_t Color;                // title and options
   int16_t TitleRow;
@@ -281,6 +306,7 @@ struct SLData {
 };
 
 // One option of a Select group; the array ends with a null Text.
+typedef struct SLOption SLOption;
 struct SLOption {
   int16_t Row;
   int16_t Col;                  // the opening bracket of the mark
@@ -294,31 +320,32 @@ int16_t Select(int16_t msg, SLOption* options, SLData* sl);
 // --------------------------------------------------------------- Fields2
 
 // Field kinds of F2Field::Type.  Other values get no turn.
-inline constexpr int16_t F2_LINEEDITOR = 1;    // Data: LEData
-inline constexpr int16_t F2_SCROLLWINDOW = 2;  // Data: SWData
-inline constexpr int16_t F2_MOUSEBUTTON = 3;   // Data: MBData
-inline constexpr int16_t F2_TAGITEM = 4;       // Data: TIData
-inline constexpr int16_t F2_SELECT = 5;        // Data: SLOption array, Extra: SLData
-inline constexpr int16_t F2_LISTWINDOW = 6;    // Data: LWData
-inline constexpr int16_t F2_CALENDAR = 7;      // Data: CalData
-inline constexpr int16_t F2_USER = 100;        // F2_SetUserFunc's function with (msg, Data, Extra)
+TAZU_CONST(int16_t, F2_LINEEDITOR = 1);    // Data: LEData
+TAZU_CONST(int16_t, F2_SCROLLWINDOW = 2);  // Data: SWData
+TAZU_CONST(int16_t, F2_MOUSEBUTTON = 3);   // Data: MBData
+TAZU_CONST(int16_t, F2_TAGITEM = 4);       // Data: TIData
+TAZU_CONST(int16_t, F2_SELECT = 5);        // Data: SLOption array, Extra: SLData
+TAZU_CONST(int16_t, F2_LISTWINDOW = 6);    // Data: LWData
+TAZU_CONST(int16_t, F2_CALENDAR = 7);      // Data: CalData
+TAZU_CONST(int16_t, F2_USER = 100);        // F2_SetUserFunc's function with (msg, Data, Extra)
 
 // Answers of a FieldCheck.  Any other answer keeps the field; after a
 // MOUSE_EVENT turn the clicked field becomes current.
-inline constexpr int16_t F2_STAY = 5;        // the field gets the next turn; a press is dropped
-inline constexpr int16_t F2_NEXT = 8;        // the next field, the first after the last
-inline constexpr int16_t F2_PREVIOUS = 9;    // the previous field, the last before the first
-inline constexpr int16_t F2_GOTO = 10;       // the field in Index; a press is dropped
-inline constexpr int16_t F2_LEAVE = 13;      // ACTIVE ends
-inline constexpr int16_t F2_GOTO_LEAVE = 16; // the field in Index, then ACTIVE ends
-inline constexpr int16_t F2_VALIDATE = 20;   // leave if every field accepts, else go to the first that refuses
-inline constexpr int16_t F2_ROUTE_CLICK = 2; // the default check's answer to MOUSE_EVENT
+TAZU_CONST(int16_t, F2_STAY = 5);        // the field gets the next turn; a press is dropped
+TAZU_CONST(int16_t, F2_NEXT = 8);        // the next field, the first after the last
+TAZU_CONST(int16_t, F2_PREVIOUS = 9);    // the previous field, the last before the first
+TAZU_CONST(int16_t, F2_GOTO = 10);       // the field in Index; a press is dropped
+TAZU_CONST(int16_t, F2_LEAVE = 13);      // ACTIVE ends
+TAZU_CONST(int16_t, F2_GOTO_LEAVE = 16); // the field in Index, then ACTIVE ends
+TAZU_CONST(int16_t, F2_VALIDATE = 20);   // leave if every field accepts, else go to the first that refuses
+TAZU_CONST(int16_t, F2_ROUTE_CLICK = 2); // the default check's answer to MOUSE_EVENT
 
-struct F2Info;
-using FieldCheck = int16_t (*)(F2Info* info);
-using F2UserFunc = int16_t (*)(int16_t msg, void* data, void* extra);
+typedef struct F2Info F2Info;
+typedef int16_t (*FieldCheck)(F2Info* info);
+typedef int16_t (*F2UserFunc)(int16_t msg, void* data, void* extra);
 
 // One field; the array ends with a field whose Data is null.
+typedef struct F2Field F2Field;
 struct F2Field {
   int16_t Type;                 // F2_ kind
   void* Data;                   // the element's record (F2_SELECT: the options)
@@ -338,7 +365,10 @@ struct F2Info {
 // colors: SET_COLORS' normal (a) and highlight (b) colours.  Returns info.
 // ACTIVE on a form with no field (or before DRAW) ends at once with
 // Message NO_ITEMS, and so does a form of which no field can take a turn.
-F2Info* Fields2(int16_t msg, F2Field* fields, F2Info* info, int16_t a = 0, int16_t b = 0);
+F2Info* Fields2(int16_t msg, F2Field* fields, F2Info* info, int16_t a, int16_t b);
+#ifdef __cplusplus
+F2Info* Fields2(int16_t msg, F2Field* fields, F2Info* info, int16_t a = 0, int16_t b = 0);  // C++: a and b may be left out
+#endif
 // The function F2_USER fields are run with.
 void F2_SetUserFunc(F2UserFunc func);
 // The check of every field that has none of its own.
@@ -350,6 +380,7 @@ int16_t F2_DefaultCheck(F2Info* info);
 // area (Length cells from (Row, Col)), the caller's buffer of Length + 1
 // bytes and the characters it accepts.  The array ends with a field whose
 // Buffer is null.
+typedef struct FieldDef FieldDef;
 struct FieldDef {
   int16_t LabelRow;
   int16_t LabelCol;
@@ -370,10 +401,20 @@ struct FieldDef {
 // Esc, unless listed).  Answers the key that ended it, or 0, drawing
 // nothing, for no field, no exit key, a field of no length, or a label or
 // an input area that does not fit on the screen.  The screen is left as
-// the form drew it; the cursor comes back as it was.
-uint16_t Fields(int16_t labelColor, int16_t fieldColor, FieldDef* fields, const uint16_t* exitKeys);
-// The same with the exit keys in a list of unsigned words.
+// the form drew it; the cursor comes back as it was.  The exit keys are a
+// list of unsigned, as the source text YOX generates declares them.
 uint16_t Fields(int16_t labelColor, int16_t fieldColor, FieldDef* fields, const unsigned* exitKeys);
+// The same with the exit keys in a list of key words, as every other exit
+// key list of the library (in C++ also as Fields).
+uint16_t Fields16(int16_t labelColor, int16_t fieldColor, FieldDef* fields, const uint16_t* exitKeys);
+#ifdef __cplusplus
+}  // extern "C"
+// C++: Fields over a list of key words is Fields16.
+inline uint16_t Fields(int16_t labelColor, int16_t fieldColor, FieldDef* fields, const uint16_t* exitKeys) {
+  return Fields16(labelColor, fieldColor, fields, exitKeys);
+}
+extern "C" {
+#endif
 
 // ------------------------------------------- ScrollList and TextWindow
 //
@@ -412,6 +453,7 @@ int16_t TextWindow(int16_t attr, int16_t barAttr, int16_t row1, int16_t col1, in
 // A list of strings kept in memory: ListManager copies each string it is
 // given and keeps the copies in Items, a null pointer after the last, so
 // that ScrollWindow and ScrollList can show it as it stands.
+typedef struct LMData LMData;
 struct LMData {
   char** Items;                 // the copies; null while the list never held one
   uint16_t Count;               // strings in the list
@@ -422,22 +464,26 @@ struct LMData {
 
 // ListManager's messages (besides INIT, which empties the record without
 // freeing anything and sets the C heap: send LM_CLEAR first to reuse one).
-inline constexpr int16_t LM_ADD = 40;     // text: a copy goes at the end; answers its index
-inline constexpr int16_t LM_REMOVE = 41;  // index: the string goes, those after it move up; OK
-inline constexpr int16_t LM_FIND = 42;    // text: the index of the first equal string, else -1
-inline constexpr int16_t LM_COUNT = 43;   // answers Count
-inline constexpr int16_t LM_CLEAR = 44;   // every string and the table given back; OK
+TAZU_CONST(int16_t, LM_ADD = 40);     // text: a copy goes at the end; answers its index
+TAZU_CONST(int16_t, LM_REMOVE = 41);  // index: the string goes, those after it move up; OK
+TAZU_CONST(int16_t, LM_FIND = 42);    // text: the index of the first equal string, else -1
+TAZU_CONST(int16_t, LM_COUNT = 43);   // answers Count
+TAZU_CONST(int16_t, LM_CLEAR = 44);   // every string and the table given back; OK
 
 // LM_ADD answers -1, the list as it was, when memory is short or the list
 // already holds 32767 strings, and NO_ITEMS (-2) for a null text; LM_REMOVE
 // answers ILLEGAL_POSITION for an index outside the list; LM_FIND -1 for a
 // null text.  A null record answers NO_ITEMS; other messages answer OK.
-int16_t ListManager(int16_t msg, LMData* lm, const char* text = nullptr, int16_t index = 0);
+int16_t ListManager(int16_t msg, LMData* lm, const char* text, int16_t index);
+#ifdef __cplusplus
+int16_t ListManager(int16_t msg, LMData* lm, const char* text = nullptr, int16_t index = 0);  // C++: text and index may be left out
+#endif
 
 // -------------------------------------------------- TagList2 and TagList
 
 // A double-framed box with a list to tag and OK and Cancel buttons under
 // it.  Only one is on the screen at a time: its elements are library-wide.
+typedef struct TLData TLData;
 struct TLData {
   int16_t NormalColor;          // box, list lines, buttons
   int16_t CursorColor;          // the list's current line
@@ -451,7 +497,7 @@ struct TLData {
 };
 
 // TagList2's message that runs the dialog: 0 confirmed, -1 cancelled.
-inline constexpr int16_t TL_RUN = 2;
+TAZU_CONST(int16_t, TL_RUN = 2);
 
 // INIT, DRAW, RESET and TL_RUN.  DRAW makes a box that is too small for a
 // one-line list and the buttons larger, and moves a box that does not fit
@@ -463,6 +509,7 @@ int16_t TagList2(int16_t msg, TLData* tl);
 void TL_SetUserLang(const char* const* prompts, uint8_t ok_col, uint8_t cancel_col);
 
 // One entry of TagList; the array ends with a null Text.
+typedef struct TLEntry TLEntry;
 struct TLEntry {
   int16_t Tag;                  // low byte 1 = tagged
   const char* Text;
@@ -474,7 +521,8 @@ struct TLEntry {
 int16_t TagList(int16_t normal, int16_t reverse, TLEntry* entries);
 
 // Where TagList's copies come from (default: the C heap).  A program or a
-// test may put in its own, e.g. one that runs short; nullptr restores it.
+// test may put in its own, e.g. one that runs short; null restores it.
+typedef struct TagListHeap TagListHeap;
 struct TagListHeap {
   void* (*Alloc)(size_t);
   void (*Free)(void*);
@@ -485,7 +533,7 @@ void SetTagListHeap(const TagListHeap* heap);
 
 // A day serial: January 1, 1900 is 1, December 31, 2077 is 65014; serial n
 // falls on week day n mod 7 (0 = Sunday).
-inline constexpr uint16_t LAST_DAY_SERIAL = 65014;
+TAZU_CONST(uint16_t, LAST_DAY_SERIAL = 65014);
 
 int16_t LeapYear(int16_t year);
 // 28-31; a month outside 1-12 gives month - 1.
@@ -495,6 +543,7 @@ uint16_t Date2Num(int16_t month, int16_t day, int16_t year);
 // 0, or -1 for a serial outside 1..65014 (the four words are left alone).
 int16_t Num2Date(uint16_t serial, int16_t* month, int16_t* day, int16_t* year, int16_t* week_day);
 
+typedef struct CalData CalData;
 struct CalData {
   int16_t NormalColor;          // box, texts and days
   int16_t ReverseColor;         // the selected day
@@ -511,6 +560,7 @@ struct CalData {
 
 // The names C_SetUserLang installs: twelve month names from January, and
 // a 30-character day header starting on the Sunday column.
+typedef struct CalNames CalNames;
 struct CalNames {
   const char* Months[12];
   const char* DayHeader;
@@ -523,3 +573,7 @@ int16_t Calendar(int16_t msg, CalData* cal);
 // Language is 2 or more and sets cal's Language to 3; the strings must
 // stay in place.
 void C_SetUserLang(CalData* cal, const CalNames* names);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif

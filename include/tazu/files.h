@@ -1,8 +1,11 @@
 // DOS files and directories, listings, file selection boxes.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "tazu/language.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // ------------------------------------------------------------ DOS services
 //
@@ -14,17 +17,18 @@
 // gives 3 from every function that takes one, and nothing is done.
 
 // File attribute bits.
-enum : int16_t {
+TAZU_CONST(int16_t,
   FA_RDONLY = 0x01,
   FA_HIDDEN = 0x02,
   FA_SYSTEM = 0x04,
   FA_LABEL = 0x08,
   FA_DIREC = 0x10,
-  FA_ARCH = 0x20,
-};
+  FA_ARCH = 0x20
+);
 
 // The 43-byte find record that FindFirst and FindNext fill.
 #pragma pack(push, 1)
+typedef struct FindData FindData;
 struct FindData {
   uint8_t Reserved[21];  // DOS's search state
   uint8_t Attrib;
@@ -34,9 +38,12 @@ struct FindData {
   char Name[13];  // name, period, extension, 0
 };
 #pragma pack(pop)
+#ifdef __cplusplus
 static_assert(sizeof(FindData) == 43, "the find record is DOS's 43 bytes");
+#endif
 
 // What GetDate returns: one static record, overwritten by every call.
+typedef struct DateRec DateRec;
 struct DateRec {
   int16_t DayOfWeek;  // 0 = Sunday
   int16_t Day;
@@ -66,15 +73,15 @@ int16_t ReadFile(int16_t handle, void* buffer, uint16_t count);
 // only part; GetFilePt tells how much, as for ReadFile.
 int16_t WriteFile(int16_t handle, const void* buffer, uint16_t count);
 int16_t FindFirst(const char* path, FindData* rec, int16_t attr);
-int16_t FindNext();
+int16_t FindNext(void);
 // Free bytes of a drive (0 default, 1 = A:); -2 invalid drive, -1 after a
 // critical error.
 int32_t GetDiskFreeSpace(int16_t drive);
 // "C:\" followed by the current directory of the default drive.
 int16_t GetCurrentDir(char* buffer);
-int16_t GetDefaultDrive();  // 0 = A:
-uint32_t GetFreeMem();      // largest block DOS could allocate, in bytes
-DateRec* GetDate();
+int16_t GetDefaultDrive(void);  // 0 = A:
+uint32_t GetFreeMem(void);      // largest block DOS could allocate, in bytes
+DateRec* GetDate(void);
 // Makes drive (1 = A:) the active letter of a floppy drive that answers to
 // two; 0, or -1 before DOS 3.2 or when DOS refuses.
 int16_t SelectLogicalDrive(int16_t drive);
@@ -106,7 +113,7 @@ int16_t GetFileMode(const char* path, int16_t* mode);
 int16_t SetFileMode(const char* path, int16_t mode);
 
 // Where MoveFilePt counts from.
-enum : int16_t { FP_START = 0, FP_CURRENT = 1, FP_END = 2 };
+TAZU_CONST(int16_t, FP_START = 0, FP_CURRENT = 1, FP_END = 2);
 // The position of a file's pointer, in bytes from the start, into *position.
 int16_t GetFilePt(int16_t handle, int32_t* position);
 // Moves a file's pointer by offset (negative: backwards) from origin.  A
@@ -159,8 +166,8 @@ int16_t RemoveExtension(char* name);
 // parent directory as "<..".  Files come first, in name order (A-Z read
 // case-blind), then the directories.
 
-inline constexpr int kFileListEntries = 512;
-inline constexpr int kFileNamesSize = 512 * 13;
+TAZU_CONST(int, kFileListEntries = 512);
+TAZU_CONST(int, kFileNamesSize = 512 * 13);
 
 extern char FileNames[kFileNamesSize];         // the entry texts, one after another
 extern char* FileList[kFileListEntries + 1];   // one pointer an entry, then null
@@ -190,26 +197,27 @@ int16_t GetFiles(const char* path, int16_t attr);
 //     DirListingFree(&store);                   // the end of the run
 
 // The record's display flags: which columns a line has, and the date order.
-enum : int16_t {
+TAZU_CONST(int16_t,
   FB3_SIZE = 0x04,
   FB3_DATE = 0x08,
   FB3_TIME = 0x10,
   FB3_ATTR = 0x20,
   FB3_DMY = 0x100,  // dates as day-month-year
-  FB3_YMD = 0x200,  // dates as year-month-day (neither: month-day-year)
-};
+  FB3_YMD = 0x200  // dates as year-month-day (neither: month-day-year)
+);
 // The record's sort flags: the first key bit set chooses the key.
-enum : int16_t {
+TAZU_CONST(int16_t,
   FB3_BY_NAME = 0x01,
   FB3_BY_EXT = 0x02,
   FB3_BY_SIZE = 0x04,
   FB3_BY_DATE = 0x08,  // then the time, when the time column is shown
   FB3_BY_ATTR = 0x20,
   FB3_REVERSE = 0x40,
-  FB3_DIRS_FIRST = 0x80,
-};
+  FB3_DIRS_FIRST = 0x80
+);
 
 // FileBox3's record, owned by the caller.
+typedef struct FB3Data FB3Data;
 struct FB3Data {
   int16_t Color;     // box, frame, texts
   int16_t SelColor;  // current line, scroll bars, path input, active button
@@ -228,7 +236,7 @@ struct FB3Data {
 // The room of the longest line: the entry's 4-byte size (what the size
 // sort compares), then the text: 21 name and size, 10 date, 10 time, 7
 // attributes, 0.
-inline constexpr int kDirLineSize = 53;
+TAZU_CONST(int, kDirLineSize = 53);
 
 // The detailed listing's store and what the last reading found.
 //
@@ -240,6 +248,7 @@ inline constexpr int kDirLineSize = 53;
 // 9999999, then in whole K (1024 bytes) up to 999999K, then in M; DOS's
 // 32-bit size holds less than 4 GB, and a file of 4 GB or more, which it
 // reports as FFFFFFFFh bytes, shows ">4095M".
+typedef struct DirListing DirListing;
 struct DirListing {
   char* Lines;      // Limit lines of kDirLineSize bytes; null when absent
   char** Table;     // Limit + 1 pointers: the files' lines, the directories', null
@@ -266,7 +275,8 @@ void DirListingFree(DirListing* listing);
 int16_t DirListingRead(DirListing* listing, FB3Data* rec);
 
 // Where the store's memory comes from (default: the C heap).  A program or
-// a test may put in its own, e.g. one that runs short; nullptr restores it.
+// a test may put in its own, e.g. one that runs short; null restores it.
+typedef struct DirStoreHeap DirStoreHeap;
 struct DirStoreHeap {
   void* (*Alloc)(size_t);
   void* (*Resize)(void*, size_t);
@@ -303,14 +313,15 @@ void SetDirStoreHeap(const DirStoreHeap* heap);
 // The path buffer a box works on: 159 characters and the terminator.  A
 // choice whose path would not fit is refused with "Path too long" and the
 // box stays open; nothing is ever written past the 160th byte.
-inline constexpr int kFileBoxPathSize = 160;
+TAZU_CONST(int, kFileBoxPathSize = 160);
 
 // The message that runs a box: 0 a file was chosen (the path buffer holds
 // directory and name), -1 cancelled (FileBox3 zeroes the path buffer).
-inline constexpr int16_t FB_RUN = 2;
+TAZU_CONST(int16_t, FB_RUN = 2);
 
 // The record of FileBox and WFileBox, owned by the caller; INIT clears it
 // and fills in the defaults (FileBox / WFileBox).
+typedef struct FBData FBData;
 struct FBData {
   int16_t Color;     // frame, texts, list lines, inactive buttons (DialogNormalColor)
   int16_t SelColor;  // current line, scroll bars, path input, active button (DialogReverseColor)
@@ -331,6 +342,7 @@ int16_t WFileBox(int16_t msg, FBData* fb);
 // the list's size.  INIT fills in FileBox's defaults (the bars in SelColor,
 // the list as FileBox's); it shares FileBox's box, texts (FB_SetUserLang)
 // and state, so the two are not open at once.
+typedef struct FB2Data FB2Data;
 struct FB2Data {
   int16_t Color;     // as FBData
   int16_t SelColor;
@@ -348,7 +360,7 @@ struct FB2Data {
 // rows), or the list is under three rows or columns, leaves the box, or
 // reaches the 17 columns right of it where LOAD and CANCEL go; nothing is
 // drawn.
-inline constexpr int16_t FB2_NO_ROOM = -3;
+TAZU_CONST(int16_t, FB2_NO_ROOM = -3);
 // Messages and results as FileBox's, and DRAW's FB2_NO_ROOM.
 int16_t FileBox2(int16_t msg, FB2Data* fb);
 // As FileBox, with FB3Data.  INIT -1 (the record untouched), DRAW and
@@ -361,6 +373,7 @@ int16_t FileBox3(int16_t msg, FB3Data* fb);
 // character (FileBox, FileBox3) or from its left column to the caption's
 // first (WFileBox).  Defaults: "\xF0 LOAD \xF0", "\xF0 CANCEL \xF0", "DIR:";
 // offsets 5 and 4 (FileBox), 4 and 3 (FileBox3), 5 and 17 (WFileBox).
+typedef struct FBPrompts FBPrompts;
 struct FBPrompts {
   const char* Load;
   const char* Cancel;
@@ -373,3 +386,7 @@ struct FBPrompts {
 void FB_SetUserLang(const FBPrompts* prompts);
 void FB3_SetUserLang(const FBPrompts* prompts);
 void WF_SetUserLang(const FBPrompts* prompts);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif

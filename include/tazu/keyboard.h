@@ -3,7 +3,11 @@
 // trap keys and the idle function.  Key values are in tazukeys.h.
 #pragma once
 
-#include <cstdint>
+#include "tazu/language.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // --------------------------------------------------------------- keyboard
 
@@ -14,23 +18,23 @@ extern int16_t EnhancedKbd;
 extern uint8_t ExtAsciiSet;
 
 // The next key without removing it, or 0 (the input chain in peek mode).
-uint16_t KeyReady();
+uint16_t KeyReady(void);
 // The next key, waiting for one (the input chain in wait mode); 0 when the
 // keystroke was taken by the START/STOP key or a trap key.
-uint16_t GetKey();
+uint16_t GetKey(void);
 // Empties the BIOS type-ahead buffer; returns 0.
-int16_t ClearKeyBuf();
+int16_t ClearKeyBuf(void);
 // The shift-status word (bits 8-15 only in enhanced mode).
-uint16_t KeyStatus();
+uint16_t KeyStatus(void);
 // Switches the enhanced functions on when the BIOS has them; returns 1 if
 // it did, else 0 (also left in EnhancedKbd).
-int16_t EnhancedKeyboard();
+int16_t EnhancedKeyboard(void);
 // The character that the current table gives the key's scan code, or the
 // key unchanged.
 uint16_t GetExtendedAscii(uint16_t key);
 // Flushes typed keys, then waits for a key (returned) or a left mouse
 // press (0).
-uint16_t WaitKeyMouse();
+uint16_t WaitKeyMouse(void);
 
 // ----------------------------------------------------------------- macros
 
@@ -39,6 +43,7 @@ uint16_t WaitKeyMouse();
 // words (the keys and their terminating 0); for a finished macro, Count is
 // the number of keys with the terminating 0.  A recording never writes past
 // Count + 1 words.
+typedef struct MacroDef MacroDef;
 struct MacroDef {
   uint16_t HotKey;
   uint16_t Count;
@@ -46,14 +51,14 @@ struct MacroDef {
 };
 
 // Messages of the macro callback.
-inline constexpr int16_t MCR_START = 0;       // fill HotKey, Keys, Count; 0 starts recording
-inline constexpr int16_t MCR_END = 1;         // a recording ended; Keys may be replaced
-inline constexpr int16_t MCR_REPORT = 2;      // one macro of MCR_Report; non-zero stops it
-inline constexpr int16_t MCR_REPORT_END = 3;  // MCR_Report has finished
+TAZU_CONST(int16_t, MCR_START = 0);       // fill HotKey, Keys, Count; 0 starts recording
+TAZU_CONST(int16_t, MCR_END = 1);         // a recording ended; Keys may be replaced
+TAZU_CONST(int16_t, MCR_REPORT = 2);      // one macro of MCR_Report; non-zero stops it
+TAZU_CONST(int16_t, MCR_REPORT_END = 3);  // MCR_Report has finished
 
-using MacroCallback = int16_t (*)(int16_t message, MacroDef* macro);
+typedef int16_t (*MacroCallback)(int16_t message, MacroDef* macro);
 // A trap-key function and the idle function.
-using KeyFunction = void (*)();
+typedef void (*KeyFunction)(void);
 
 // 1 while a trap-key function runs (trap keys do not nest).
 extern int16_t TrapRunning;
@@ -76,7 +81,7 @@ extern int16_t TrapRunning;
 void MCR_Init(uint16_t start_stop_key, MacroCallback callback);
 // Ends the recording in progress (returns 0), or asks the callback to start
 // one (returns its answer).
-int16_t MCR_Record();
+int16_t MCR_Record(void);
 void MCR_RecordKey(uint16_t key);
 // Plays a 0-terminated key array, suspending a macro that is playing.
 // Keys typed meanwhile wait in the buffer and come after the macro's.  A
@@ -93,16 +98,16 @@ int16_t MCR_RegisterMacro(uint16_t hot_key, uint16_t count, uint16_t* keys);
 uint16_t* MCR_UnregisterMacro(uint16_t hot_key);
 int16_t MCR_MacroExist(uint16_t hot_key);
 // Passes every macro to the callback (MCR_REPORT), then MCR_REPORT_END.
-void MCR_Report();
+void MCR_Report(void);
 int16_t MCR_RegisterTrapKey(uint16_t key, KeyFunction function);
 void MCR_UnregisterTrapKey(uint16_t key);
 // The idle function: called while GetKey waits and when KeyReady finds
 // nothing.
 void MCR_RegisterBackF(KeyFunction function);
-void MCR_UnregisterBackF();
+void MCR_UnregisterBackF(void);
 // Off: the START/STOP key, trap keys and hot keys are delivered as keys.
-void MCR_MacroDisable();
-void MCR_MacroEnable();
+void MCR_MacroDisable(void);
+void MCR_MacroEnable(void);
 
 // ------------------------------------------------------------ macro files
 //
@@ -143,4 +148,8 @@ int16_t MCR_SaveMacro(const char* path);
 int16_t MCR_ReadFile(const char* path);
 // Closes the macro file: 0, or the result of CloseFile; 6 when none is
 // open.
-int16_t MCR_CloseFile();
+int16_t MCR_CloseFile(void);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif

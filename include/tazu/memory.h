@@ -6,13 +6,18 @@
 // written only on success unless noted.
 #pragma once
 
-#include <cstdint>
+#include "tazu/language.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 #pragma pack(push, 1)
 
 // Move descriptor of EMS_Move and EMS_Exchange (memory type 0 is
 // conventional memory at SegPage:Offset, 1 expanded memory of Handle
 // from logical page SegPage, Offset bytes in).
+typedef struct EMSMoveData EMSMoveData;
 struct EMSMoveData {
   uint32_t Length;
   uint8_t SourceType;
@@ -26,12 +31,14 @@ struct EMSMoveData {
 };
 
 // One entry of EMS_GetAllHandlePages.
+typedef struct EMSHandlePagesData EMSHandlePagesData;
 struct EMSHandlePagesData {
   uint16_t Handle;
   uint16_t Pages;
 };
 
 // One pair of EMS_MapMultipleEMS; LogPage FFFFh unmaps.
+typedef struct EMSMapData EMSMapData;
 struct EMSMapData {
   uint16_t LogPage;
   uint16_t PhPage;
@@ -39,6 +46,7 @@ struct EMSMapData {
 
 // Move structure of XMS_MoveExtended; a handle of 0 means conventional
 // memory, its offset then being a segment:offset pointer (segment high).
+typedef struct XMSMoveData XMSMoveData;
 struct XMSMoveData {
   uint32_t Length;  // even
   uint16_t SourceHandle;
@@ -49,12 +57,14 @@ struct XMSMoveData {
 
 #pragma pack(pop)
 
+#ifdef __cplusplus
 static_assert(sizeof(EMSMoveData) == 18 && sizeof(XMSMoveData) == 16);
+#endif
 
 // -------------------------------------------------------------- EMS
 
-int16_t EMS_Init();  // 0 = an EMM is present and working, 1 = none
-int16_t EMS_Status();
+int16_t EMS_Init(void);  // 0 = an EMM is present and working, 1 = none
+int16_t EMS_Status(void);
 int16_t EMS_TotalLogPages(uint16_t* pages);
 int16_t EMS_AvailableLogPages(uint16_t* pages);
 void EMS_TotalPhPages(int16_t* pages);
@@ -78,14 +88,14 @@ int16_t EMS_GetNamedHandle(const char* name, int16_t* handle);
 
 // -------------------------------------------------------------- XMS
 
-int16_t XMS_Init();  // 1 = a manager is installed, 0 = none
+int16_t XMS_Init(void);  // 1 = a manager is installed, 0 = none
 int16_t XMS_GetVersion(uint16_t* version);
-int16_t XMS_RequestHMA();
-int16_t XMS_ReleaseHMA();
-int16_t XMS_GlobalEnableA20();
-int16_t XMS_GlobalDisableA20();
-int16_t XMS_LocalEnableA20();
-int16_t XMS_LocalDisableA20();
+int16_t XMS_RequestHMA(void);
+int16_t XMS_ReleaseHMA(void);
+int16_t XMS_GlobalEnableA20(void);
+int16_t XMS_GlobalDisableA20(void);
+int16_t XMS_LocalEnableA20(void);
+int16_t XMS_LocalDisableA20(void);
 int16_t XMS_QueryA20(int16_t* enabled);
 int16_t XMS_QueryFreeExtended(uint16_t* largest, uint16_t* total);  // KB
 int16_t XMS_AllocExtended(int16_t* handle, uint16_t kb);
@@ -98,3 +108,7 @@ int16_t XMS_ReallocExtended(int16_t handle, uint16_t kb);
 // On B0h writes the largest available block (paragraphs) to *largest.
 int16_t XMS_RequestUMB(uint16_t paras, uint8_t** block, uint16_t* largest);
 int16_t XMS_ReleaseUMB(uint8_t* block);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif

@@ -1,12 +1,17 @@
 // Menu, MouseMenu, MenuSystem, item lists, PopMenu and TagMenu.
 #pragma once
 
-#include <cstdint>
+#include "tazu/language.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // ------------------------------------------------------------- menu items
 
 // One item of a pull-down (and of Menu/MouseMenu): its screen position, its
 // text and its hot letter.
+typedef struct MenuItem MenuItem;
 struct MenuItem {
   int16_t Row;
   int16_t Col;
@@ -15,11 +20,12 @@ struct MenuItem {
 };
 
 // The name the source text YOX generates uses for the item record.
-using MenuOpt = MenuItem;
+typedef MenuItem MenuOpt;
 
 // ------------------------------------------------------------- MenuSystem
 
 // A title on the menu bar.
+typedef struct MSBarItem MSBarItem;
 struct MSBarItem {
   int16_t FirstCol;  // columns the title covers on the bar row
   int16_t LastCol;
@@ -29,6 +35,7 @@ struct MSBarItem {
 
 // The pull-down of one title: its frame, its items and where the screen
 // under it is kept while it is open.
+typedef struct MSPullDown MSPullDown;
 struct MSPullDown {
   int16_t Top;
   int16_t Left;
@@ -40,6 +47,7 @@ struct MSPullDown {
 };
 
 // The menu record, owned by the caller.
+typedef struct MSData MSData;
 struct MSData {
   int16_t BarTextColor;  // titles not selected and the rest of the bar
   int16_t BarSelColor;   // the selected title
@@ -54,25 +62,28 @@ struct MSData {
 };
 
 // MenuSystem's own messages (besides INIT, DRAW, ACTIVE and PUT_KEY).
-inline constexpr int16_t MS_SHADOW_ON = 20;
-inline constexpr int16_t MS_SHADOW_OFF = 21;
-inline constexpr int16_t MS_LINES_ON = 22;
-inline constexpr int16_t MS_LINES_OFF = 23;
-inline constexpr int16_t MS_FRAME = 24;
-inline constexpr int16_t MS_BAR_ROW = 25;
-inline constexpr int16_t MS_BAR_LEFT = 26;
-inline constexpr int16_t MS_BAR_RIGHT = 27;
-inline constexpr int16_t MS_ALT_ON = 29;
-inline constexpr int16_t MS_ALT_OFF = 30;
-inline constexpr int16_t MS_FRAME_COLOR = 31;
-inline constexpr int16_t MS_FRAME_COLOR_OFF = 32;
-inline constexpr int16_t MS_SHOW = 200;
-inline constexpr int16_t MS_HIDE = 201;
+TAZU_CONST(int16_t, MS_SHADOW_ON = 20);
+TAZU_CONST(int16_t, MS_SHADOW_OFF = 21);
+TAZU_CONST(int16_t, MS_LINES_ON = 22);
+TAZU_CONST(int16_t, MS_LINES_OFF = 23);
+TAZU_CONST(int16_t, MS_FRAME = 24);
+TAZU_CONST(int16_t, MS_BAR_ROW = 25);
+TAZU_CONST(int16_t, MS_BAR_LEFT = 26);
+TAZU_CONST(int16_t, MS_BAR_RIGHT = 27);
+TAZU_CONST(int16_t, MS_ALT_ON = 29);
+TAZU_CONST(int16_t, MS_ALT_OFF = 30);
+TAZU_CONST(int16_t, MS_FRAME_COLOR = 31);
+TAZU_CONST(int16_t, MS_FRAME_COLOR_OFF = 32);
+TAZU_CONST(int16_t, MS_SHOW = 200);
+TAZU_CONST(int16_t, MS_HIDE = 201);
 
 // ACTIVE and PUT_KEY answer 1 (a choice: BarSel, ItemSel), 0 (nothing
 // happened; a key that is no hot key stays in the buffer) or -1 (cancelled);
 // every other message answers 0.
-int16_t MenuSystem(int16_t msg, MSData* menu, int16_t arg = 0);
+int16_t MenuSystem(int16_t msg, MSData* menu, int16_t arg);
+#ifdef __cplusplus
+int16_t MenuSystem(int16_t msg, MSData* menu, int16_t arg = 0);  // C++: arg may be left out
+#endif
 
 // ------------------------------------------------------ Menu and MouseMenu
 
@@ -123,5 +134,9 @@ int16_t TagMenu(int16_t normal, int16_t selected, int16_t hot, int16_t row, int1
 
 // Whether PopMenu and TagMenu cast a shadow (off at the start).
 extern int16_t PMShadow;
-void PopMenuShadowOn();
-void PopMenuShadowOff();
+void PopMenuShadowOn(void);
+void PopMenuShadowOff(void);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif

@@ -1,7 +1,11 @@
 // Number formatting and sorting.
 #pragma once
 
-#include <cstdint>
+#include "tazu/language.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // Writes value in decimal with a thousands separator ("-1,234,567") into
 // buffer, which must hold 15 characters; returns buffer.
@@ -37,3 +41,7 @@ int16_t SortPointers(char** array);
 // An address in the high memory area (above FFFFFh, reached through
 // segment FFFFh) keeps segment FFFFh and an offset of 10h or more.
 uint32_t Huge2Far(uint32_t huge);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif

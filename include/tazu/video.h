@@ -2,10 +2,15 @@
 // cursor.
 #pragma once
 
-#include <cstdint>
+#include "tazu/language.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // ------------------------------------------------------------- video state
 
+typedef struct VideoInfoRec VideoInfoRec;
 struct VideoInfoRec {
   uint16_t Adapter;   // 1 MDA, 2 CGA, 4 EGA colour, 5 EGA mono, or the display code of INT 10h 1Ah
   int16_t Mode;       // BIOS video mode
@@ -19,8 +24,8 @@ struct VideoInfoRec {
 extern VideoInfoRec VideoInfo;
 extern int16_t MousePresent;
 
-VideoInfoRec* VideoConfig();
-uint16_t Video();
+VideoInfoRec* VideoConfig(void);
+uint16_t Video(void);
 void WriteScreen(int16_t attr, int16_t row, int16_t col, const char* str);
 void WriteScreenLen(int16_t attr, int16_t row, int16_t col, int16_t len, const char* str);
 void WriteChar(int16_t attr, int16_t row, int16_t col, int16_t count, int16_t ch);
@@ -52,29 +57,29 @@ int16_t ChangeDumpColor(int16_t old_attr, int16_t new_attr, uint8_t* dump);
 // 1, a percent outside 0 to 100, or a bar and percentage that leave the
 // screen.
 int16_t PercentBar(int16_t attr, int16_t row, int16_t col, int16_t width, int16_t percent);
-void HideMouse();
-void ShowMouse();
+void HideMouse(void);
+void ShowMouse(void);
 
 // ------------------------------------------------------------- text modes
 
 void SetVideoMode(int16_t mode);
-void InitVideo();
-void SetVideo25();
-void SetVideo28();
-void SetVideo4350();
+void InitVideo(void);
+void SetVideo25(void);
+void SetVideo28(void);
+void SetVideo4350(void);
 
 // ----------------------------------------------------------------- cursor
 
 void SetCurPos(int16_t row, int16_t col);
-int16_t GetCurLine();
-int16_t GetCurCol();
+int16_t GetCurLine(void);
+int16_t GetCurCol(void);
 void SetCurSize(uint16_t shape);
-uint16_t GetCurSize();
-void CursorOn();
-void CursorOff();
-void BigCursor();
-int16_t PushCursor();
-int16_t PopCursor();
+uint16_t GetCurSize(void);
+void CursorOn(void);
+void CursorOff(void);
+void BigCursor(void);
+int16_t PushCursor(void);
+int16_t PopCursor(void);
 
 // ------------------------------------ boxes, frames, lines and shadows
 //
@@ -115,8 +120,12 @@ extern int16_t MessageCol;    // left column, -1 (the default) = centred
 extern uint8_t MessageShadow; // nonzero: message boxes cast a shadow
 
 void MessageOn(int16_t attr, const char* text);
-void MessageOff();
-void MessageShadowOn();
-void MessageShadowOff();
+void MessageOff(void);
+void MessageShadowOn(void);
+void MessageShadowOff(void);
 // Not while a box is shown: MessageOff finds the area from these.
 void MessageSetPosition(int16_t row, int16_t col);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif

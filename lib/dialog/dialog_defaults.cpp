@@ -16,8 +16,6 @@ void SetDialogColor(int16_t normal, int16_t reverse, int16_t highlight) {
   DialogHighlightColor = highlight;
 }
 
-namespace tazu::dialog {
-
 bool InKeyList(const uint16_t* list, uint16_t key) {
   if (list == nullptr || key == 0) return false;
   for (; *list != 0; ++list)
@@ -26,7 +24,7 @@ bool InKeyList(const uint16_t* list, uint16_t key) {
 }
 
 int16_t PressCheck(int16_t row1, int16_t col1, int16_t row2, int16_t col2) {
-  pc::SafePoint();
+  tazu::pc::SafePoint();
   if (MSE_LPress.Load() != 1) return MOUSE_EVENT;
   int16_t x = MSE_LpX, y = MSE_LpY;
   return row1 <= y && y <= row2 && col1 <= x && x <= col2 ? MOUSE_INSIDE : MOUSE_EVENT;
@@ -34,8 +32,6 @@ int16_t PressCheck(int16_t row1, int16_t col1, int16_t row2, int16_t col2) {
 
 int16_t LeftPress(bool first_look) {
   if (!first_look) return MSE_LPress;
-  pc::SafePoint();
+  tazu::pc::SafePoint();
   return MSE_LPress.Load();
 }
-
-}  // namespace tazu::dialog

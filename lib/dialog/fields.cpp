@@ -112,7 +112,7 @@ std::vector<uint16_t> KeyList(const Word* keys) {
 
 }  // namespace
 
-uint16_t Fields(int16_t labelColor, int16_t fieldColor, FieldDef* fields, const uint16_t* exitKeys) {
+uint16_t Fields16(int16_t labelColor, int16_t fieldColor, FieldDef* fields, const uint16_t* exitKeys) {
   return Run(labelColor, fieldColor, fields, KeyList(exitKeys));
 }
 

@@ -2,6 +2,7 @@
 // (vectors, the mouse driver), run however the program ends.
 #include <exception>
 
+#include "pc.h"
 #include "tazu.h"
 
 namespace {
@@ -24,6 +25,10 @@ std::exception_ptr RunExitList() {
   return first;
 }
 
+// The list as an end in place runs it: where the program stopped, with
+// nothing unwound.
+void RunExitListInPlace() { RunExitList(); }
+
 }  // namespace
 
 int16_t AtExit(void (*function)()) {
@@ -33,14 +38,24 @@ int16_t AtExit(void (*function)()) {
 }
 
 int RunWithExitList(int (*entry)()) {
+  // While the entry runs, an end in place runs the list.
+  struct InPlace {
+    InPlace() { tazu::pc::SetExitListRoutine(RunExitListInPlace); }
+    ~InPlace() { tazu::pc::SetExitListRoutine(nullptr); }
+  } in_place;
   int code;
-  try {
+  if (tazu::pc::EndsInPlace()) {
+    // A C program: no way out unwinds it, so there is nothing to catch.
     code = entry();
-  } catch (...) {
-    // Terminate (DOS 4Ch) and every other way out: the list runs, then the
-    // program's end goes on to whoever started it.
-    RunExitList();
-    throw;
+  } else {
+    try {
+      code = entry();
+    } catch (...) {
+      // Terminate (DOS 4Ch) and every other way out: the list runs, then the
+      // program's end goes on to whoever started it.
+      RunExitList();
+      throw;
+    }
   }
   if (std::exception_ptr failed = RunExitList()) std::rethrow_exception(failed);
   return code;

@@ -2,9 +2,8 @@
 #include "pc.h"
 #include "tazu.h"
 
-namespace tazu::runtime {
+void SharedSafePoint() { tazu::pc::SafePoint(); }
+void SharedPolled(bool changed, const void* which) { tazu::pc::Polled(changed, which); }
 
-void SharedSafePoint() { pc::SafePoint(); }
-void SharedPolled(bool changed, const void* which) { pc::Polled(changed, which); }
-
-}  // namespace tazu::runtime
+int16_t* SharedWord(IsrSharedWord* variable) { return variable->Use(); }
+uint8_t* SharedByte(IsrSharedByte* variable) { return variable->Use(); }

@@ -8,13 +8,6 @@ namespace {
 
 constexpr int32_t kHundredthsPerDay = 8'640'000;
 
-// The text and the record side by side, as the library kept them.
-struct TimeData {
-  char text[6];
-  SysTimeRec time;
-};
-TimeData g_time{};
-
 // Two digits, with a leading "0" up to 9.
 void PutTwoDigits(char* out, uint16_t value) {
   char digits[15];
@@ -36,8 +29,6 @@ int32_t HundredthsNow() {
 }  // namespace
 }  // namespace tazu::time
 
-char (&TimeStr)[6] = tazu::time::g_time.text;
-SysTimeRec& SysTime = tazu::time::g_time.time;
 int32_t StopWatchStart = 0;
 
 char* GetTime() {

@@ -296,7 +296,7 @@ uint16_t ParseDosPath(std::string_view path, bool wildcards, DosPath* out) {
 bool DriveExists(int drive) { return DriveAt(drive) != nullptr; }
 int DefaultDrive() { return g_default_drive; }
 const std::string& DriveRoot(int drive) {
-  static const std::string kNone;
+  static const std::string& kNone = *new std::string;  // never destroyed: an end by exit() may still ask
   Drive* d = DriveAt(drive);
   return d ? d->root : kNone;
 }

@@ -58,8 +58,10 @@ struct Table {
   }
 };
 
+// Never destroyed: the finishing of a run that ends by exit() (a C
+// program's) still writes screens.
 const Table& TheTable() {
-  static const Table table;
+  static const Table& table = *new Table;
   return table;
 }
 

@@ -12,6 +12,7 @@
 #include "machine.h"
 #include "program_name.h"
 #include "record/cast_recorder.h"
+#include "run_end.h"
 #include "stop_signals.h"
 #ifdef __EMSCRIPTEN__
 #include "browser/browser_host.h"
@@ -202,7 +203,14 @@ int RunEntry(ProgramEntry entry) {
   }
 }
 
-int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
+// The code of a stop by the host; a program that waits for input that
+// never comes is told why.
+int StopCode(const StopProgram& stop) {
+  if (stop.exit_code == 3) Complain() << stop.what() << "\n";
+  return stop.exit_code;
+}
+
+int RunHeadless(const CommandLine& cl, ProgramEntry entry, bool in_place) {
   std::string source;
   std::string name = cl.script;
   std::string error;
@@ -221,51 +229,60 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry) {
   ScriptRunner runner(std::move(commands), name, std::cout, std::cerr);
   VirtualHost host;
   HeadlessStopSignals stop_signals;
-  host.SetWaitHandler([&runner](VirtualHost& h, uint64_t deadline) {
-    if (int sig = StopSignal()) throw StopProgram(128 + sig, "ended by a signal");
-    runner.OnWait(h, deadline);
-  });
   std::unique_ptr<RecordingHost> recording;
+  std::unique_ptr<SoundOutput> sound;
+  // After the program, the script's own end (its checks past the program's
+  // end), unless the host stopped it; then the sound, the recording, the
+  // output.
+  RunEnd run_end(
+      [&](int code, bool stopped) {
+        std::string message;
+        code = FinishSound(*sound, stopped ? code : runner.Finish(code), &message);
+        code = FinishRecording(recording.get(), code, &message);
+        code = FinishOutput(code, &message);
+        pc::Shutdown();
+        std::cerr << message;
+        return code;
+      },
+      in_place);
+  host.SetWaitHandler([&runner, &run_end](VirtualHost& h, uint64_t deadline) {
+    try {
+      if (int sig = StopSignal()) throw StopProgram(128 + sig, "ended by a signal");
+      runner.OnWait(h, deadline);
+    } catch (const StopProgram& stop) {
+      if (!run_end.InPlace()) throw;
+      run_end.EndHere(StopCode(stop), true);
+    }
+  });
   if (cast) recording = std::make_unique<RecordingHost>(host, std::move(cast));
   pc::Boot(cl.machine, recording ? static_cast<pc::Host*>(recording.get()) : &host);
-  std::unique_ptr<SoundOutput> sound = SoundOutput::Start(cl.machine, host, false, &error);
+  sound = SoundOutput::Start(cl.machine, host, false, &error);
   if (!sound) {
     pc::Shutdown();
     Complain() << "" << error << "\n";
     return kUsageError;
   }
   if (recording) recording->Start();
+  // Nothing unwinds a C program: an exception that would is a crash.
+  if (in_place) return run_end.Finished(entry(), false);
   int code;
   try {
     code = RunEntry(entry);
   } catch (const StopProgram& stop) {
-    if (stop.exit_code == 3) Complain() << stop.what() << "\n";
-    error.clear();
-    code = FinishSound(*sound, stop.exit_code, &error);
-    code = FinishRecording(recording.get(), code, &error);
-    code = FinishOutput(code, &error);
-    pc::Shutdown();
-    std::cerr << error;
-    return code;
+    return run_end.Finished(StopCode(stop), true);
   } catch (const std::exception& e) {
     pc::Shutdown();
     Complain() << "internal error: " << e.what() << "\n";
     return kInternalError;
   }
-  error.clear();
-  code = FinishSound(*sound, runner.Finish(code), &error);
-  code = FinishRecording(recording.get(), code, &error);
-  code = FinishOutput(code, &error);
-  pc::Shutdown();
-  std::cerr << error;
-  return code;
+  return run_end.Finished(code, false);
 }
 
 // The program on a host of the real clock: this terminal or a window.
 // The host is given back (Restore) before anything is said on standard
 // error, so that nothing garbles the screen.
 template <typename RealHost>
-int RunOnRealHost(const CommandLine& cl, ProgramEntry entry) {
+int RunOnRealHost(const CommandLine& cl, ProgramEntry entry, bool in_place) {
   std::string error;
   std::unique_ptr<CastRecorder> cast;
   if (!OpenRecording(cl, true, &cast)) return kUsageError;
@@ -287,6 +304,22 @@ int RunOnRealHost(const CommandLine& cl, ProgramEntry entry) {
     return kUsageError;
   }
   if (recording) recording->Start();
+  RunEnd run_end(
+      [&](int code, bool) {
+        host->Present();
+        std::string message;
+        code = FinishSound(*sound, code, &message);
+        code = FinishRecording(recording.get(), code, &message);
+        sound.reset();
+        pc::Shutdown();
+        host->Restore();
+        std::cerr << message;
+        return code;
+      },
+      in_place);
+  // Nothing unwinds a C program: an exception that would is a crash, and
+  // the terminal's crash handler puts the terminal back.
+  if (in_place) return run_end.Finished(entry(), false);
   int code;
   try {
     code = RunEntry(entry);
@@ -297,32 +330,26 @@ int RunOnRealHost(const CommandLine& cl, ProgramEntry entry) {
     Complain() << "internal error: " << e.what() << "\n";
     return kInternalError;
   }
-  host->Present();
-  error.clear();
-  code = FinishSound(*sound, code, &error);
-  code = FinishRecording(recording.get(), code, &error);
-  sound.reset();
-  pc::Shutdown();
-  host->Restore();
-  std::cerr << error;
-  return code;
+  return run_end.Finished(code, false);
 }
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, ProgramEntry entry) {
+int RunProgram(int argc, char** argv, ProgramEntry entry, Frames frames) {
   if (argc > 0) SetProgramName(argv[0]);
   CommandLine cl;
   int exit_code = 0;
   if (!Parse(argc, argv, &cl, &exit_code)) return exit_code;
   WriteSignalsIgnored write_signals;
-  if (cl.headless) return RunHeadless(cl, entry);
+  bool in_place = frames == Frames::kC;
+  if (cl.headless) return RunHeadless(cl, entry, in_place);
 #ifdef __EMSCRIPTEN__
-  int code = RunOnRealHost<BrowserHost>(cl, entry);
+  int code = RunOnRealHost<BrowserHost>(cl, entry, in_place);
   PageEnded(code);
   return code;
 #else
-  return cl.window ? RunOnRealHost<WindowHost>(cl, entry) : RunOnRealHost<TerminalHost>(cl, entry);
+  return cl.window ? RunOnRealHost<WindowHost>(cl, entry, in_place)
+                   : RunOnRealHost<TerminalHost>(cl, entry, in_place);
 #endif
 }
 

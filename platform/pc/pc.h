@@ -153,8 +153,16 @@ uint32_t TickCount();
 
 // Ends the program from any depth (DOS function 4Ch, a critical error
 // answered with "terminate"): unwinds to the program's entry, which runs the
-// exit list and returns the code.
+// exit list and returns the code.  A program whose frames are not to be
+// unwound (a C program's, started with PC_RunProgram) is ended where it is
+// instead, through exit().
 [[noreturn]] void Terminate(int exit_code);
+// True while such a program runs: its end does not unwind.
+bool EndsInPlace();
+// The routine that runs the exit list when the program is ended in place,
+// before anything else (RunWithExitList's, while its entry runs; null for
+// none).
+void SetExitListRoutine(void (*routine)());
 
 // The status codes of the expanded-memory manager (AH after INT 67h).
 namespace ems {

@@ -182,21 +182,26 @@ TEST(YoxColourChart, LabelsEachBoxWithItsAttribute) {
 }
 
 // Both listings are source code a program could use as it stands: they
-// compile against the library's headers.  (tests/package/listings_test.sh
-// builds and runs them off the installed program's screens.)
+// compile against the library's headers, as the C they are and as C++.
+// (tests/package/listings_test.sh builds and runs them off the installed
+// program's screens.)
 TEST(YoxListings, EachListingCompilesAgainstTheLibrarysHeaders) {
   const std::pair<const char*, std::span<const char* const>> listings[] = {{"screen1", yox::kMenuListing},
                                                                            {"screen2", yox::kFormListing}};
+  const std::pair<const char*, std::string> languages[] = {
+      {".c", std::string(TAZU_CC) + " -std=c99 -pedantic -Werror"},
+      {".cpp", std::string(TAZU_CXX) + " -std=c++20"}};
   tazu::test::TempDir dir;
   for (const auto& [name, listing] : listings) {
-    const std::string file = dir.path() + "/" + name + ".cpp";
-    {
-      std::ofstream out(file);
-      for (const char* line : listing) out << line << '\n';
+    for (const auto& [extension, compiler] : languages) {
+      const std::string file = dir.path() + "/" + name + extension;
+      {
+        std::ofstream out(file);
+        for (const char* line : listing) out << line << '\n';
+      }
+      const std::string command = compiler + " -fsyntax-only -Wall -Wextra -I" + TAZU_INCLUDE_DIR + " " + file;
+      EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
-    const std::string command =
-        std::string(TAZU_CXX) + " -std=c++20 -fsyntax-only -Wall -Wextra -I" + TAZU_INCLUDE_DIR + " " + file;
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
 }
 

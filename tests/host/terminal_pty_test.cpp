@@ -103,6 +103,7 @@ struct Launch {
   tazu::host::ProgramEntry entry = ReportKeys;
   const char* term = "xterm-256color";  // null: TERM unset
   enum Job { kNoShell, kForeground, kBackground } job = kNoShell;
+  tazu::host::Frames frames = tazu::host::Frames::kCxx;
 };
 
 // Puts a word on the screen, then reports keys.
@@ -113,6 +114,21 @@ int DrawThenReportKeys() {
     *screen++ = 0x07;
   }
   return ReportKeys();
+}
+
+// Puts a word on the screen, waits for a key, then ends through DOS with
+// code 7.
+int DrawThenEnd() {
+  uint8_t* screen = tazu::pc::RealPtr(0xB800, 0);
+  for (char c : std::string("HELLO")) {
+    *screen++ = uint8_t(c);
+    *screen++ = 0x07;
+  }
+  tazu::pc::Regs r;
+  tazu::pc::Interrupt(0x16, r);
+  r.ax = 0x4C07;
+  tazu::pc::Interrupt(0x21, r);
+  return 1;
 }
 
 class FakeTerminal {
@@ -147,8 +163,9 @@ class FakeTerminal {
       std::string arg1 = launch.option ? launch.option : "";
       char* argv[] = {arg0, arg1.data(), nullptr};
       int argc = launch.option ? 2 : 1;
-      if (launch.job == Launch::kNoShell) _exit(tazu::host::RunProgram(argc, argv, launch.entry));
-      _exit(Shell(launch, job[1], command[0], [&] { return tazu::host::RunProgram(argc, argv, launch.entry); }));
+      auto run = [&] { return tazu::host::RunProgram(argc, argv, launch.entry, launch.frames); };
+      if (launch.job == Launch::kNoShell) _exit(run());
+      _exit(Shell(launch, job[1], command[0], run));
     }
     close(report[1]);
     close(job[1]);
@@ -606,6 +623,25 @@ TEST(TerminalPty, SuspendGivesTheTerminalBackAndContinueTakesItAgain) {
   t.Type("\x1b[46u");
   EXPECT_EQ(t.Report(), "342E 0000");
   EXPECT_EQ(t.ExitCode(), 0);
+}
+
+// A program whose frames are not to be unwound (a C program's) is ended
+// where it is, through exit(): the terminal is given back all the same.
+TEST(TerminalPty, AProgramEndedInPlaceGivesTheTerminalBack) {
+  Launch launch;
+  launch.entry = DrawThenEnd;
+  launch.frames = tazu::host::Frames::kC;
+  FakeTerminal t(launch);
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+  t.StartAsKitty();
+  ASSERT_TRUE(t.SawOutput("HELLO"));
+  t.ClearOutput();
+  t.Type("\x1b[97u");
+  ASSERT_TRUE(t.SawOutput("\x1b[?1049l"));
+  EXPECT_EQ(t.ExitCode(), 7);
+  for (const char* undo : {"\x1b[<u", "\x1b[?1000l", "\x1b[?2004l", "\x1b[?25h"})
+    EXPECT_NE(t.output().find(undo), std::string::npos) << undo;
+  EXPECT_TRUE(SameModes(t.Settings(), t.initial()));
 }
 
 TEST(TerminalPty, XtermWithDirectColourIsDrawnInItWhateverTermSays) {

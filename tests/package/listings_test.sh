@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The two listings the YOX show prints, copied off the installed tazudemo's
-# screens, build against the installed package and run headless: the menu
-# answers a hot letter and a click, the form takes typed input and ends on
-# F10.  (That every name of the function reference is declared is the
-# reference's own test, tests/reference_doc.)
+# screens, build against the installed package as C (C99, linked with cc)
+# and as C++, and run headless: the menu answers a hot letter and a click,
+# the form takes typed input and ends on F10.  (That every name of the
+# function reference is declared is the reference's own test,
+# tests/reference_doc.)
 # usage: listings_test.sh BUILD_DIR SOURCE_DIR CXX
 set -euo pipefail
 build=$1 src=$2 cxx=$3
@@ -53,10 +54,12 @@ listing() {  # which screen (1 or 2), file
     "$tmp/screens.txt" | LC_ALL=C sed -e 's/^\xe2\x95\x91//' -e 's/\xe2\x95\x91$//' | cut -c17- |
     sed -e 's/ *$//' >"$2"
 }
-listing 1 "$tmp/screen1.cpp"
-listing 2 "$tmp/screen2.cpp"
-grep -q 'int Screen1(void)' "$tmp/screen1.cpp" || fail "no menu listing on the screen:"$'\n'"$(cat "$tmp/screen1.cpp")"
-grep -q 'int Screen2(void)' "$tmp/screen2.cpp" || fail "no form listing on the screen:"$'\n'"$(cat "$tmp/screen2.cpp")"
+listing 1 "$tmp/screen1.c"
+listing 2 "$tmp/screen2.c"
+grep -q 'int Screen1(void)' "$tmp/screen1.c" || fail "no menu listing on the screen:"$'\n'"$(cat "$tmp/screen1.c")"
+grep -q 'int Screen2(void)' "$tmp/screen2.c" || fail "no form listing on the screen:"$'\n'"$(cat "$tmp/screen2.c")"
+cp "$tmp/screen1.c" "$tmp/screen1.cpp"
+cp "$tmp/screen2.c" "$tmp/screen2.cpp"
 
 # A program around each listing, as a user would write one: it runs the
 # screen and prints what came back once the machine has stopped.
@@ -84,16 +87,46 @@ int main(int argc, char** argv) {
   return rc;
 }
 CPP
+# The same programs in C, as a C user writes them.
+cat >"$tmp/menu.c" <<'C'
+#include "screen1.c"
+#include <stdio.h>
+#include "tazupc.h"
+int g_choice;
+static int Program(void) { InitMouse(1); g_choice = Screen1(); return 0; }
+int main(int argc, char** argv) {
+  int rc = PC_RunProgram(argc, argv, Program);
+  printf("choice %d\n", g_choice);
+  return rc;
+}
+C
+cat >"$tmp/form.c" <<'C'
+#include "screen2.c"
+#include <stdio.h>
+#include "tazupc.h"
+unsigned g_key;
+static int Program(void) { InitMouse(1); g_key = Screen2(); return 0; }
+int main(int argc, char** argv) {
+  int rc = PC_RunProgram(argc, argv, Program);
+  printf("key %04X\n[%s]\n[%s]\n[%s]\n[%s]\n[%s]\n", g_key, Name, Address, City, Country, Phone);
+  return rc;
+}
+C
 for prog in menu form; do
   # shellcheck disable=SC2046
   "$cxx" -std=c++20 -Wall -Wextra -Werror -I"$tmp" "$tmp/$prog.cpp" $(pkg-config --cflags --libs tazu) \
-    -o "$tmp/$prog" 2>"$tmp/$prog.log" || fail "the $prog listing did not build:"$'\n'"$(cat "$tmp/$prog.log")"
+    -o "$tmp/$prog-cpp" 2>"$tmp/$prog.log" || fail "the $prog listing did not build as C++:"$'\n'"$(cat "$tmp/$prog.log")"
+  # shellcheck disable=SC2046
+  cc -std=c99 -pedantic -Wall -Wextra -Werror -I"$tmp" "$tmp/$prog.c" $(pkg-config --cflags --libs tazu) \
+    -o "$tmp/$prog-c" 2>"$tmp/$prog.log" || fail "the $prog listing did not build as C:"$'\n'"$(cat "$tmp/$prog.log")"
 done
 
 run() {  # program, script text, expected output
   printf '%s\n' "$2" >"$tmp/run.tzs"
-  out=$("$tmp/$1" --headless --script "$tmp/run.tzs") || fail "$1 failed its script:"$'\n'"$out"
-  [ "$out" = "$3" ] || fail "$1 answered"$'\n'"$out"$'\n'"instead of"$'\n'"$3"
+  for lang in c cpp; do
+    out=$("$tmp/$1-$lang" --headless --script "$tmp/run.tzs") || fail "$1 ($lang) failed its script:"$'\n'"$out"
+    [ "$out" = "$3" ] || fail "$1 ($lang) answered"$'\n'"$out"$'\n'"instead of"$'\n'"$3"
+  done
 }
 run menu 'until "MAIN MENU"
 key p' "choice 3"
@@ -119,4 +152,4 @@ key F10' "key 4400
 [Springfield]
 [Utopia]
 [5551234]"
-echo "listings_test: both listings built from the screens and ran"
+echo "listings_test: both listings built from the screens as C and as C++ and ran"

@@ -191,6 +191,16 @@ class Keeper {
 };
 
 constexpr uint8_t Low(uint16_t key) { return uint8_t(key & 0xFF); }
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+typedef void (*Hook)(int16_t code);
+typedef struct Rec Rec;
+void Linked(void);
+#ifdef __cplusplus
+}  // extern "C"
+#endif
 )";
 
 TEST(ReferenceHeaders, ReadsDeclarationsCommentsAndSections) {
@@ -212,6 +222,8 @@ TEST(ReferenceHeaders, ReadsDeclarationsCommentsAndSections) {
       {"Second", 32, "int16_t Second();", "0 = none", 1, false},
       {"tazu::inner::Nested", 38, "bool Nested(uint16_t key);", "", 2, false},
       {"Low", 48, "constexpr uint8_t Low(uint16_t key) { return uint8_t(key & 0xFF); }", "", 2, false},
+      {"Hook", 53, "typedef void (*Hook)(int16_t code);", "", 2, true},
+      {"Linked", 55, "void Linked(void);", "", 2, false},
   };
   ASSERT_EQ(set.Declarations.size(), std::size(wants));
   for (size_t i = 0; i < std::size(wants); ++i) {

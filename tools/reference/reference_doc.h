@@ -6,7 +6,9 @@
 // declaration a statement, a comment block directly above it or at the end
 // of its line, section rules ("// ---- title") followed by the section's
 // notes.  Struct, enum and class bodies are skipped; namespaces qualify the
-// names declared in them.
+// names declared in them, linkage blocks (extern "C" { ... }) do not.
+// Preprocessor lines are passed over, so a declaration for C and its
+// redeclaration for C++ (with default arguments) are both read.
 #pragma once
 
 #include <algorithm>
@@ -118,9 +120,18 @@ inline std::string FunctionName(const std::string& code) {
   return name;
 }
 
-// The name of "using Name = R (*)(...);", or "".
+// The name of "typedef R (*Name)(...);" or "using Name = R (*)(...);", or "".
 inline std::string CallbackName(const std::string& code) {
-  if (FirstWord(code) != "using") return "";
+  std::string word = FirstWord(code);
+  if (word == "typedef") {
+    size_t star = code.find("(*");
+    if (star == std::string::npos) return "";
+    size_t close = code.find(')', star);
+    if (close == std::string::npos || code.find('(', close) == std::string::npos) return "";
+    std::string name = Trim(code.substr(star + 2, close - star - 2));
+    return !name.empty() && std::all_of(name.begin(), name.end(), IsIdent) ? name : "";
+  }
+  if (word != "using") return "";
   size_t eq = code.find('=');
   if (eq == std::string::npos || code.find("(*)", eq) == std::string::npos) return "";
   std::string name = Trim(code.substr(code.find("using") + 5, eq - code.find("using") - 5));
@@ -222,6 +233,11 @@ inline void ParseHeader(const std::string& file, const std::string& text, Header
         namespaces.resize(namespaces.size() - opened_namespaces.back());
         opened_namespaces.pop_back();
       }
+      continue;
+    }
+    if (body && word == "extern" &&
+        (code.find("extern \"C\"") != std::string::npos || code.find("extern \"C++\"") != std::string::npos)) {
+      opened_namespaces.push_back(0);  // a linkage block qualifies nothing
       continue;
     }
     if (body && word == "namespace") {
