@@ -29,10 +29,15 @@ setup-test:
 setup-web:
 	@bash tools/setup.sh web
 
+# The test runs build with warnings as errors, so that a new warning fails
+# there; the setting stays in the build directory's cache.
+WERROR     := -DTAZU_WERROR=ON
+test-plain check: CONFIGURE_FLAGS = $(WERROR)
+
 # Configured on every call: cheap when nothing changed, and a package
 # installed since (GoogleTest, SDL2) is found.
 configure:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS) $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -62,7 +67,7 @@ check: setup-test build
 	@ctest --test-dir $(BUILD) -N -L slow | sed -n 's/^ *Test *#[0-9]*: /  /p'
 
 test-sanitize: setup-test
-	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAZU_SANITIZE=ON $(CMAKE_ARGS) >/dev/null
+	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAZU_SANITIZE=ON $(WERROR) $(CMAKE_ARGS) >/dev/null
 	cmake --build $(SANBUILD) -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANBUILD) -j $(JOBS) --output-on-failure | tee $(SANBUILD)/ctest.out
@@ -73,7 +78,7 @@ test-sanitize: setup-test
 test-fuzz: setup-test
 ifneq ($(CLANGXX),)
 	cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(CLANGXX) \
-	  -DTAZU_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" $(CMAKE_ARGS) >/dev/null
+	  -DTAZU_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" $(WERROR) $(CMAKE_ARGS) >/dev/null
 	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_key_decoder fuzz_script
 	ctest --test-dir $(FUZZBUILD) -j $(JOBS) -L fuzz --output-on-failure | tee $(FUZZBUILD)/ctest.out
 else
