@@ -112,6 +112,7 @@ bench: configure
 	./$(BUILD)/tools/bench_first_frame $(BUILD)/tazudemo
 	./$(BUILD)/tools/bench_keys $(BUILD)/tazudemo
 	bash tools/bench/bench_tour.sh $(BUILD)/tazudemo
+	bash tools/bench/bench_memory.sh $(BUILD)/tazudemo
 
 # The demonstration as a web page (WebAssembly), and the guided tour's
 # recording on a page of its own, in $(WEBBUILD); web-serve serves them on
