@@ -7,7 +7,7 @@ SANBUILD   ?= build-sanitize
 FUZZBUILD  ?= build-fuzz
 WEBBUILD   ?= build-web
 WEBPORT    ?= 8034
-CLANGXX    ?= $(shell command -v clang++ 2>/dev/null)
+CLANGXX    ?=
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
@@ -74,16 +74,16 @@ test-sanitize: setup-test
 	@bash tools/skip_reasons.sh $(SANBUILD) $(SANBUILD)/ctest.out
 
 # Short libFuzzer runs of the fuzz targets (without clang they run as
-# fixed-seed random runs in the two builds above).
+# fixed-seed random runs in the two builds above).  clang++ is looked for
+# once the set-up has run, which installs it.
 test-fuzz: setup-test
-ifneq ($(CLANGXX),)
-	cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(CLANGXX) \
-	  -DTAZU_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" $(WERROR) $(CMAKE_ARGS) >/dev/null
-	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_key_decoder fuzz_script
+	@clangxx="$(CLANGXX)"; clangxx="$${clangxx:-$$(command -v clang++)}"; \
+	if [ -z "$$clangxx" ]; then echo "test-fuzz: no clang++, the fuzz targets ran as fixed-seed random runs"; exit 0; fi; \
+	set -x; \
+	cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$$clangxx" \
+	  -DTAZU_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" $(WERROR) $(CMAKE_ARGS) >/dev/null && \
+	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_key_decoder fuzz_script && \
 	ctest --test-dir $(FUZZBUILD) -j $(JOBS) -L fuzz --output-on-failure | tee $(FUZZBUILD)/ctest.out
-else
-	@echo "test-fuzz: no clang++, the fuzz targets ran as fixed-seed random runs"
-endif
 
 # Every step runs, whatever the one before gave; the last line sums up the
 # runs of all three (tools/test_summary.sh), and the status is non-zero if
