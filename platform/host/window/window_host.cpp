@@ -136,8 +136,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
   SDL_DisplayMode desktop;
   if (Sdl2().SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0)
     scale = std::max(kMinScale, std::min(desktop.w * 9 / 10 / 720, desktop.h * 9 / 10 / 400));
-  s.window = Sdl2().SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720 * scale,
-                              400 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  s.window = Sdl2().SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     720 * scale, 400 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!s.window) {
     *error = std::string("cannot open a window: ") + Sdl2().SDL_GetError();
     return nullptr;
@@ -183,7 +183,8 @@ void WindowHost::Present() {
   Picture p = Rasterize(d, phase);
   if (p.width != s.texture_w || p.height != s.texture_h) {
     if (s.texture) Sdl2().SDL_DestroyTexture(s.texture);
-    s.texture = Sdl2().SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, p.width, p.height);
+    s.texture = Sdl2().SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, p.width,
+                                         p.height);
     s.texture_w = p.width;
     s.texture_h = p.height;
   }
