@@ -23,7 +23,7 @@ fi
 bench_cleanup() {
   local p
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ $have_tmux = 1 ] && t kill-server 2>/dev/null
+  if [ $have_tmux = 1 ]; then t kill-server 2>/dev/null || true; fi
   rm -rf "$tmp"
 }
 trap bench_cleanup EXIT
