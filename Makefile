@@ -7,7 +7,7 @@ SANBUILD   ?= build-sanitize
 FUZZBUILD  ?= build-fuzz
 WEBBUILD   ?= build-web
 WEBPORT    ?= 8034
-CLANGXX    ?= $(shell command -v clang++ 2>/dev/null)
+CLANGXX    ?=
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
@@ -29,10 +29,15 @@ setup-test:
 setup-web:
 	@bash tools/setup.sh web
 
+# The test runs build with warnings as errors, so that a new warning fails
+# there; the setting stays in the build directory's cache.
+WERROR     := -DTAZU_WERROR=ON
+test-plain check: CONFIGURE_FLAGS = $(WERROR)
+
 # Configured on every call: cheap when nothing changed, and a package
 # installed since (GoogleTest, SDL2) is found.
 configure:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS) $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -62,23 +67,23 @@ check: setup-test build
 	@ctest --test-dir $(BUILD) -N -L slow | sed -n 's/^ *Test *#[0-9]*: /  /p'
 
 test-sanitize: setup-test
-	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAZU_SANITIZE=ON $(CMAKE_ARGS) >/dev/null
+	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAZU_SANITIZE=ON $(WERROR) $(CMAKE_ARGS) >/dev/null
 	cmake --build $(SANBUILD) -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANBUILD) -j $(JOBS) --output-on-failure | tee $(SANBUILD)/ctest.out
 	@bash tools/skip_reasons.sh $(SANBUILD) $(SANBUILD)/ctest.out
 
 # Short libFuzzer runs of the fuzz targets (without clang they run as
-# fixed-seed random runs in the two builds above).
+# fixed-seed random runs in the two builds above).  clang++ is looked for
+# once the set-up has run, which installs it.
 test-fuzz: setup-test
-ifneq ($(CLANGXX),)
-	cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(CLANGXX) \
-	  -DTAZU_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" $(CMAKE_ARGS) >/dev/null
-	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_key_decoder fuzz_script
+	@clangxx="$(CLANGXX)"; clangxx="$${clangxx:-$$(command -v clang++)}"; \
+	if [ -z "$$clangxx" ]; then echo "test-fuzz: no clang++, the fuzz targets ran as fixed-seed random runs"; exit 0; fi; \
+	set -x; \
+	cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$$clangxx" \
+	  -DTAZU_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" $(WERROR) $(CMAKE_ARGS) >/dev/null && \
+	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_key_decoder fuzz_script && \
 	ctest --test-dir $(FUZZBUILD) -j $(JOBS) -L fuzz --output-on-failure | tee $(FUZZBUILD)/ctest.out
-else
-	@echo "test-fuzz: no clang++, the fuzz targets ran as fixed-seed random runs"
-endif
 
 # Every step runs, whatever the one before gave; the last line sums up the
 # runs of all three (tools/test_summary.sh), and the status is non-zero if
@@ -109,6 +114,7 @@ bench: configure
 	./$(BUILD)/tools/bench_first_frame $(BUILD)/tazudemo
 	./$(BUILD)/tools/bench_keys $(BUILD)/tazudemo
 	bash tools/bench/bench_tour.sh $(BUILD)/tazudemo
+	bash tools/bench/bench_memory.sh $(BUILD)/tazudemo
 
 # The demonstration as a web page (WebAssembly), and the guided tour's
 # recording on a page of its own, in $(WEBBUILD); web-serve serves them on

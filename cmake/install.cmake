@@ -39,18 +39,12 @@ install(DIRECTORY include/tazu DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MAT
 
 set(TAZU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/tazu)
 install(EXPORT tazuTargets NAMESPACE tazu:: DESTINATION ${TAZU_CMAKE_DIR})
-set(TAZU_FIND_SDL2 "")
+# SDL2 and libpng are opened at run time: a program links neither, only
+# what opens them.
 set(TAZU_PC_REQUIRES "")
-if(TAZU_SDL2 AND SDL2_FOUND)
-  set(TAZU_FIND_SDL2 "find_dependency(SDL2 CONFIG)")
-  set(TAZU_PC_REQUIRES "sdl2")
-endif()
-# Screenshots need libpng wherever the library is linked.
-set(TAZU_FIND_PNG "")
-if(PNG_FOUND)
-  set(TAZU_FIND_PNG "find_dependency(PNG)")
-  string(STRIP "${TAZU_PC_REQUIRES} libpng" TAZU_PC_REQUIRES)
-endif()
+foreach(lib ${CMAKE_DL_LIBS})
+  string(APPEND TAZU_PC_LIBS " -l${lib}")
+endforeach()
 configure_file(cmake/tazuConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/tazuConfig.cmake @ONLY)
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/tazuConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)

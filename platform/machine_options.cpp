@@ -30,7 +30,7 @@ constexpr uint32_t kMaxEmsKb = 32768;  // 2048 pages, as LIM 4.0 allows
 constexpr uint32_t kMaxXmsKb = 65535;  // sizes are 16-bit KB counts
 constexpr uint32_t kMaxUmbKb = (kUpperMemoryTop - kUpperMemorySeg) / 64;
 
-std::string Quoted(std::string_view v) { return "'" + std::string(v) + "'"; }
+std::string Quoted(std::string_view v) { return std::string("'").append(v).append("'"); }
 
 // A whole unsigned number in the given base, nothing else.
 std::optional<uint32_t> ParseNumber(std::string_view text, int base) {
@@ -267,7 +267,7 @@ std::vector<std::string> MachineOptionHelp() {
   std::vector<std::string> lines;
   for (const OptionSpec& o : kOptions) {
     std::string left(o.name);
-    if (!o.form.empty()) left += "=" + std::string(o.form);
+    if (!o.form.empty()) left.append("=").append(o.form);
     left.resize(std::max(left.size() + 1, kColumn), ' ');
     lines.push_back(left + std::string(o.help));
   }

@@ -3,17 +3,20 @@
 # machine lacks: with apt-get when run as root, otherwise it prints the one
 # line to run and stops (for what is needed) or goes on (for what is only
 # missed: sound, the terminal tests, the terminal-emulator replay, the web
-# page and its browser test).
+# page and its browser test, libFuzzer).  Every tool a step of `make test`
+# runs is named here, not left to come with another package: clang and its
+# run-times for the libFuzzer step, python3 (the PNG reader of the
+# snapshot test), bc (the tmux walks' timings), zlib for the gzipped fonts.
 # usage: tools/setup.sh run|test|web
 set -u
 case "${1:-}" in
   run)
     needed=(cmake ninja-build g++ make)
-    wanted=(libsdl2-dev libpng-dev unifont console-setup-linux) ;;
+    wanted=(libsdl2-dev libpng-dev unifont console-setup-linux zlib1g-dev) ;;
   test)
     needed=(cmake ninja-build g++ make libgtest-dev googletest pkg-config)
-    wanted=(clang tmux libsdl2-dev libvterm-dev libpng-dev unifont console-setup-linux xvfb xdotool xterm kitty
-            emscripten chromium) ;;
+    wanted=(tmux libsdl2-dev libvterm-dev libpng-dev unifont console-setup-linux zlib1g-dev xvfb xdotool xterm kitty
+            emscripten chromium clang libclang-rt-dev python3 bc) ;;
   web)
     needed=(cmake ninja-build g++ make emscripten)
     wanted=(chromium) ;;
@@ -62,6 +65,6 @@ if [ ${#lack_needed[@]} -gt 0 ]; then
   echo "  sudo apt-get install ${lack[*]}" >&2
   exit 1
 fi
-echo "setup: without ${lack_wanted[*]} some of it is left out (sound, the window, screenshots, the 8- and 14-row fonts, the terminal tests, the tests on an X server, the replay on libvterm, or the web page's test); to have it:" >&2
+echo "setup: without ${lack_wanted[*]} some of it is left out (sound, the window, screenshots, the 8- and 14-row fonts, the terminal tests, the tests on an X server, the replay on libvterm, the web page's test, or libFuzzer); to have it:" >&2
 echo "  sudo apt-get install ${lack_wanted[*]}" >&2
 exit 0

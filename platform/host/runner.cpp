@@ -1,7 +1,5 @@
 #include "runner.h"
 
-#include <signal.h>
-
 #include <iostream>
 #include <memory>
 #include <string>
@@ -64,29 +62,6 @@ bool OpenRecording(const CommandLine& cl, bool wall_clock, std::unique_ptr<CastR
   }
   return true;
 }
-
-// While the program runs: a write to a closed pipe or past the file-size
-// limit fails as a write (and is reported as one) instead of killing the
-// process with the terminal still taken.
-class WriteSignalsIgnored {
- public:
-  WriteSignalsIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &pipe_);
-    sigaction(SIGXFSZ, &ignore, &size_);
-  }
-  ~WriteSignalsIgnored() {
-    sigaction(SIGPIPE, &pipe_, nullptr);
-    sigaction(SIGXFSZ, &size_, nullptr);
-  }
-  WriteSignalsIgnored(const WriteSignalsIgnored&) = delete;
-  WriteSignalsIgnored& operator=(const WriteSignalsIgnored&) = delete;
-
- private:
-  struct sigaction pipe_ {}, size_ {};
-};
 
 // Headless, a stop signal ends the program at its next wait.
 class HeadlessStopSignals {

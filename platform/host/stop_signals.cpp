@@ -65,4 +65,17 @@ void AskToStop(int sig) {
 
 void ClearStopSignal() { g_stop_signal = 0; }
 
+WriteSignalsIgnored::WriteSignalsIgnored() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, &pipe_);
+  sigaction(SIGXFSZ, &ignore, &size_);
+}
+
+WriteSignalsIgnored::~WriteSignalsIgnored() {
+  sigaction(SIGPIPE, &pipe_, nullptr);
+  sigaction(SIGXFSZ, &size_, nullptr);
+}
+
 }  // namespace tazu::host

@@ -4,8 +4,10 @@
 // real-time signals where nobody else handles them).  Caught, they end the
 // program through its normal way out at its next wait, so the terminal is
 // restored and a recording gets its last frame; a second one before then
-// ends it at once.
+// ends it at once.  And the two signals of a failed write, ignored.
 #pragma once
+
+#include <signal.h>
 
 namespace tazu::host {
 
@@ -21,5 +23,20 @@ int StopSignal();
 void AskToStop(int sig);
 // Forgets a request once it is being acted on.
 void ClearStopSignal();
+
+// While one lives (the program runs, a HeadlessMachine is there): a write
+// to a closed pipe (SIGPIPE) or past the file-size limit (SIGXFSZ) fails
+// as a write, and is reported as one, instead of killing the process with
+// the terminal still taken or a file half written.
+class WriteSignalsIgnored {
+ public:
+  WriteSignalsIgnored();
+  ~WriteSignalsIgnored();
+  WriteSignalsIgnored(const WriteSignalsIgnored&) = delete;
+  WriteSignalsIgnored& operator=(const WriteSignalsIgnored&) = delete;
+
+ private:
+  struct sigaction pipe_ {}, size_ {};
+};
 
 }  // namespace tazu::host

@@ -74,7 +74,7 @@ TEST(ReferenceTable, EveryNameInItsPlace) {
   std::string listed;
   for (int t = 0; t < kReferenceTopics; ++t) {
     if (t > 0) listed += " | ";
-    for (int i = 0; ReferenceTopics[t].Names[i]; ++i) listed += (i ? " " : "") + std::string(ReferenceTopics[t].Names[i]);
+    for (int i = 0; ReferenceTopics[t].Names[i]; ++i) listed.append(i ? " " : "").append(ReferenceTopics[t].Names[i]);
   }
   EXPECT_EQ(listed, expected);
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The window front end without a display and on SDL's dummy driver, and
-# PNG screenshots written by a headless script, read back by a PNG reader.
+# PNG screenshots written by a headless script, read back by a PNG reader;
+# SDL2 and libpng loaded only when first used, and said to be missing in
+# one line when they cannot be loaded.
 # usage: window_and_snapshot.sh TAZUDEMO
 set -u
 demo="$1"
@@ -27,6 +29,18 @@ else
   [ "$code" -eq 2 ] || fail "a display nobody serves: exit $code, $(cat "$dir/err")"
   [ "$(wc -l <"$dir/err")" -eq 1 ] && grep -q "no display for a window" "$dir/err" ||
     fail "a display nobody serves: $(cat "$dir/err")"
+  # SDL2 that cannot be loaded (a stand-in that is no library, found
+  # first): one line that names it.
+  sdl=$(LD_DEBUG=files env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987 "$demo" --window 2>&1 </dev/null |
+        sed -n 's/.*file=\(libSDL2[^ ]*\) .*dynamically loaded by.*/\1/p' | head -1)
+  [ -n "$sdl" ] || fail "the window did not load SDL2 when it opened"
+  mkdir -p "$dir/broken"
+  : >"$dir/broken/$sdl"
+  LD_LIBRARY_PATH="$dir/broken" env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:987 "$demo" --window \
+    >"$dir/out" 2>"$dir/err" </dev/null
+  code=$?
+  [ "$code" -eq 2 ] && [ "$(wc -l <"$dir/err")" -eq 1 ] && grep -q "$sdl.*: no window" "$dir/err" ||
+    fail "SDL2 that cannot be loaded: exit $code, $(cat "$dir/err")"
   # The dummy driver: the program runs until SIGTERM ends it cleanly.
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$demo" --window --sound=none >"$dir/out" 2>"$dir/err" </dev/null &
   pid=$!
@@ -71,6 +85,22 @@ TZS
   size=$(png_size "$dir/$1.png") || fail "$1.png does not read as a PNG"
   [ "$size" = "$2" ] || fail "$1.png is $size, not $2"
 done
+
+# A run that shows no window, plays no sound and takes no picture loads
+# neither SDL2 nor libpng (nor what they bring in); the first picture
+# loads libpng, and one that cannot be loaded fails the script in a line.
+printf 'until "Version 3.0" 1500\n' >"$dir/plain.tzs"
+LD_DEBUG=files "$demo" --headless --script "$dir/plain.tzs" >/dev/null 2>"$dir/loaded"
+grep -E "file=[^ ]*(SDL|png|X11|xcb|wayland|pulse|asound)" "$dir/loaded" && fail "loaded without being used"
+png=$(LD_DEBUG=files "$demo" --headless --script "$dir/vga.tzs" 2>&1 >/dev/null |
+      sed -n 's/.*file=\(libpng[^ ]*\) .*dynamically loaded by.*/\1/p' | head -1)
+[ -n "$png" ] || fail "a snapshot did not load libpng"
+mkdir -p "$dir/broken"
+: >"$dir/broken/$png"
+LD_LIBRARY_PATH="$dir/broken" "$demo" --headless --script "$dir/vga.tzs" >/dev/null 2>"$dir/err"
+code=$?
+[ "$code" -eq 1 ] && head -1 "$dir/err" | grep -q "snapshot: .*$png.*: no PNG screenshots" ||
+  fail "libpng that cannot be loaded: exit $code, $(head -1 "$dir/err")"
 
 # A path that cannot be written fails the script with the reason.
 printf 'until "TAZU" 300\nsnapshot %s/no/such/dir/x.png\n' "$dir" >"$dir/bad.tzs"

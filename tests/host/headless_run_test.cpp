@@ -3,10 +3,13 @@
 // whose output could not be written does not end as a success.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,6 +19,8 @@
 #include "runner.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
+#include "tazu.h"
+#include "tazupc.h"
 
 namespace tazu::host {
 namespace {
@@ -130,6 +135,36 @@ TEST(HeadlessRun, OutputToAClosedPipeFailsTheRun) {
   std::cout.clear();
   EXPECT_EQ(r.code, 74);
   EXPECT_EQ(r.err, "tazudemo: could not write the standard output\n");
+}
+
+// Writes more than the file-size limit of the test below allows.
+int WriteTooMuch() {
+  std::vector<uint8_t> data(5000, 'x');
+  return HBuf2Disk("FULL.DAT", data.data(), uint32_t(data.size()));
+}
+
+// Under a file-size limit (ulimit -f) the write fails as a write: the
+// program gets 29 and the half-written file is removed, whether it runs
+// under RunProgram or on a HeadlessMachine, and SIGXFSZ, which would have
+// killed the process, is back to its default afterwards.
+TEST(HeadlessRun, AFileBeyondTheSizeLimitAnswersAWriteFault) {
+  test::TempDir tmp;
+  tmp.File("empty.tzs", "");
+  struct rlimit old, small = {1000, 1000};
+  getrlimit(RLIMIT_FSIZE, &old);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  Outcome r = Headless({"--drive=C:" + tmp.path(), "--script", tmp / "empty.tzs"}, WriteTooMuch);
+  EXPECT_EQ(r.code, 29) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(tmp / "full.dat"));
+  {
+    HeadlessMachine pc({"--drive=C:" + tmp.path()});
+    EXPECT_EQ(WriteTooMuch(), 29);
+    EXPECT_FALSE(std::filesystem::exists(tmp / "full.dat"));
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  struct sigaction now {};
+  sigaction(SIGXFSZ, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 }  // namespace

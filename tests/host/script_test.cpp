@@ -1,5 +1,6 @@
 // The headless script language: parsing and errors.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ TEST(ScriptInclude, AFaultInsideNamesBothLinesAMissingFileOrEndlessNestingFails)
   tazu::test::TempDir dir;
   dir.File("bad.tzs", "wait 1\njump\n");
   dir.File("self.tzs", "include self.tzs\n");
+  ASSERT_EQ(mkfifo((dir / "pipe.tzs").c_str(), 0644), 0);
   const struct {
     std::string script, message;
   } cases[] = {
@@ -70,6 +72,9 @@ TEST(ScriptInclude, AFaultInsideNamesBothLinesAMissingFileOrEndlessNestingFails)
       {"include bad\x02name\n", "bad\\x02name: No such file"},  // shown printable
       {"include\n", "1: wrong number of arguments for include"},
       {"include self.tzs\n", "includes nested more than 8 deep"},
+      // Not waited for: a FIFO nobody writes to, a device that never ends.
+      {"include pipe.tzs\n", "1: cannot read the script " + (dir / "pipe.tzs") + ": not a regular file"},
+      {"include /dev/zero\n", "1: cannot read the script /dev/zero: not a regular file"},
   };
   for (const auto& c : cases) {
     std::vector<ScriptCommand> cmds;
@@ -77,6 +82,39 @@ TEST(ScriptInclude, AFaultInsideNamesBothLinesAMissingFileOrEndlessNestingFails)
     EXPECT_FALSE(ParseScript(c.script, &cmds, &error, dir / "top.tzs")) << c.script;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+}
+
+// Every included text counts against the one limit of a script, each time
+// it is included: 8 files of 20 includes of the next would be 20^8 copies.
+TEST(ScriptInclude, IncludesThatFanOutAreRefusedAtTheScriptsLimit) {
+  tazu::test::TempDir dir;
+  for (int i = 1; i <= 8; ++i) {
+    std::string lines;
+    for (int j = 0; j < 20; ++j) lines += "include f" + std::to_string(i + 1) + ".tzs\n";
+    dir.File("f" + std::to_string(i) + ".tzs", lines);
+  }
+  dir.File("f9.tzs", "wait 1\n");
+  std::vector<ScriptCommand> cmds;
+  std::string error;
+  EXPECT_FALSE(ParseScript(dir.Read("f1.tzs"), &cmds, &error, dir / "f1.tzs"));
+  EXPECT_NE(error.find("the script and what it includes are longer than 16 MB"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+  EXPECT_LT(cmds.size(), tazu::host::kMaxScriptBytes / 7) << "no more commands than 16 MB of text holds";
+
+  // The limit itself: the script's own text and an include of what is
+  // left are taken, one byte more is not.
+  const std::string inner = "wait 1\n";
+  dir.File("inner.tzs", inner);
+  const std::string include = "include inner.tzs\n";
+  const size_t room = tazu::host::kMaxScriptBytes - include.size() - inner.size();
+  std::string padding;  // comment lines
+  while (padding.size() + 60000 < room) padding += std::string(59999, '#') + "\n";
+  padding += std::string(room - padding.size(), '#');
+  cmds.clear();
+  EXPECT_TRUE(ParseScript(include + padding, &cmds, &error, dir / "top.tzs")) << error.substr(0, 200);
+  ASSERT_EQ(cmds.size(), 1u);
+  EXPECT_FALSE(ParseScript(include + padding + " ", &cmds, &error, dir / "top.tzs"));
+  EXPECT_NE(error.find("with " + (dir / "inner.tzs") + " the script"), std::string::npos) << error.substr(0, 200);
 }
 
 struct BadLine {

@@ -495,7 +495,7 @@ inline std::string MarkdownEscape(const std::string& text) {
   bool spaced = b + 1 == out.size() || out[b + 1] == ' ';
   if (((first == '-' || first == '+') && (spaced || alone)) || (first == '#' && (spaced || out[b + 1] == '#')) ||
       (first == '=' && alone) || first == '>')
-    out.insert(b, "\\");
+    out.insert(b, 1, '\\');
   size_t d = b;
   while (d < out.size() && std::isdigit(static_cast<unsigned char>(out[d]))) ++d;
   if (d != b && d < out.size() && (out[d] == '.' || out[d] == ')')) out.insert(d, "\\");

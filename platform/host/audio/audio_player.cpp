@@ -5,11 +5,12 @@
 #include "machine.h"
 
 #ifdef TAZU_HAVE_SDL2
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
+
+#include "sdl_library.h"
 #endif
 
 namespace tazu::host {
@@ -120,18 +121,20 @@ class QuietStderr {
 // SDL as a whole ends only when nothing else uses it: the window may
 // still be open.
 void QuitSdlIfUnused() {
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  if (Sdl2().SDL_WasInit(SDL_INIT_EVERYTHING) == 0) Sdl2().SDL_Quit();
 }
 
 }  // namespace
 
 std::unique_ptr<AudioPlayer> AudioPlayer::Open(std::string* why_not) {
+  const SdlFunctions* sdl = LoadSdl(why_not);
+  if (!sdl) return nullptr;
   // The terminal front end has its own signal handlers.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "tazudemo");
+  sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl->SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "tazudemo");
   QuietStderr quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    *why_not = SDL_GetError();
+  if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    *why_not = sdl->SDL_GetError();
     QuitSdlIfUnused();
     return nullptr;
   }
@@ -146,23 +149,23 @@ std::unique_ptr<AudioPlayer> AudioPlayer::Open(std::string* why_not) {
   want.samples = kWantedBufferSamples;
   want.callback = FillCallback;
   want.userdata = player.get();
-  SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  SDL_AudioDeviceID device = sdl->SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device == 0) {
-    *why_not = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    *why_not = sdl->SDL_GetError();
+    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     QuitSdlIfUnused();
     return nullptr;
   }
   player->latency_ = 2 * uint32_t(std::max(have.samples, want.samples));
   player->device_ = device;
-  SDL_PauseAudioDevice(device, 0);
+  sdl->SDL_PauseAudioDevice(device, 0);
   return player;
 }
 
 AudioPlayer::~AudioPlayer() {
   if (device_) {
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl2().SDL_CloseAudioDevice(device_);
+    Sdl2().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     QuitSdlIfUnused();
   }
 }

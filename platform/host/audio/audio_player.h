@@ -1,5 +1,6 @@
 // Plays the speaker on the host's audio device (through SDL2, when the
-// program was built with it) as the machine runs on the wall clock.  The
+// program was built with it; loaded when the device is opened) as the
+// machine runs on the wall clock.  The
 // changes keep their spacing in machine time exactly; they sound a few tens
 // of milliseconds after they happen.
 #pragma once

@@ -9,12 +9,16 @@
 #include "machine.h"
 #include "picture/png_file.h"
 #include "shift_state.h"
+#include "stop_signals.h"
 #include "tazupc.h"
 #include "video_bios.h"
 
 namespace tazu {
 
 struct HeadlessMachine::Impl {
+  // First in, last out: a failed write answers the program's error, as it
+  // does under RunProgram, from boot to shutdown.
+  host::WriteSignalsIgnored write_signals;
   host::VirtualHost host;
   std::unique_ptr<host::SoundOutput> sound;  // after the host: it reads the host's time at the end
   host::ShiftState shift;                     // the modifiers Hold keeps down

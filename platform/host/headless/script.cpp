@@ -1,5 +1,7 @@
 #include "headless/script.h"
 
+#include <algorithm>
+#include <map>
 #include <ostream>
 #include <string_view>
 
@@ -17,8 +19,16 @@ using script::Shown;
 using script::Tokenize;
 using script::CommandSpec;
 
-bool ParseLines(const std::string& source, const std::string& path, int depth, std::vector<ScriptCommand>* out,
-                std::string* error);
+// What the includes of one script share: the text of each file, read
+// once however often it is included, and what is left of kMaxScriptBytes
+// for the included text, counted each time it is included.
+struct Includes {
+  size_t budget;
+  std::map<std::string, std::string> files;
+};
+
+bool ParseLines(const std::string& source, const std::string& path, int depth, Includes& includes,
+                std::vector<ScriptCommand>* out, std::string* error);
 
 // The file an include names, relative to the including script's folder.
 std::string IncludedPath(const std::string& from, const std::string& file) {
@@ -27,8 +37,8 @@ std::string IncludedPath(const std::string& from, const std::string& file) {
   return slash == std::string::npos ? file : from.substr(0, slash + 1) + file;
 }
 
-bool Include(const ScriptCommand& c, const std::string& path, int depth, std::vector<ScriptCommand>* out,
-             std::string* why) {
+bool Include(const ScriptCommand& c, const std::string& path, int depth, Includes& includes,
+             std::vector<ScriptCommand>* out, std::string* why) {
   if (c.args.size() != 1) {
     *why = "wrong number of arguments for include";
     return false;
@@ -38,22 +48,30 @@ bool Include(const ScriptCommand& c, const std::string& path, int depth, std::ve
     return false;
   }
   const std::string file = IncludedPath(path, c.args[0].text);
-  std::string source;
-  if (!ReadScript(file, &source, why)) {
+  auto [read, first] = includes.files.try_emplace(file);
+  const std::string& source = read->second;
+  if (first && !ReadScript(file, &read->second, why, true)) {
+    includes.files.erase(read);
     // The reason names the file in full; here it is shown as script text is.
     if (const size_t at = why->find(file); at != std::string::npos) why->replace(at, file.size(), Shown(file));
     return false;
   }
+  if (source.size() > includes.budget) {
+    *why = "with " + Shown(file) + " the script and what it includes are longer than " +
+           std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MB";
+    return false;
+  }
+  includes.budget -= source.size();
   std::string error;
-  if (!ParseLines(source, file, depth + 1, out, &error)) {
+  if (!ParseLines(source, file, depth + 1, includes, out, &error)) {
     *why = "in " + Shown(file) + ":" + error;
     return false;
   }
   return true;
 }
 
-bool ParseLines(const std::string& source, const std::string& path, int depth, std::vector<ScriptCommand>* out,
-                std::string* error) {
+bool ParseLines(const std::string& source, const std::string& path, int depth, Includes& includes,
+                std::vector<ScriptCommand>* out, std::string* error) {
   std::string_view rest = source;
   int number = 0;
   while (!rest.empty()) {
@@ -79,7 +97,7 @@ bool ParseLines(const std::string& source, const std::string& path, int depth, s
     c.name = tokens[0].text;
     c.args.assign(tokens.begin() + 1, tokens.end());
     if (!tokens[0].quoted && c.name == "include") {
-      if (!Include(c, path, depth, out, &why)) {
+      if (!Include(c, path, depth, includes, out, &why)) {
         *error = std::to_string(number) + ": " + why;
         return false;
       }
@@ -107,7 +125,8 @@ bool ParseLines(const std::string& source, const std::string& path, int depth, s
 
 bool ParseScript(const std::string& source, std::vector<ScriptCommand>* out, std::string* error,
                  const std::string& path) {
-  return ParseLines(source, path, 0, out, error);
+  Includes includes{kMaxScriptBytes - std::min(source.size(), kMaxScriptBytes), {}};
+  return ParseLines(source, path, 0, includes, out, error);
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string name, std::ostream& out,

@@ -30,7 +30,9 @@ struct ScriptCommand {
   std::vector<ScriptArg> args;
 };
 
-// The longest line a script may have, and the most a script may hold.
+// The longest line a script may have, and the most a script may hold,
+// counting the text of every script it includes each time it is included
+// (so that includes that fan out cannot multiply it without bound).
 inline constexpr size_t kMaxScriptLine = 64 * 1024;
 inline constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
@@ -49,8 +51,10 @@ inline constexpr int kMaxIncludeDepth = 8;
 // at a line longer than kMaxScriptLine (which ParseScript then refuses with
 // its number), so a file without line ends is never read whole.  False,
 // with a one-line reason in *error, when the file cannot be read or holds
-// more than kMaxScriptBytes.
-bool ReadScript(const std::string& path, std::string* source, std::string* error);
+// more than kMaxScriptBytes.  An included script (included) is a path,
+// never standard input, and must be a regular file: a FIFO or a device is
+// refused without waiting for it.
+bool ReadScript(const std::string& path, std::string* source, std::string* error, bool included = false);
 
 class ScriptRunner {
  public:

@@ -1,6 +1,7 @@
 // Reading a script from a file or standard input, within the limits a
 // script has: a device that never ends (/dev/zero) or a binary file is
-// refused after at most one over-long line, never read whole.
+// refused after at most one over-long line, never read whole; an included
+// script that is not a regular file is refused before it is read.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,18 +13,19 @@
 
 namespace tazu::host {
 
-bool ReadScript(const std::string& path, std::string* source, std::string* error) {
-  auto fail = [&](int err) {
-    *error = "cannot read the script " + path + ": " + std::strerror(err);
+bool ReadScript(const std::string& path, std::string* source, std::string* error, bool included) {
+  auto fail = [&](const std::string& why) {
+    *error = "cannot read the script " + path + ": " + why;
     return false;
   };
-  bool stdin_script = path == "-";
-  int fd = stdin_script ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return fail(errno);
+  bool stdin_script = path == "-" && !included;
+  // Not blocking in open: a FIFO nobody writes to is found out by fstat.
+  int fd = stdin_script ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC | (included ? O_NONBLOCK : 0));
+  if (fd < 0) return fail(std::strerror(errno));
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || (included && !S_ISREG(st.st_mode)))) {
     if (!stdin_script) close(fd);
-    return fail(EISDIR);
+    return fail(S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file");
   }
   source->clear();
   size_t line_start = 0;
@@ -34,7 +36,7 @@ bool ReadScript(const std::string& path, std::string* source, std::string* error
     if (n < 0) {
       int err = errno;
       if (!stdin_script) close(fd);
-      return fail(err);
+      return fail(std::strerror(err));
     }
     if (n == 0) break;
     source->append(buf, size_t(n));

@@ -257,7 +257,7 @@ std::string Renderer::MoveTo(int row, int col, const Shown* line) const {
   else if (dr < 0) vertical = Csi(-dr, 'A');
 
   std::string horizontal = col == 0 ? "\r" : Csi(col + 1, 'G');
-  if (col > 0) Shortest(horizontal, "\r" + Csi(col, 'C'));
+  if (col > 0) Shortest(horizontal, std::string("\r").append(Csi(col, 'C')));
   if (at_col_ >= 0) {
     int dc = col - at_col_;
     if (dc == 0) horizontal.clear();

@@ -20,7 +20,7 @@
 #include "window/x11_errors.h"
 
 #ifdef TAZU_HAVE_SDL2
-#include <SDL.h>
+#include "sdl_library.h"
 
 namespace tazu::host {
 namespace {
@@ -65,23 +65,23 @@ int HoldingStderr(int (*start)()) {
 
 class SdlVideoDrivers : public VideoDrivers {
  public:
-  const char* Env(const char* name) override { return SDL_getenv(name); }
+  const char* Env(const char* name) override { return Sdl2().SDL_getenv(name); }
   std::vector<std::string> Available() override {
     std::vector<std::string> names;
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) names.emplace_back(SDL_GetVideoDriver(i));
+    for (int i = 0; i < Sdl2().SDL_GetNumVideoDrivers(); ++i) names.emplace_back(Sdl2().SDL_GetVideoDriver(i));
     return names;
   }
   bool Start(const std::string& driver, std::string* error) override {
-    if (!driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
-    if (HoldingStderr([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) == 0) return true;
-    *error = SDL_GetError();
+    if (!driver.empty()) Sdl2().SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+    if (HoldingStderr([] { return Sdl2().SDL_InitSubSystem(SDL_INIT_VIDEO); }) == 0) return true;
+    *error = Sdl2().SDL_GetError();
     return false;
   }
   std::string Current() override {
-    const char* name = SDL_GetCurrentVideoDriver();
+    const char* name = Sdl2().SDL_GetCurrentVideoDriver();
     return name ? name : "";
   }
-  void Stop() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  void Stop() override { Sdl2().SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
 }  // namespace
@@ -95,11 +95,11 @@ struct WindowHost::Sdl {
   int cell_w = 8, cell_h = 16, columns = 80, rows = 25;
   std::vector<uint8_t> last_cells;  // the frame last drawn, with its settings
   ~Sdl() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    if (texture) Sdl2().SDL_DestroyTexture(texture);
+    if (renderer) Sdl2().SDL_DestroyRenderer(renderer);
+    if (window) Sdl2().SDL_DestroyWindow(window);
+    Sdl2().SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (Sdl2().SDL_WasInit(SDL_INIT_EVERYTHING) == 0) Sdl2().SDL_Quit();
   }
 };
 
@@ -112,16 +112,21 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
     *error = "built without the Unifont glyphs (Debian: unifont): no window";
     return nullptr;
   }
+  std::string why_not;
+  if (!LoadSdl(&why_not)) {
+    *error = why_not + ": no window";
+    return nullptr;
+  }
   // SDL's own handlers turn SIGINT and SIGTERM into a quit event, which
   // ends the program at its next wait, as closing the window does.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+  Sdl2().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
   // An X error for a window destroyed from outside becomes a close request.
-  if (SDL_getenv("DISPLAY")) CatchDestroyedWindowErrors();
+  if (Sdl2().SDL_getenv("DISPLAY")) CatchDestroyedWindowErrors();
   SdlVideoDrivers drivers;
   std::string why = StartVideo(drivers);
   if (!why.empty()) {
     *error = why;
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    if (Sdl2().SDL_WasInit(SDL_INIT_EVERYTHING) == 0) Sdl2().SDL_Quit();
     return nullptr;
   }
   std::unique_ptr<WindowHost> host(new WindowHost());
@@ -129,22 +134,22 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
   // As large as whole steps allow on this desktop, for a VGA screen.
   int scale = 2;
   SDL_DisplayMode desktop;
-  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0)
+  if (Sdl2().SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0)
     scale = std::max(kMinScale, std::min(desktop.w * 9 / 10 / 720, desktop.h * 9 / 10 / 400));
-  s.window = SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720 * scale,
-                              400 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  s.window = Sdl2().SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     720 * scale, 400 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!s.window) {
-    *error = std::string("cannot open a window: ") + SDL_GetError();
+    *error = std::string("cannot open a window: ") + Sdl2().SDL_GetError();
     return nullptr;
   }
-  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  s.renderer = Sdl2().SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!s.renderer) s.renderer = Sdl2().SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.renderer) {
-    *error = std::string("cannot draw in the window: ") + SDL_GetError();
+    *error = std::string("cannot draw in the window: ") + Sdl2().SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(s.window, 320, 200);
-  SDL_StartTextInput();
+  Sdl2().SDL_SetWindowMinimumSize(s.window, 320, 200);
+  Sdl2().SDL_StartTextInput();
   return host;
 }
 
@@ -168,7 +173,7 @@ void WindowHost::Present() {
                               d.cursor_start, d.cursor_end, phase.text_shown, phase.cursor_shown};
   key.insert(key.end(), std::begin(settings), std::end(settings));
   int out_w = 0, out_h = 0;
-  SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
+  Sdl2().SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
   key.push_back(uint8_t(out_w)), key.push_back(uint8_t(out_w >> 8));
   key.push_back(uint8_t(out_h)), key.push_back(uint8_t(out_h >> 8));
   last_present_ms_ = NowMs();
@@ -177,8 +182,9 @@ void WindowHost::Present() {
 
   Picture p = Rasterize(d, phase);
   if (p.width != s.texture_w || p.height != s.texture_h) {
-    if (s.texture) SDL_DestroyTexture(s.texture);
-    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, p.width, p.height);
+    if (s.texture) Sdl2().SDL_DestroyTexture(s.texture);
+    s.texture = Sdl2().SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, p.width,
+                                         p.height);
     s.texture_w = p.width;
     s.texture_h = p.height;
   }
@@ -190,13 +196,13 @@ void WindowHost::Present() {
   int scale = std::max(kMinScale, std::min(out_w / p.width, out_h / (p.height * stretch)));
   s.shown = {(out_w - p.width * scale) / 2, (out_h - p.height * stretch * scale) / 2, p.width * scale,
              p.height * stretch * scale};
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s.renderer);
+  Sdl2().SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  Sdl2().SDL_RenderClear(s.renderer);
   if (s.texture) {
-    SDL_UpdateTexture(s.texture, nullptr, p.pixels.data(), p.width * int(sizeof(uint32_t)));
-    SDL_RenderCopy(s.renderer, s.texture, nullptr, &s.shown);
+    Sdl2().SDL_UpdateTexture(s.texture, nullptr, p.pixels.data(), p.width * int(sizeof(uint32_t)));
+    Sdl2().SDL_RenderCopy(s.renderer, s.texture, nullptr, &s.shown);
   }
-  SDL_RenderPresent(s.renderer);
+  Sdl2().SDL_RenderPresent(s.renderer);
 }
 
 void WindowHost::Mouse(int x, int y, uint32_t sdl_buttons) {
@@ -204,8 +210,8 @@ void WindowHost::Mouse(int x, int y, uint32_t sdl_buttons) {
   // Window coordinates to the renderer's pixels (they differ on a HiDPI
   // desktop), then to cells.
   int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
-  SDL_GetWindowSize(s.window, &win_w, &win_h);
-  SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
+  Sdl2().SDL_GetWindowSize(s.window, &win_w, &win_h);
+  Sdl2().SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
   int px = win_w > 0 ? x * out_w / win_w : x, py = win_h > 0 ? y * out_h / win_h : y;
   int col = 0, row = 0;
   if (s.shown.w > 0 && s.shown.h > 0) {
@@ -220,7 +226,7 @@ void WindowHost::Mouse(int x, int y, uint32_t sdl_buttons) {
 
 void WindowHost::ReadEvents(int wait_ms) {
   SDL_Event e;
-  bool got = wait_ms > 0 ? SDL_WaitEventTimeout(&e, wait_ms) != 0 : SDL_PollEvent(&e) != 0;
+  bool got = wait_ms > 0 ? Sdl2().SDL_WaitEventTimeout(&e, wait_ms) != 0 : Sdl2().SDL_PollEvent(&e) != 0;
   while (got) {
     switch (e.type) {
       case SDL_QUIT: closed_ = true; break;
@@ -246,7 +252,7 @@ void WindowHost::ReadEvents(int wait_ms) {
         for (const InputEvent& k : WindowKeyEvents(e)) input_.Add(k, NowMs());
         break;
     }
-    got = SDL_PollEvent(&e) != 0;
+    got = Sdl2().SDL_PollEvent(&e) != 0;
   }
   if (WindowDestroyed()) closed_ = true;  // as a close request
 }

@@ -1,12 +1,11 @@
 #include "window/window_keys.h"
 
 #ifdef TAZU_HAVE_SDL2
-#include <SDL.h>
-
 #include <string_view>
 
 #include "cp437.h"
 #include "key_names.h"
+#include "sdl_library.h"
 #include "terminal/key_parameters.h"
 
 namespace tazu::host {
@@ -147,7 +146,7 @@ void KeyUp(const SDL_KeyboardEvent& k, std::vector<InputEvent>& out) {
 }
 
 void Text(const char* utf8, std::vector<InputEvent>& out) {
-  uint16_t mods = ModsOf(uint16_t(SDL_GetModState()));
+  uint16_t mods = ModsOf(uint16_t(Sdl2().SDL_GetModState()));
   if (mods & (kModCtrl | kModAlt)) return;  // the key down made the combination
   for (char c : Utf8ToCp437(utf8)) {
     uint8_t code = uint8_t(c);

@@ -2,7 +2,8 @@
 
 #ifdef TAZU_HAVE_SDL2
 #include <SDL_syswm.h>  // Xlib's types, where SDL has its X11 driver
-#include <dlfcn.h>
+
+#include "shared_library.h"
 #endif
 
 namespace tazu::host {
@@ -33,10 +34,9 @@ void CatchDestroyedWindowErrors() {
   if (installed) return;
   // The copy of Xlib SDL is about to load, loaded first and kept: no link
   // to Xlib of our own.
-  void* xlib = dlopen("libX11.so.6", RTLD_LAZY);
-  if (!xlib) return;
-  auto set_handler = reinterpret_cast<XErrorHandlerFn (*)(XErrorHandlerFn)>(dlsym(xlib, "XSetErrorHandler"));
-  if (!set_handler) return;
+  static SharedLibrary xlib("libX11.so.6", "libx11-6");
+  decltype(&XSetErrorHandler) set_handler;
+  if (!xlib.Find("XSetErrorHandler", &set_handler)) return;
   g_previous = set_handler(OnXError);
   installed = true;
 }
