@@ -78,6 +78,26 @@ TEST_F(DosRulesTest, DeviceNamesAreDevicesInEveryDirectoryWithAnyExtension) {
   EXPECT_EQ(std::string(got, length), "c/prn");
 }
 
+TEST_F(DosRulesTest, AFailedWholeFileWriteRemovesOnlyAFileItMade) {
+  tmp.File("c/old.txt", "old");
+  Boot();
+  std::vector<char> big(1000, 'x');
+  // Files may not grow past 100 bytes: the writes come up short.
+  struct rlimit old_limit;
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = {100, old_limit.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  int16_t made = Buf2Disk("NEW.TXT", big.data(), uint16_t(big.size()));
+  int16_t kept = Buf2Disk("OLD.TXT", big.data(), uint16_t(big.size()));
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  EXPECT_EQ(made, 29);
+  EXPECT_EQ(kept, 29);
+  struct stat st;
+  EXPECT_NE(lstat((tmp / "c/new.txt").c_str(), &st), 0) << "the file it made is gone";
+  EXPECT_EQ(lstat((tmp / "c/old.txt").c_str(), &st), 0) << "the file that was there stays";
+}
+
 TEST_F(DosRulesTest, TheNamesAPathMayEndIn) {
   tmp.File("c/find/a.txt");
   tmp.Dir("c/find/dir1");
