@@ -284,8 +284,10 @@ void SetDirStoreHeap(const DirStoreHeap* heap);
 // FB_RUN ends, so each run needs a DRAW before it.
 
 // The path buffer a box works on: 159 characters and the terminator.  A
-// choice whose path would not fit is refused with "Path too long" and the
-// box stays open; nothing is ever written past the 160th byte.
+// choice whose path would not fit, or a directory whose search path DOS
+// would not take (past 127 characters), is refused with "Path too long"
+// and the box stays where it was, with its list; nothing is ever written
+// past the 160th byte.
 inline constexpr int kFileBoxPathSize = 160;
 
 // The message that runs a box: 0 a file was chosen (the path buffer holds
