@@ -58,7 +58,8 @@ TEST_F(DosRulesTest, DeviceNamesAreDevicesInEveryDirectoryWithAnyExtension) {
     FindData rec{};
     ASSERT_EQ(FindFirst(d, &rec, FA_DIREC), 0);
     EXPECT_EQ(rec.Attrib, kDevice);
-    EXPECT_EQ(rec.Size, 0u);
+    uint32_t size = rec.Size;  // packed: read before it is compared
+    EXPECT_EQ(size, 0u);
   }
   // A write that fails on a device deletes nothing: the printer is off line.
   tazu::test::HookCritical(3);
