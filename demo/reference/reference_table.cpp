@@ -140,7 +140,7 @@ constexpr const char* kFileText[] = {
     "Adds an extension to a file name that has none. A name that\n"
     "would not fit its buffer is refused, never cut.",
     "Writes a buffer of up to 64K - 1 bytes to a file, creating the\n"
-    "file. A file that cannot be written whole is deleted.",
+    "file. A file it made that cannot be written whole is deleted.",
     "Replaces the extension of a file name, or adds one.",
     "Closes a file.",
     "Creates a file, or empties an existing one, and opens it.",

@@ -134,8 +134,9 @@ int16_t GetFileSize(int16_t handle, int32_t* size);
 // than the buffer (nothing is read then) or than a DOS file can be; 9 for
 // a null buffer of a size above 0.  *length (when not null) receives the
 // file's length, and only when the whole file was read.  The write forms
-// create the file or empty an existing one; a file that could not be
-// written whole is deleted, so that none is left half-written.
+// create the file or empty an existing one; a file they made that could
+// not be written whole is deleted again, so that none is left half-written
+// (one that was there, or a device, is never deleted).
 
 int16_t File2Buf(const char* path, void* buffer, uint16_t size, uint16_t* length);
 int16_t Buf2Disk(const char* path, const void* buffer, uint16_t length);
@@ -311,8 +312,10 @@ void SetDirStoreHeap(const DirStoreHeap* heap);
 // FB_RUN ends, so each run needs a DRAW before it.
 
 // The path buffer a box works on: 159 characters and the terminator.  A
-// choice whose path would not fit is refused with "Path too long" and the
-// box stays open; nothing is ever written past the 160th byte.
+// choice whose path would not fit, or a directory whose search path DOS
+// would not take (past 127 characters), is refused with "Path too long"
+// and the box stays where it was, with its list; nothing is ever written
+// past the 160th byte.
 TAZU_CONST(int, kFileBoxPathSize = 160);
 
 // The message that runs a box: 0 a file was chosen (the path buffer holds

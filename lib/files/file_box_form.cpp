@@ -6,12 +6,13 @@
 #include <cstring>
 
 #include "files/dir_path.h"
+#include "files/dos_buffers.h"
 #include "tazukeys.h"
 
 namespace tazu::files {
 namespace {
 
-constexpr size_t kPathMax = kFileBoxPathSize - 1;
+constexpr size_t kFieldMax = kFileBoxPathSize - 1;
 constexpr size_t kPatternMax = 13;  // what is kept of the pattern behind the directory
 
 // The list while the last reading failed.
@@ -107,7 +108,7 @@ void FileBoxForm::LayOut() {
   le.Row = int16_t(p.top + 1);
   le.Col = int16_t(p.left + 7);
   le.Width = uint16_t(std::max(1, p.right - p.left - 7));
-  le.MaxLen = uint16_t(kPathMax);
+  le.MaxLen = uint16_t(kFieldMax);
   le.CharClass = CC_WILDPATH | CC_CAPITAL;
   le.Buffer = p.path;
   if (style_.columns) {
@@ -142,14 +143,14 @@ void FileBoxForm::Draw(const BoxPlace& place) {
   LayOut();
   MSE_LPress.Store(0);  // a press made before the box appeared is forgotten
   char* path = place_.path;
-  path[kPathMax] = 0;  // the caller's text is taken as at most 159 characters
+  path[kFieldMax] = 0;  // the caller's text is taken as at most 159 characters
   if (path[0] == 0) {
     char cwd[80] = {};
     GetCurrentDir(cwd);
     cwd[sizeof cwd - 1] = 0;
     std::string start = cwd;
     start += !start.empty() && start.back() == '\\' ? "*.*" : "\\*.*";
-    if (start.size() > kPathMax) start = "*.*";  // a current directory too deep for the field
+    if (start.size() > kFieldMax) start = "*.*";  // a current directory too deep for the field
     Store(start);
   }
   Fields2(INIT, fields_, &info_);
@@ -166,7 +167,7 @@ void FileBoxForm::Draw(const BoxPlace& place) {
 }
 
 bool FileBoxForm::Store(const std::string& text) {
-  if (text.size() > kPathMax) {
+  if (text.size() > kFieldMax) {
     ShowMessage(kPathTooLong);
     return false;
   }
@@ -352,6 +353,12 @@ int16_t FileBoxForm::Choose(F2Info& info) {
   std::string dir = path.substr(0, dir_len);
   if (!entry.dir) return Store(dir + entry.name) ? F2_LEAVE : F2_STAY;
   if (!entry.parent || !GoUp(dir)) dir += (entry.parent ? std::string("..") : entry.name) + "\\";
+  // A directory DOS could not list is not entered: the box stays where it
+  // was, with its list.
+  if (!PathFits((dir + pattern).c_str())) {
+    ShowMessage(kPathTooLong);
+    return F2_STAY;
+  }
   if (!Store(dir + pattern)) return F2_STAY;
   LineEditor(POSITION_END, &path_field_);
   LineEditor(WRITE, &path_field_);

@@ -33,12 +33,16 @@ int16_t Load(const char* path, uint8_t* buffer, uint32_t capacity, uint32_t* len
 int16_t Save(const char* path, const uint8_t* buffer, uint32_t length) {
   if (buffer == nullptr && length > 0) return kNullBuffer;
   if (length > kLargestFile) return kFileTooBig;
+  // Only a file this call made is taken away again: not one that was
+  // there, nor a device (which has attributes too).
+  int16_t mode = 0;
+  bool was_there = GetFileMode(path, &mode) == 0;
   int16_t handle = -1;
   if (int16_t result = CreateFile(path, &handle, 0)) return result;
   int16_t result = tazu::files::WritePieces(handle, buffer, length);
   int16_t closed = CloseFile(handle);
   if (result == 0) result = closed;
-  if (result != 0) DeleteFile(path);
+  if (result != 0 && !was_there) DeleteFile(path);
   return result;
 }
 

@@ -2,9 +2,14 @@
 // a time against the 8.3 listing of the host directory, so a path can only
 // name what the listings show: ".." stops at the drive's root, and a
 // symbolic link whose target lies outside the drive is not listed at all.
+// Each host directory on the way is opened from the one before it, by the
+// host name its listing gave and never through a link the listing did not
+// show as one to follow, so a directory swapped for a link meanwhile is
+// not entered (dos_host_dir.h).
 #include "dos/dos_drives.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -34,6 +39,7 @@ struct Drive {
   bool exists = false;
   bool floppy = false;  // A: and B:, one physical drive
   std::string root;     // host directory (canonical); the diskette's for A:/B:
+  HostDir root_dir;     // opened once, where every host call of the drive starts
   std::vector<std::string> cwd;
   std::string label;
 };
@@ -44,15 +50,36 @@ bool g_diskette_in = false;
 std::string g_diskette;
 int g_floppy_letter = kDriveA;  // which letter the floppy drive answers to now
 
+// The slots of a directory: every host name it has held, in the order
+// they were first seen, with the DOS name each was given.  "." and ".."
+// take the first two.
+constexpr uint32_t kFirstSlot = 2;
+struct Slot {
+  uint32_t number;
+  std::string host_name;
+  std::string dos_name;  // "" until it is shown
+};
+
 struct Listing {
-  struct timespec mtime {};
-  ino_t inode = 0;
-  bool read = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  int64_t mtime = 0;  // at the grain
+  bool fresh = false;
   uint16_t error = 0;  // the host would not let the directory be read
+  uint32_t next_slot = kFirstSlot;
+  std::vector<Slot> slots;
   std::vector<DosEntry> entries;
 };
-std::map<std::pair<int, std::string>, Listing> g_listings;
-std::map<std::string, uint8_t> g_kept_attrs;  // by host path
+// By drive root and host path, so a directory keeps its slots and aliases
+// however it is reached.
+std::map<std::string, Listing> g_listings;
+std::map<std::string, uint8_t> g_kept_attrs;  // by EntryKey
+
+constexpr int64_t kDefaultGrain = 20'000'000;  // a few of the kernel's clock ticks
+int64_t g_grain = kDefaultGrain;
+
+int64_t Nanoseconds(const struct timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+int64_t Grained(const struct timespec& t) { return Nanoseconds(t) / g_grain * g_grain; }
 
 bool Inside(const std::string& path, const std::string& root) {
   if (path == root) return true;
@@ -60,27 +87,24 @@ bool Inside(const std::string& path, const std::string& root) {
   return path.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool SameTime(const struct timespec& a, const struct timespec& b) {
-  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
 // The bits that KeepAttributes keeps: all but a file's read-only.
-uint8_t KeptBits(bool dir) {
-  return uint8_t(kAttrHidden | kAttrSystem | kAttrArchive | (dir ? kAttrReadOnly : 0));
+uint8_t KeptBits(bool all) {
+  return uint8_t(kAttrHidden | kAttrSystem | kAttrArchive | (all ? kAttrReadOnly : 0));
 }
 
-DosEntry EntryFor(std::string name, std::string host_path, std::string host_name, const struct stat& st,
-                  bool hidden) {
+DosEntry EntryFor(const Slot& slot, bool link, const struct stat& st, const std::string& key) {
   DosEntry e;
-  e.name = std::move(name);
-  e.host_path = std::move(host_path);
-  e.host_name = std::move(host_name);
+  e.name = slot.dos_name;
+  e.host_name = slot.host_name;
+  e.slot = slot.number;
+  e.link = link;
   bool dir = S_ISDIR(st.st_mode);
   e.attr = dir ? kAttrDirectory : kAttrArchive;
-  if (hidden) e.attr |= kAttrHidden;
+  if (!e.host_name.empty() && e.host_name[0] == '.') e.attr |= kAttrHidden;
   if (!dir && !(st.st_mode & S_IWUSR)) e.attr |= kAttrReadOnly;
-  if (auto kept = g_kept_attrs.find(e.host_path); kept != g_kept_attrs.end() && !e.host_name.empty())
-    e.attr = uint8_t((e.attr & ~KeptBits(dir)) | (kept->second & KeptBits(dir)));
+  // A link has no mode of its own: all its bits are kept.
+  if (auto kept = g_kept_attrs.find(key); kept != g_kept_attrs.end() && !e.host_name.empty())
+    e.attr = uint8_t((e.attr & ~KeptBits(dir || link)) | (kept->second & KeptBits(dir || link)));
   e.size = dir ? 0 : uint32_t(std::min<int64_t>(st.st_size, UINT32_MAX));
   PackDosTime(st.st_mtime, &e.time, &e.date);
   return e;
@@ -90,76 +114,95 @@ DosEntry EntryFor(std::string name, std::string host_path, std::string host_name
 // directory empty.
 uint16_t ErrorOf(int err) { return err == EACCES || err == EPERM ? kDosAccessDenied : 0; }
 
-std::vector<DosEntry> ReadListing(int drive, const std::string& host_dir, uint16_t* error) {
-  std::vector<DosEntry> out;
-  const std::string& root = DriveRoot(drive);
-  *error = 0;
-  DIR* d = opendir(host_dir.c_str());
-  if (!d) {
-    *error = ErrorOf(errno);
-    return out;
+std::string DirKey(int drive, const HostDir& dir) { return DriveRoot(drive) + "/" + dir.path(); }
+
+const HostDir& RootDir(int drive);
+
+// What a slot's host name is now: its own stat, or its target's for a link
+// that stays in the drive.  false when it is not shown.
+bool Look(int drive, const HostDir& dir, const std::string& name, struct stat* st, bool* link, int* err) {
+  *err = 0;
+  *link = false;
+  if (fstatat(dir.fd(), name.c_str(), st, AT_SYMLINK_NOFOLLOW) != 0) {
+    *err = errno;
+    return false;
   }
-  std::vector<std::string> names;
+  if (S_ISLNK(st->st_mode)) {
+    HostDir where;
+    std::string last;
+    if (FollowLink(RootDir(drive), DriveRoot(drive), dir, name, &where, &last) != 0) return false;
+    int got = last.empty() ? fstat(where.fd(), st) : fstatat(where.fd(), last.c_str(), st, AT_SYMLINK_NOFOLLOW);
+    if (got != 0) return false;
+    *link = true;
+  }
+  return S_ISREG(st->st_mode) || S_ISDIR(st->st_mode);
+}
+
+void ReadListing(int drive, const HostDir& dir, const struct stat& dir_st, Listing& l) {
+  l.entries.clear();
+  l.error = 0;
+  int fd = dir.is_open() ? openat(dir.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+  DIR* d = fd >= 0 ? fdopendir(fd) : nullptr;
+  if (!d) {
+    l.error = ErrorOf(errno);
+    if (fd >= 0) close(fd);
+    return;
+  }
+  std::set<std::string> names;
   while (struct dirent* de = readdir(d)) {
     std::string n = de->d_name;
-    if (n != "." && n != "..") names.push_back(std::move(n));
+    if (n != "." && n != "..") names.insert(std::move(n));
   }
   closedir(d);
-  std::sort(names.begin(), names.end());
 
-  struct Found {
-    std::string host_name, host_path;
+  // Names gone give up their slots; new ones take the next, in host order,
+  // so the same directory always gives the same slots and aliases.
+  std::erase_if(l.slots, [&](const Slot& s) { return !names.count(s.host_name); });
+  for (const Slot& s : l.slots) names.erase(s.host_name);
+  for (const std::string& n : names) l.slots.push_back(Slot{l.next_slot++, n, ""});
+
+  struct Shown {
+    Slot* slot;
+    bool link;
     struct stat st;
   };
-  std::vector<Found> found;
-  for (const std::string& n : names) {
-    Found f{n, host_dir + "/" + n, {}};
-    if (lstat(f.host_path.c_str(), &f.st) != 0) {
+  std::vector<Shown> shown;
+  for (Slot& s : l.slots) {
+    Shown f{&s, false, {}};
+    int err;
+    if (Look(drive, dir, s.host_name, &f.st, &f.link, &err)) {
+      shown.push_back(f);
+    } else if (uint16_t e = ErrorOf(err)) {
       // A directory that may be read but not searched shows no entry at all.
-      if (uint16_t e = ErrorOf(errno)) {
-        *error = e;
-        return {};
-      }
-      continue;
-    }
-    if (S_ISLNK(f.st.st_mode)) {
-      char real[PATH_MAX];
-      if (!realpath(f.host_path.c_str(), real) || !Inside(real, root)) continue;
-      f.host_path = real;
-      if (stat(real, &f.st) != 0) continue;
-    }
-    if (!S_ISREG(f.st.st_mode) && !S_ISDIR(f.st.st_mode)) continue;
-    found.push_back(std::move(f));
-  }
-
-  // Names that fit 8.3 are claimed first, in host order; the rest get
-  // aliases that avoid every name given so far.  The host order is sorted,
-  // so the same directory always gives the same aliases.
-  std::vector<std::string> dos(found.size());
-  std::set<std::string> taken;
-  for (size_t i = 0; i < found.size(); ++i) {
-    if (auto fit = FitDosName(found[i].host_name); fit && !taken.count(*fit)) {
-      dos[i] = *fit;
-      taken.insert(*fit);
-    }
-  }
-  for (size_t i = 0; i < found.size(); ++i) {
-    if (dos[i].empty()) {
-      dos[i] = MakeDosAlias(found[i].host_name, taken);
-      taken.insert(dos[i]);
+      l.error = e;
+      return;
     }
   }
 
-  if (host_dir != root) {
-    struct stat st;
-    if (stat(host_dir.c_str(), &st) == 0) {
-      out.push_back(EntryFor(".", host_dir, "", st, false));
-      out.push_back(EntryFor("..", host_dir.substr(0, host_dir.rfind('/')), "", st, false));
+  // Names that fit 8.3 are claimed first, the rest get aliases that no
+  // name given so far holds.
+  std::set<std::string> held;
+  for (const Slot& s : l.slots)
+    if (!s.dos_name.empty()) held.insert(s.dos_name);
+  for (Shown& f : shown) {
+    if (!f.slot->dos_name.empty()) continue;
+    if (auto fit = FitDosName(f.slot->host_name); fit && !held.count(*fit)) {
+      f.slot->dos_name = *fit;
+      held.insert(*fit);
     }
   }
-  for (size_t i = 0; i < found.size(); ++i)
-    out.push_back(EntryFor(dos[i], found[i].host_path, found[i].host_name, found[i].st, found[i].host_name[0] == '.'));
-  return out;
+  for (Shown& f : shown) {
+    if (!f.slot->dos_name.empty()) continue;
+    f.slot->dos_name = MakeDosAlias(f.slot->host_name, held);
+    held.insert(f.slot->dos_name);
+  }
+
+  if (!dir.path().empty()) {
+    l.entries.push_back(EntryFor(Slot{0, "", "."}, false, dir_st, ""));
+    l.entries.push_back(EntryFor(Slot{1, "", ".."}, false, dir_st, ""));
+  }
+  for (const Shown& f : shown)
+    l.entries.push_back(EntryFor(*f.slot, f.link, f.st, EntryKey(drive, dir, f.slot->host_name)));
 }
 
 Drive* DriveAt(int drive) {
@@ -190,8 +233,8 @@ void ChangeDirFn(Regs& r) {
   for (const std::string& d : p.dirs) length += d.size() + (length ? 1 : 0);
   if (length > kCurrentDirMax) return DosError(r, kDosPathNotFound);
   if (uint16_t err = AccessDrive(p.drive, false)) return DosError(r, err);
-  std::string host;
-  if (uint16_t err = ResolveDir(p.drive, p.dirs, &host)) return DosError(r, err);
+  HostDir dir;
+  if (uint16_t err = OpenDir(p.drive, p.dirs, &dir)) return DosError(r, err);
   g_drives[p.drive].cwd = p.dirs;
   DosOk(r);
 }
@@ -210,7 +253,7 @@ void CurrentDirFn(Regs& r) {
 void FreeSpaceFn(Regs& r) {
   int drive = DriveFromDl(r.dl);
   struct statvfs vfs;
-  if (!DriveAt(drive) || AccessDrive(drive, false) != 0 || statvfs(DriveRoot(drive).c_str(), &vfs) != 0) {
+  if (!DriveAt(drive) || AccessDrive(drive, false) != 0 || fstatvfs(RootDir(drive).fd(), &vfs) != 0) {
     r.ax = 0xFFFF;
     return;
   }
@@ -318,37 +361,98 @@ uint16_t AccessDrive(int drive, bool writing) {
   return 0;
 }
 
-uint16_t ResolveDir(int drive, const std::vector<std::string>& dirs, std::string* host_dir) {
-  std::string host = DriveRoot(drive);
+namespace {
+
+const HostDir& RootDir(int drive) {
+  static const HostDir kNone;
+  Drive* d = DriveAt(drive);
+  if (!d) return kNone;
+  if (!d->root_dir.is_open()) d->root_dir = HostDir::OpenRoot(d->root);
+  return d->root_dir;
+}
+
+}  // namespace
+
+uint16_t OpenDir(int drive, const std::vector<std::string>& dirs, HostDir* dir) {
+  if (!DriveAt(drive)) return kDosPathNotFound;
+  // A root that cannot be opened lists nothing.
+  HostDir here = RootDir(drive).Again();
   for (const std::string& name : dirs) {
     uint16_t error;
-    const std::vector<DosEntry>& entries = ListDir(drive, host, &error);
+    const std::vector<DosEntry>& entries = ListDir(drive, here, &error);
     if (error) return error;
     const DosEntry* e = FindEntry(entries, name);
     if (!e || !(e->attr & kAttrDirectory)) return kDosPathNotFound;
-    host = e->host_path;
+    HostDir next;
+    if (e->link) {
+      HostDir where;
+      std::string last;
+      if (FollowLink(RootDir(drive), DriveRoot(drive), here, e->host_name, &where, &last) != 0)
+        return kDosPathNotFound;
+      next = last.empty() ? std::move(where) : where.Child(last);
+    } else {
+      next = here.Child(e->host_name);
+    }
+    if (!next.is_open()) return errno == EACCES ? kDosAccessDenied : kDosPathNotFound;
+    here = std::move(next);
   }
-  *host_dir = host;
+  *dir = std::move(here);
   return 0;
 }
 
-const std::vector<DosEntry>& ListDir(int drive, const std::string& host_dir, uint16_t* error) {
-  Listing& l = g_listings[{drive, host_dir}];
+uint16_t ReopenDir(int drive, const std::string& path, dev_t dev, ino_t ino, HostDir* dir) {
+  dev_t now_dev;
+  ino_t now_ino;
+  if (!DriveAt(drive) || OpenPath(RootDir(drive), path, dir) != 0 || !dir->Identity(&now_dev, &now_ino))
+    return kDosNoMoreFiles;
+  return now_dev == dev && now_ino == ino ? 0 : kDosNoMoreFiles;
+}
+
+const std::vector<DosEntry>& ListDir(int drive, const HostDir& dir, uint16_t* error, uint32_t* end) {
+  Listing& l = g_listings[DirKey(drive, dir)];
   struct stat st;
-  if (stat(host_dir.c_str(), &st) != 0) {
-    l = Listing();
-    l.error = ErrorOf(errno);
-  } else if (l.inode != st.st_ino || !SameTime(l.mtime, st.st_mtim) || !l.read) {
-    l.read = true;
-    l.inode = st.st_ino;
-    l.mtime = st.st_mtim;
-    l.entries = ReadListing(drive, host_dir, &l.error);
+  if (!dir.is_open() || fstat(dir.fd(), &st) != 0) {
+    l.entries.clear();
+    l.error = 0;
+    l.fresh = false;
+  } else {
+    if (st.st_dev != l.dev || st.st_ino != l.ino) {
+      l = Listing();  // another directory in its place: slots anew
+      l.dev = st.st_dev;
+      l.ino = st.st_ino;
+    }
+    int64_t mtime = Grained(st.st_mtim);
+    if (!l.fresh || mtime != l.mtime) {
+      ReadListing(drive, dir, st, l);
+      l.mtime = mtime;
+      // A change within the same step as the reading would not show in
+      // the time: such a listing is read again next time.
+      struct timespec now;
+      clock_gettime(CLOCK_REALTIME, &now);
+      l.fresh = mtime + g_grain <= Nanoseconds(now);
+    }
   }
   if (error) *error = l.error;
+  if (end) *end = l.next_slot;
   return l.entries;
 }
 
-void ForgetDir(int drive, const std::string& host_dir) { g_listings.erase({drive, host_dir}); }
+void ForgetDir(int drive, const HostDir& dir) {
+  if (auto l = g_listings.find(DirKey(drive, dir)); l != g_listings.end()) l->second.fresh = false;
+}
+
+void RenameInDir(int drive, const HostDir& dir, const std::string& from, const std::string& to) {
+  auto l = g_listings.find(DirKey(drive, dir));
+  if (l == g_listings.end()) return;
+  std::erase_if(l->second.slots, [&](const Slot& s) { return s.host_name == to; });
+  for (Slot& s : l->second.slots) {
+    if (s.host_name == from) {
+      s.host_name = to;
+      s.dos_name.clear();
+    }
+  }
+  l->second.fresh = false;
+}
 
 const DosEntry* FindEntry(const std::vector<DosEntry>& entries, std::string_view name) {
   for (const DosEntry& e : entries)
@@ -359,11 +463,13 @@ const DosEntry* FindEntry(const std::vector<DosEntry>& entries, std::string_view
 uint16_t LocateEntry(const std::string& dos_path, bool writing, DosTarget* t) {
   if (uint16_t err = ParseDosPath(dos_path, false, &t->path)) return err;
   if (uint16_t err = AccessDrive(t->path.drive, writing)) return err;
-  if (uint16_t err = ResolveDir(t->path.drive, t->path.dirs, &t->host_dir)) return err;
+  if (uint16_t err = OpenDir(t->path.drive, t->path.dirs, &t->dir)) return err;
   if (t->path.name.empty()) return kDosPathNotFound;
-  ForgetDir(t->path.drive, t->host_dir);
+  t->device = DeviceNamed(t->path.name);
+  if (t->device) return 0;
+  ForgetDir(t->path.drive, t->dir);
   uint16_t error;
-  t->entry = FindEntry(ListDir(t->path.drive, t->host_dir, &error), t->path.name);
+  t->entry = FindEntry(ListDir(t->path.drive, t->dir, &error), t->path.name);
   return error;
 }
 
@@ -371,6 +477,34 @@ uint16_t LocateAt(uint16_t seg, uint16_t off, bool writing, DosTarget* t) {
   std::optional<std::string> path = DosPathString(seg, off);
   if (!path) return kDosPathNotFound;
   return LocateEntry(*path, writing, t);
+}
+
+int OpenEntryFile(int drive, const HostDir& dir, const DosEntry& e, int flags) {
+  HostDir where;
+  std::string name = e.host_name;
+  const HostDir* in = &dir;
+  if (e.link) {
+    if (int err = FollowLink(RootDir(drive), DriveRoot(drive), dir, e.host_name, &where, &name)) {
+      errno = err;
+      return -1;
+    }
+    if (name.empty()) {
+      errno = EISDIR;
+      return -1;
+    }
+    in = &where;
+  }
+  // A FIFO or device put there meanwhile must not hold the machine up.
+  int fd = openat(in->fd(), name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    errno = EACCES;
+    return -1;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
 }
 
 uint16_t HostDosError(int err) {
@@ -388,7 +522,11 @@ bool HoldsCurrentDir(int drive, const std::vector<std::string>& dirs) {
   return std::equal(dirs.begin(), dirs.end(), d->cwd.begin());
 }
 
-void KeepAttributes(const std::string& host_path, uint8_t attr) { g_kept_attrs[host_path] = attr; }
+std::string EntryKey(int drive, const HostDir& dir, const std::string& host_name) {
+  return DriveRoot(drive) + "/" + JoinHost(dir.path(), host_name);
+}
+
+void KeepAttributes(const std::string& key, uint8_t attr) { g_kept_attrs[key] = attr; }
 
 void MoveKeptAttributes(const std::string& from, const std::string& to) {
   // A directory's entries move with it.
@@ -404,18 +542,18 @@ void MoveKeptAttributes(const std::string& from, const std::string& to) {
   g_kept_attrs.merge(moved);
 }
 
-void DropKeptAttributes(const std::string& host_path) { g_kept_attrs.erase(host_path); }
+void DropKeptAttributes(const std::string& key) { g_kept_attrs.erase(key); }
 
-void MarkArchive(const std::string& host_path) {
-  if (auto kept = g_kept_attrs.find(host_path); kept != g_kept_attrs.end()) kept->second |= kAttrArchive;
+void MarkArchive(const std::string& key) {
+  if (auto kept = g_kept_attrs.find(key); kept != g_kept_attrs.end()) kept->second |= kAttrArchive;
 }
 
-uint16_t MakeHostEntry(const DosTarget& t, const std::function<int(const std::string&)>& make, std::string* made) {
+uint16_t MakeHostEntry(const DosTarget& t, const std::function<int(int, const std::string&)>& make, std::string* made) {
   std::string lower = t.path.name;
   for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
   for (const std::string& name : {lower, t.path.name}) {
-    *made = t.host_dir + "/" + name;
-    int err = make(*made);
+    *made = name;
+    int err = make(t.dir.fd(), name);
     if (err == 0) return 0;
     if (err != EEXIST) return HostDosError(err);
   }
@@ -438,6 +576,7 @@ void InsertDiskette(const std::string& host_dir) {
   g_diskette_in = true;
   for (int d : {kDriveA, kDriveB}) {
     g_drives[d].root = g_diskette;
+    g_drives[d].root_dir = HostDir::OpenRoot(g_diskette);
     g_drives[d].cwd.clear();
   }
   g_listings.clear();
@@ -448,15 +587,22 @@ void EjectDiskette() {
   g_diskette.clear();
   for (int d : {kDriveA, kDriveB}) {
     g_drives[d].root.clear();
+    g_drives[d].root_dir = HostDir();
     g_drives[d].cwd.clear();
   }
   g_listings.clear();
+}
+
+void SetListingTimeGrain(int64_t grain) {
+  g_grain = std::max<int64_t>(grain, 1);
+  for (auto& [key, l] : g_listings) l.fresh = false;
 }
 
 void BootDosDrives(const MachineOptions& opts) {
   g_drives = {};
   g_listings.clear();
   g_kept_attrs.clear();
+  g_grain = kDefaultGrain;
   g_default_drive = kDriveC;
   g_floppy_letter = kDriveA;
   for (int d : {kDriveA, kDriveB}) {

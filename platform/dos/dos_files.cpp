@@ -7,11 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 
+#include "clock.h"
 #include "ctrl_break.h"
 #include "dos/dos.h"
 #include "dos/dos_drives.h"
@@ -25,24 +27,24 @@ namespace {
 // The handles of the one program, as in its PSP: 20, of which DOS opened
 // the first five.
 constexpr int kHandleCount = 20;
-enum class Device : uint8_t { kFree, kConsole, kAux, kPrinter, kNul, kFile };
+enum class Device : uint8_t { kFree, kFile, kConsole, kAux, kPrinter, kNul };
 struct Handle {
   Device device = Device::kFree;
   int fd = -1;
   uint8_t access = 2;  // 0 read, 1 write, 2 both
-  std::string host_path;  // a file's, for the archive bit a write sets
+  std::string key;     // a file's entry, for the archive bit a write sets
 };
 std::array<Handle, kHandleCount> g_handles;
 
-// Devices that a name opens in any directory.
-struct DeviceName {
-  const char* name;
-  Device device;
-};
-constexpr DeviceName kDeviceNames[] = {
-    {"CON", Device::kConsole}, {"AUX", Device::kAux}, {"COM1", Device::kAux},
-    {"PRN", Device::kPrinter}, {"LPT1", Device::kPrinter}, {"NUL", Device::kNul},
-};
+Device DeviceOf(DosDevice d) {
+  switch (d) {
+    case DosDevice::kConsole: return Device::kConsole;
+    case DosDevice::kAux: return Device::kAux;
+    case DosDevice::kPrinter: return Device::kPrinter;
+    case DosDevice::kNul: break;
+  }
+  return Device::kNul;
+}
 
 constexpr FarPtr kDefaultDta{0x0A40, kDosSeg};
 FarPtr g_dta = kDefaultDta;
@@ -50,19 +52,32 @@ FarPtr g_dta = kDefaultDta;
 // The find record: bytes 0-20 are DOS's search state, then what was found.
 constexpr uint16_t kFindAttr = 21, kFindTime = 22, kFindDate = 24, kFindSize = 26, kFindName = 30;
 // DOS's part: the drive, the pattern in FCB form, the search attributes,
-// the next entry's index, the directory (an index into g_search_dirs) and a
-// mark that the state is ours.
-constexpr uint16_t kStateDrive = 0, kStatePattern = 1, kStateAttr = 12, kStateNext = 13, kStateDir = 15,
-                   kStateMark = 17;
-constexpr uint32_t kSearchMark = 0x53465A54;  // "TZFS"
-std::vector<std::string> g_search_dirs;
-
-std::optional<Device> DeviceFor(const std::string& name) {
-  std::string base = name.substr(0, name.find('.'));
-  for (const DeviceName& d : kDeviceNames)
-    if (base == d.name) return d.device;
-  return std::nullopt;
-}
+// the directory (an index into g_search_dirs), the next slot to look at
+// and the end of the slots the directory had when the search began (24
+// bits each): a DOS search went on through the directory's slots, which
+// a delete or a rename left in place.
+constexpr uint16_t kStateDrive = 0, kStatePattern = 1, kStateAttr = 12, kStateDir = 13, kStateNext = 15,
+                   kStateEnd = 18;
+constexpr uint32_t kSlotMax = 0xFFFFFF;  // past it a search goes on to the last slot
+struct SearchDir {
+  int drive;
+  std::string path;  // below the drive's root
+  dev_t dev;
+  ino_t ino;
+  bool operator==(const SearchDir&) const = default;
+};
+std::vector<SearchDir> g_search_dirs;
+// The directory of the latest search, held open like a file's handle: the
+// search goes on in the directory it began in, found from the root then.
+struct HeldDir {
+  size_t index = SIZE_MAX;
+  HostDir dir;
+};
+HeldDir g_held;
+// In the root, the volume label comes before the entries, in the slot that
+// "." has elsewhere.
+constexpr uint32_t kLabelSlot = 0;
+// What a search for a device's name gives.
 
 int FreeHandle() {
   for (int h = 0; h < kHandleCount; ++h)
@@ -75,19 +90,14 @@ Handle* HandleAt(uint16_t h) {
   return &g_handles[h];
 }
 
-void OpenDevice(Regs& r, int h, Device d, uint8_t access) {
-  g_handles[h] = Handle{d, -1, access, {}};
+void OpenDevice(Regs& r, int h, DosDevice d, uint8_t access) {
+  g_handles[h] = Handle{DeviceOf(d), -1, access, {}};
   r.ax = uint16_t(h);
   DosOk(r);
 }
 
-void OpenHostFile(Regs& r, int h, int fd, uint8_t access, const std::string& host_path) {
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return DosError(r, kDosAccessDenied);
-  }
-  g_handles[h] = Handle{Device::kFile, fd, access, host_path};
+void OpenHostFile(Regs& r, int h, int fd, uint8_t access, const std::string& key) {
+  g_handles[h] = Handle{Device::kFile, fd, access, key};
   r.ax = uint16_t(h);
   DosOk(r);
 }
@@ -99,29 +109,33 @@ void CreateFn(Regs& r) {
   if (h < 0) return DosError(r, kDosTooManyFiles);
   if (r.cx & (kAttrVolume | kAttrDirectory)) return DosError(r, kDosAccessDenied);
   DosTarget t;
-  if (uint16_t err = LocateAt(r.ds, r.dx, true, &t)) return DosError(r, err);
-  if (auto dev = DeviceFor(t.path.name)) return OpenDevice(r, h, *dev, 2);
+  if (uint16_t err = LocateAt(r.ds, r.dx, true, &t)) {
+    // DOS makes no file of a name it cannot hold: path not found.
+    return DosError(r, err == kDosFileNotFound ? kDosPathNotFound : err);
+  }
+  if (t.device) return OpenDevice(r, h, *t.device, 2);
   int fd = -1;
-  std::string host;
+  std::string name;
   uint16_t err = 0;
   if (t.entry) {
     if (t.entry->attr & (kAttrDirectory | kAttrReadOnly)) return DosError(r, kDosAccessDenied);
-    host = t.entry->host_path;
-    fd = open(host.c_str(), O_RDWR | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    name = t.entry->host_name;
+    fd = OpenEntryFile(t.path.drive, t.dir, *t.entry, O_RDWR | O_TRUNC);
     if (fd < 0) err = HostDosError(errno);
   } else {
     mode_t mode = (r.cx & kAttrReadOnly) ? 0444 : 0666;
-    err = MakeHostEntry(t, [&](const std::string& p) {
-      fd = open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    err = MakeHostEntry(t, [&](int dir, const std::string& n) {
+      fd = openat(dir, n.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
       return fd < 0 ? errno : 0;
-    }, &host);
+    }, &name);
   }
-  ForgetDir(t.path.drive, t.host_dir);
+  ForgetDir(t.path.drive, t.dir);
   if (err) return DosError(r, err == kDosTooManyFiles ? kDosTooManyFiles : kDosAccessDenied);
   // The file takes the attributes asked for, as DOS gave them.
-  DropKeptAttributes(host);
-  if (r.cx & (kAttrHidden | kAttrSystem)) KeepAttributes(host, uint8_t((r.cx & 0x27) | kAttrArchive));
-  OpenHostFile(r, h, fd, 2, host);
+  std::string key = EntryKey(t.path.drive, t.dir, name);
+  DropKeptAttributes(key);
+  if (r.cx & (kAttrHidden | kAttrSystem)) KeepAttributes(key, uint8_t((r.cx & 0x27) | kAttrArchive));
+  OpenHostFile(r, h, fd, 2, key);
 }
 
 // 3Dh: open the file at DS:DX; AL's low three bits are the access mode,
@@ -134,14 +148,14 @@ void OpenFn(Regs& r) {
   if (h < 0) return DosError(r, kDosTooManyFiles);
   DosTarget t;
   if (uint16_t err = LocateAt(r.ds, r.dx, false, &t)) return DosError(r, err);
-  if (auto dev = DeviceFor(t.path.name)) return OpenDevice(r, h, *dev, access);
+  if (t.device) return OpenDevice(r, h, *t.device, access);
   if (!t.entry) return DosError(r, kDosFileNotFound);
   if (t.entry->attr & kAttrDirectory) return DosError(r, kDosAccessDenied);
   if ((t.entry->attr & kAttrReadOnly) && access != 0) return DosError(r, kDosAccessDenied);
   static constexpr int kFlags[] = {O_RDONLY, O_WRONLY, O_RDWR};
-  int fd = open(t.entry->host_path.c_str(), kFlags[access] | O_NOFOLLOW | O_CLOEXEC);
+  int fd = OpenEntryFile(t.path.drive, t.dir, *t.entry, kFlags[access]);
   if (fd < 0) return DosError(r, HostDosError(errno));
-  OpenHostFile(r, h, fd, access, t.entry->host_path);
+  OpenHostFile(r, h, fd, access, EntryKey(t.path.drive, t.dir, t.entry->host_name));
 }
 
 // 3Eh: close handle BX.
@@ -205,7 +219,7 @@ void WriteFn(Regs& r) {
       if (count == 0) {
         off_t here = lseek(h->fd, 0, SEEK_CUR);
         if (here < 0 || ftruncate(h->fd, here) != 0) return DosError(r, kDosAccessDenied);
-        MarkArchive(h->host_path);
+        MarkArchive(h->key);
         break;
       }
       while (done < count) {
@@ -214,7 +228,7 @@ void WriteFn(Regs& r) {
         if (n <= 0) break;  // the disk is full: DOS reports the short count
         done = uint16_t(done + n);
       }
-      MarkArchive(h->host_path);
+      MarkArchive(h->key);
       break;
     default:
       done = count;
@@ -276,61 +290,113 @@ bool AttrMatch(uint8_t attr, uint8_t want) {
   return (special & ~want) == 0;
 }
 
-// Goes on with the search whose state is in the transfer area.
+uint32_t StateSlot(uint16_t at) {
+  return *Dta(at) | uint32_t(*Dta(uint16_t(at + 1))) << 8 | uint32_t(*Dta(uint16_t(at + 2))) << 16;
+}
+
+void SetStateSlot(uint16_t at, uint32_t slot) {
+  slot = std::min(slot, kSlotMax);
+  for (int i = 0; i < 3; ++i) *Dta(uint16_t(at + i)) = uint8_t(slot >> (8 * i));
+}
+
+// Whether a search with the attributes `want` sees the volume label
+// among the entries: DOS 3 and later look for the label alone when the
+// attributes are the label's bit alone.
+bool LabelAmongEntries(uint8_t want) { return (want & kAttrVolume) && want != kAttrVolume; }
+
+// Goes on with the search whose state is in the transfer area: the next
+// slot from where it was that held an entry when it began and matches.
 uint16_t SearchOn() {
-  if (Peek16(g_dta.seg, uint16_t(g_dta.off + kStateMark)) != uint16_t(kSearchMark) ||
-      Peek16(g_dta.seg, uint16_t(g_dta.off + kStateMark + 2)) != uint16_t(kSearchMark >> 16))
-    return kDosNoMoreFiles;
-  int drive = *Dta(kStateDrive);
+  uint16_t index = Peek16(g_dta.seg, uint16_t(g_dta.off + kStateDir));
+  if (index >= g_search_dirs.size()) return kDosNoMoreFiles;
+  const SearchDir s = g_search_dirs[index];
   uint8_t want = *Dta(kStateAttr);
-  uint16_t next = Peek16(g_dta.seg, uint16_t(g_dta.off + kStateNext));
-  uint16_t dir = Peek16(g_dta.seg, uint16_t(g_dta.off + kStateDir));
-  if (dir >= g_search_dirs.size() || !DriveExists(drive)) return kDosNoMoreFiles;
+  uint32_t next = StateSlot(kStateNext), end = StateSlot(kStateEnd);
+  if (end == kSlotMax) end = UINT32_MAX;
+  if (next >= end) return kDosNoMoreFiles;
   std::string pattern(reinterpret_cast<const char*>(Dta(kStatePattern)), 11);
+  if (s.path.empty() && next <= kLabelSlot && LabelAmongEntries(want)) {
+    SetStateSlot(kStateNext, kLabelSlot + 1);
+    std::string label = VolumeLabel(s.drive);
+    if (!label.empty() && FcbMatch(pattern, label)) {
+      FillFound(label, kAttrVolume, 0, (1 << 5) | 1, 0);
+      return 0;
+    }
+  }
+  if (g_held.index != index || !g_held.dir.is_open()) {
+    g_held.index = SIZE_MAX;
+    if (uint16_t err = ReopenDir(s.drive, s.path, s.dev, s.ino, &g_held.dir)) return err;
+    g_held.index = index;
+  }
   uint16_t error;
-  const std::vector<DosEntry>& entries = ListDir(drive, g_search_dirs[dir], &error);
+  const std::vector<DosEntry>& entries = ListDir(s.drive, g_held.dir, &error);
   if (error) return error;
-  for (size_t i = next; i < entries.size(); ++i) {
-    const DosEntry& e = entries[i];
+  // The entries are in the order of their slots.
+  auto from = std::lower_bound(entries.begin(), entries.end(), next,
+                               [](const DosEntry& e, uint32_t slot) { return e.slot < slot; });
+  for (auto it = from; it != entries.end() && it->slot < end; ++it) {
+    const DosEntry& e = *it;
     if (!AttrMatch(e.attr, want) || !FcbMatch(pattern, e.name)) continue;
-    Poke16(g_dta.seg, uint16_t(g_dta.off + kStateNext), uint16_t(i + 1));
+    SetStateSlot(kStateNext, e.slot + 1);
     FillFound(e.name, e.attr, e.time, e.date, e.size);
     return 0;
   }
-  Poke16(g_dta.seg, uint16_t(g_dta.off + kStateNext), uint16_t(entries.size()));
+  SetStateSlot(kStateNext, end);
   return kDosNoMoreFiles;
 }
 
+// A search for a device's name finds the device, as of now.
+void FoundDevice(const std::string& name) {
+  DosDate d = GetDosDate();
+  DosTime t = GetDosTime();
+  uint16_t time = uint16_t((t.hour << 11) | (t.minute << 5) | (t.second / 2));
+  uint16_t date = uint16_t(((d.year - 1980) << 9) | (d.month << 5) | d.day);
+  FillFound(name.substr(0, name.find('.')), kAttrDevice, time, date, 0);
+}
+
 // 4Eh: find the first entry matching DS:DX with the attributes CX.  With
-// the volume-label bit only the label is looked for (it lives in the root).
+// the volume-label bit alone only the label is looked for (it lives in the
+// root).
 void FindFirstFn(Regs& r) {
   CheckCtrlBreak();
   DosPath p;
   std::optional<std::string> text = DosPathString(r.ds, r.dx);
   if (!text || ParseDosPath(*text, true, &p) != 0) return DosError(r, kDosPathNotFound);
   if (uint16_t err = AccessDrive(p.drive, false)) return DosError(r, err);
-  std::string host_dir;
-  if (uint16_t err = ResolveDir(p.drive, p.dirs, &host_dir)) return DosError(r, err);
+  HostDir dir;
+  if (uint16_t err = OpenDir(p.drive, p.dirs, &dir)) return DosError(r, err);
   std::memset(Dta(0), 0, 21);
   if (p.name.empty()) return DosError(r, kDosNoMoreFiles);
+  if (p.name.find_first_of("*?") == std::string::npos && DeviceNamed(p.name)) {
+    FoundDevice(p.name);
+    return DosOk(r);
+  }
   std::string pattern = FcbName(p.name);
-  if (r.cx & kAttrVolume) {
+  uint8_t want = uint8_t(r.cx);
+  if (want == kAttrVolume) {
     std::string label = VolumeLabel(p.drive);
     if (!p.dirs.empty() || label.empty() || !FcbMatch(pattern, label)) return DosError(r, kDosNoMoreFiles);
     FillFound(label, kAttrVolume, 0, (1 << 5) | 1, 0);
     return DosOk(r);
   }
-  size_t dir = 0;
-  while (dir < g_search_dirs.size() && g_search_dirs[dir] != host_dir) ++dir;
-  if (dir == g_search_dirs.size()) g_search_dirs.push_back(host_dir);
+  ForgetDir(p.drive, dir);  // sizes and times as they are now
+  uint32_t end = 0;
+  uint16_t error;
+  ListDir(p.drive, dir, &error, &end);
+  if (error) return DosError(r, error);
+  SearchDir searched{p.drive, dir.path(), 0, 0};
+  dir.Identity(&searched.dev, &searched.ino);
+  size_t index = 0;
+  while (index < g_search_dirs.size() && !(g_search_dirs[index] == searched)) ++index;
+  if (index > 0xFFFF) return DosError(r, kDosNoMoreFiles);
+  if (index == g_search_dirs.size()) g_search_dirs.push_back(searched);
+  g_held = HeldDir{index, std::move(dir)};
   *Dta(kStateDrive) = uint8_t(p.drive);
   std::memcpy(Dta(kStatePattern), pattern.data(), 11);
-  *Dta(kStateAttr) = uint8_t(r.cx);
-  Poke16(g_dta.seg, uint16_t(g_dta.off + kStateNext), 0);
-  Poke16(g_dta.seg, uint16_t(g_dta.off + kStateDir), uint16_t(dir));
-  Poke16(g_dta.seg, uint16_t(g_dta.off + kStateMark), uint16_t(kSearchMark));
-  Poke16(g_dta.seg, uint16_t(g_dta.off + kStateMark + 2), uint16_t(kSearchMark >> 16));
-  ForgetDir(p.drive, host_dir);  // sizes and times as they are now
+  *Dta(kStateAttr) = want;
+  Poke16(g_dta.seg, uint16_t(g_dta.off + kStateDir), uint16_t(index));
+  SetStateSlot(kStateNext, 0);
+  SetStateSlot(kStateEnd, end);
   if (uint16_t err = SearchOn()) return DosError(r, err);
   DosOk(r);
 }
@@ -353,6 +419,7 @@ void BootDosFiles(const MachineOptions&) {
   for (int i = 0; i < 5; ++i) g_handles[i] = Handle{kStandard[i], -1, 2, {}};
   g_dta = kDefaultDta;
   g_search_dirs.clear();
+  g_held = HeldDir();
   SetDosFunction(0x1A, SetDtaFn);
   SetDosFunction(0x2F, GetDtaFn);
   SetDosFunction(0x3C, CreateFn);

@@ -11,6 +11,19 @@ namespace {
 
 constexpr std::string_view kDosPunctuation = "!#$%&'()-@^_`{}~";
 
+struct DeviceName {
+  std::string_view name;
+  DosDevice device;
+};
+// The second and third parallel ports and the serial ports have nothing
+// attached: like AUX they read nothing and take what is written.
+constexpr DeviceName kDeviceNames[] = {
+    {"CON", DosDevice::kConsole}, {"AUX", DosDevice::kAux},     {"COM1", DosDevice::kAux},
+    {"COM2", DosDevice::kAux},    {"COM3", DosDevice::kAux},    {"COM4", DosDevice::kAux},
+    {"PRN", DosDevice::kPrinter}, {"LPT1", DosDevice::kPrinter}, {"LPT2", DosDevice::kAux},
+    {"LPT3", DosDevice::kAux},    {"NUL", DosDevice::kNul},
+};
+
 char Upper(char c) { return char(std::toupper(static_cast<unsigned char>(c))); }
 
 std::string UpperAll(std::string_view s) {
@@ -48,6 +61,13 @@ void FcbField(std::string_view part, size_t width, std::string& out) {
 
 }  // namespace
 
+std::optional<DosDevice> DeviceNamed(std::string_view name) {
+  std::string base = UpperAll(name.substr(0, name.find('.')));
+  for (const DeviceName& d : kDeviceNames)
+    if (base == d.name) return d.device;
+  return std::nullopt;
+}
+
 bool IsDosNameChar(char c) {
   unsigned char u = static_cast<unsigned char>(c);
   // Bytes above 127 were legal on DOS but are not code page 437 on the host
@@ -66,6 +86,7 @@ std::optional<std::string> FitDosName(std::string_view host) {
     if (!IsDosNameChar(c)) return std::nullopt;
   for (char c : ext)
     if (!IsDosNameChar(c)) return std::nullopt;
+  if (DeviceNamed(host)) return std::nullopt;  // the name opens the device
   return UpperAll(host);
 }
 

@@ -2,6 +2,7 @@
 // aliases given to host names that do not fit, and wildcard matching.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,8 +13,14 @@ namespace tazu::pc {
 // A character DOS accepts in a file name.
 bool IsDosNameChar(char c);
 
+// The character devices whose names DOS reserves in every directory,
+// whatever the extension: CON, AUX and COM1-COM4, PRN and LPT1-LPT3, NUL.
+enum class DosDevice : uint8_t { kConsole, kAux, kPrinter, kNul };
+// The device a path's last name stands for, if any.
+std::optional<DosDevice> DeviceNamed(std::string_view name);
+
 // The DOS name of a host name that already is a valid 8.3 name (any case),
-// upper-cased; empty when it needs an alias.
+// upper-cased; empty when it needs an alias (also when it is a device's).
 std::optional<std::string> FitDosName(std::string_view host);
 
 // A short alias for a host name that does not fit ("LONGFI~1.TXT"): the

@@ -298,24 +298,28 @@ TEST_F(FileBoxTest, AChoiceWhosePathWouldNotFitIsRefused) {
   }
 }
 
-// Entering a directory makes a path that the field holds but DOS does
-// not take: "Path not found" and an empty list, never the listing of a
-// path cut to fit.
+// Entering a directory would make a path that the field holds but DOS
+// does not take: "Path too long", and the box stays where it was, its
+// list and the way up still there to choose from.
 TEST_F(FileBoxTest, EnteringADirectoryPastWhatDosTakes) {
   StartDoc();
-  std::string start = "C:\\*.*";
-  while (start.size() < 126) start.insert(2, "\\.");
+  std::string start = "C:\\";
+  while (start.size() < 117) start += ".\\";
+  start += "DOC\\*.*";
+  ASSERT_EQ(start.size(), 124u);  // SUB's would be 128
+  const char* parent[] = {"<..", "<..", "PARENT-DIR"};
   for (Kind kind : {kFileBox, kWFileBox, kFileBox3}) {
     SCOPED_TRACE(kKindNames[kind]);
     AnyBox box(kind);
     box.Open(start.c_str());
-    // R.TXT, DOC: DOC's path is 130 characters.
-    Keys({K_TAB, K_DOWN, K_ENTER, kLook, K_ENTER, kLook, K_ESC});
-    EXPECT_EQ(box.Run(), -1);
+    // A.DOC, X.TXT, the parent, SUB.
+    Keys({K_TAB, K_DOWN, K_DOWN, K_DOWN, K_ENTER, kLook, K_ENTER, kLook, 'x', K_ENTER});
+    EXPECT_EQ(box.Run(), 0);
     ASSERT_EQ(g_looks.size(), 2u);
-    EXPECT_NE(g_looks[0].find("Path not found"), std::string::npos);
-    EXPECT_EQ(g_looks[1].find("R.TXT"), std::string::npos) << "nothing listed";
-    EXPECT_EQ(g_looks[1].find("X.TXT"), std::string::npos);
+    EXPECT_NE(g_looks[0].find("Path too long"), std::string::npos);
+    EXPECT_NE(g_looks[1].find("X.TXT"), std::string::npos) << "the list as it was";
+    EXPECT_NE(g_looks[1].find(parent[kind]), std::string::npos) << "and the way up";
+    EXPECT_EQ(std::string(box.path()), start.substr(0, start.size() - 3) + "X.TXT");
     EXPECT_TRUE(box.GuardIntact());
     g_looks.clear();
   }
