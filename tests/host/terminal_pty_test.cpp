@@ -763,7 +763,8 @@ TEST(TerminalPty, SignalsThatEndTheProgramRestoreTheTerminalFirst) {
     if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
     ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
     t.Type("\x1b[?62c");
-    ASSERT_TRUE(t.SawOutput("\x1b[?2004h"));
+    // The last of the input modes: a signal before it would find fewer to undo.
+    ASSERT_TRUE(t.SawOutput("\x1b[?1039h"));
     t.ClearOutput();
     t.Signal(c.sig);
     if (c.exit_code == 0) {
