@@ -283,6 +283,11 @@ TEST(KeyDecoder, MouseReports) {
       {"SGR middle press", "\x1b[<1;3;3M", 2, 2, 4},
       {"SGR drag", "\x1b[<0;11;6M\x1b[<32;12;7M", 11, 6, 1},
       {"SGR motion without buttons", "\x1b[<35;80;25M", 79, 24, 0},
+      // rxvt-unicode's motion reports carry the last button, also after
+      // its release: the buttons follow presses and releases only.
+      {"urxvt motion after a right click", "\x1b[<2;31;8M\x1b[<2;31;8m\x1b[<34;6;3M", 5, 2, 0},
+      {"urxvt left press after it", "\x1b[<2;31;8M\x1b[<2;31;8m\x1b[<34;6;3M\x1b[<0;6;3M", 5, 2, 1},
+      {"motion claiming a button never pressed", "\x1b[<32;6;3M", 5, 2, 0},
       {"SGR with Ctrl held", "\x1b[<16;5;5M", 4, 4, 1},
       {"X10 press", std::string("\x1b[M") + char(32) + char(32 + 11) + char(32 + 6), 10, 5, 1},
       {"X10 release", std::string("\x1b[M") + char(32) + "++" + "\x1b[M" + char(35) + "++", 10, 10, 0},

@@ -377,17 +377,14 @@ void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
 void KeyDecoder::Mouse(int code, int x, int y, bool release) {
   if (code < 0 || (code & (64 | 128))) return;  // the wheel and extra buttons: no PC mouse has them
   int button = code & 3;
+  // A motion report's buttons are not to be trusted: rxvt-unicode names
+  // the last button pressed, also once it is up.  Presses and releases
+  // alone say what is held.
   bool motion = code & 32;
-  if (motion) {
-    // Motion reports which button is held (3: none).
-    if (button == 3) buttons_ = 0;
+  if (!motion) {
+    if (button == 3) buttons_ = 0;  // the X10 form of a release: it does not say which
+    else if (release) buttons_ &= uint8_t(~kTerminalButtons[button]);
     else buttons_ |= kTerminalButtons[button];
-  } else if (button == 3) {
-    buttons_ = 0;  // the X10 form of a release: it does not say which
-  } else if (release) {
-    buttons_ &= uint8_t(~kTerminalButtons[button]);
-  } else {
-    buttons_ |= kTerminalButtons[button];
   }
   InputEvent e{InputEvent::kMouse};
   e.col = x > 0 ? x - 1 : 0;
