@@ -40,6 +40,12 @@ constexpr char kKeypadOn[] = "\x1b=", kKeypadOff[] = "\x1b>";
 constexpr char kAltEscOn[] = "\x1b[?1036s\x1b[?1039s\x1b[?1036h\x1b[?1039h";
 constexpr char kAltEscOff[] = "\x1b[?1039r\x1b[?1036r";
 
+// TERM names the Linux console (linux, linux-16color ...).
+bool LinuxConsole() {
+  const char* term = std::getenv("TERM");
+  return term && std::string_view(term).substr(0, 5) == "linux";
+}
+
 }  // namespace
 
 std::unique_ptr<TerminalHost> TerminalHost::Open(std::string* error) {
@@ -66,6 +72,7 @@ bool TerminalHost::Setup(std::string* error) {
 
   depth_ = DetectColorDepth(std::getenv("COLORTERM"), std::getenv("TERM"));
   renderer_ = Renderer(depth_);
+  decoder_.SetLinuxConsole(LinuxConsole());
 
   tty::TakeOver();
   active_ = true;
@@ -105,8 +112,7 @@ void TerminalHost::EnableInputModes() {
   modes_set_ = true;
   if (pc::Options().mouse) tty::Mode(kMouseOn, kMouseOff);
   tty::Mode(kPasteOn, kPasteOff);
-  const char* term = std::getenv("TERM");
-  if (!term || std::string_view(term).substr(0, 5) != "linux") {
+  if (!LinuxConsole()) {
     tty::Mode(kKeypadOn, kKeypadOff);
     tty::Mode(kAltEscOn, kAltEscOff);
   }
