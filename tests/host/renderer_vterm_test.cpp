@@ -200,6 +200,35 @@ TEST(RendererOnATerminal, EveryFrameIsShownExactly) {
   }
 }
 
+// A terminal whose erases leave its own background (GNU screen's, whose
+// description has no bce): the renderer writes coloured blanks as spaces,
+// so the desktop and the boxes keep their colours frame after frame, on a
+// terminal of the screen's size and on a larger one.
+TEST(RendererOnATerminal, WithoutBackgroundColourEraseTheDesktopKeepsItsColours) {
+  for (ColorDepth depth : {ColorDepth::k16, ColorDepth::k256, ColorDepth::kTrue}) {
+    for (int extra : {0, 7}) {
+      SCOPED_TRACE("depth " + std::to_string(int(depth)) + ", terminal larger by " + std::to_string(extra));
+      ChangingScreen screen(80, 25);
+      VTerminal term(25 + extra, 80 + extra, true, false);
+      Renderer r(depth, false);
+      for (int frame = 0; frame < 40; ++frame) {
+        Display d = screen.display(3, false, false, true);
+        term.Feed(r.Frame(d, 80 + extra, 25 + extra));
+        ExpectShows(term, d, depth, 80 + extra, "frame " + std::to_string(frame));
+        if (HasFailure()) return;
+        screen.Step();
+      }
+    }
+  }
+  // A renderer that erases there leaves the desktop in the terminal's own
+  // colour: the terminal above is one without bce.
+  ChangingScreen screen(80, 25);
+  VTerminal term(25, 80, true, false);
+  term.Feed(Renderer(ColorDepth::kTrue).Frame(screen.display(3, false, false, true), 80, 25));
+  VTermScreenCell desktop = term.Cell(12, 79);
+  EXPECT_TRUE(VTERM_COLOR_IS_DEFAULT_BG(&desktop.bg));
+}
+
 // A 40-column screen on an 80-column terminal sits in its middle, and the
 // terminal's columns either side stay blank.
 TEST(RendererOnATerminal, FortyColumnsAreCentred) {

@@ -304,8 +304,9 @@ void Renderer::Draw(std::string& out, const std::vector<Shown>& want, int row) {
       continue;
     }
     // A run of blanks on one background: spaces, erase characters (ECH)
-    // or erase to the end of the line (EL), whichever is shortest; the
-    // erases take the background colour (bce).
+    // or erase to the end of the line (EL), whichever is shortest, where
+    // the erases take the background colour (bce); spaces where they do
+    // not.
     uint32_t bg = line[col].pen.bg;
     int end = col, last = col;
     while (end + 1 < cols_ && Blank(line[end + 1]) && line[end + 1].pen.bg == bg) {
@@ -317,7 +318,7 @@ void Renderer::Draw(std::string& out, const std::vector<Shown>& want, int row) {
     std::string erase = Csi(count, 'X');
     bool to_end = end == cols_ - 1 && term_cols_ == left_ + cols_;
     if (to_end && erase.size() > 3) erase = "\x1b[K", last = end;
-    if (size_t(count) <= erase.size()) {
+    if (!bce_ || size_t(count) <= erase.size()) {
       for (int c = col; c <= last; ++c) Glyph(out, Shown{' ', pen_}, row, c);
     } else {
       out += erase;
@@ -380,9 +381,10 @@ std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) 
 
   if (first) {
     // The screen is cleared in the background most blanks have, where the
-    // terminal is the screen's size (outside it stays the terminal's own).
+    // terminal is the screen's size (outside it stays the terminal's own)
+    // and erases keep the colour.
     uint32_t bg = kDefault;
-    if (term_cols == cols_ && term_rows == rows_ && left_ == 0) {
+    if (bce_ && term_cols == cols_ && term_rows == rows_ && left_ == 0) {
       std::vector<std::pair<uint32_t, int>> counts;
       for (const Shown& s : want) {
         if (!Blank(s)) continue;

@@ -46,7 +46,9 @@ int LeftColumn(int display_cols, int term_cols);
 
 class Renderer {
  public:
-  explicit Renderer(ColorDepth depth) : depth_(depth) {}
+  // `erase_keeps_colour`: the terminal erases in the background colour set
+  // (bce); without it, blanks in a colour are written as spaces.
+  explicit Renderer(ColorDepth depth, bool erase_keeps_colour = true) : depth_(depth), bce_(erase_keeps_colour) {}
   // The bytes for this frame on a terminal of the given size.
   std::string Frame(const pc::Display& d, int term_cols, int term_rows);
   // The next frame is written whole (after a resize or a foreign write).
@@ -81,6 +83,7 @@ class Renderer {
   void Glyph(std::string& out, const Shown& cell, int row, int col);
 
   ColorDepth depth_;
+  bool bce_;
   bool valid_ = false;
   bool too_small_shown_ = false;
   std::vector<Shown> shown_;

@@ -10,6 +10,7 @@
 
 #include "stop_signals.h"
 #include "terminal/terminal_tty.h"
+#include "terminal/terminfo.h"
 #include "video_bios.h"
 
 namespace tazu::host {
@@ -71,7 +72,8 @@ bool TerminalHost::Setup(std::string* error) {
   clock_ = RealClock();
 
   depth_ = DetectColorDepth(std::getenv("COLORTERM"), std::getenv("TERM"));
-  renderer_ = Renderer(depth_);
+  bce_ = BackgroundColorErase(term);
+  renderer_ = Renderer(depth_, bce_);
   decoder_.SetLinuxConsole(LinuxConsole());
 
   tty::TakeOver();
@@ -213,7 +215,7 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         ColorDepth depth = DepthForVersion(depth_, e.word, int(e.flags));
         if (depth != depth_) {
           depth_ = depth;
-          renderer_ = Renderer(depth);
+          renderer_ = Renderer(depth, bce_);
         }
         break;
       }
