@@ -30,11 +30,6 @@ constexpr int kLeastContrast = 60;
 
 int Luma(uint32_t rgb) { return int(((rgb >> 16) * 30 + ((rgb >> 8) & 0xFF) * 59 + (rgb & 0xFF) * 11) / 100); }
 
-int Distance2(uint32_t a, uint32_t b) {
-  int dr = int(a >> 16) - int(b >> 16), dg = int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF), db = int(a & 0xFF) - int(b & 0xFF);
-  return dr * dr + dg * dg + db * db;
-}
-
 uint8_t AnsiOf(uint8_t pc) { return uint8_t(kAnsiOf[pc & 7] + (pc & 8)); }
 
 uint32_t Grey(uint32_t rgb) {
@@ -47,19 +42,14 @@ uint32_t Grey(uint32_t rgb) {
 }  // namespace
 
 uint8_t AnsiForeground(uint8_t fg, uint8_t bg) {
-  const uint8_t ansi_fg = AnsiOf(fg), ansi_bg = AnsiOf(bg);
+  const uint8_t own = AnsiOf(fg), other = own ^ 8;  // the hue's bright and normal forms
+  const int back = Luma(kXtermColors[AnsiOf(bg)]);
+  auto contrast = [back](uint8_t c) { return std::abs(Luma(kXtermColors[c]) - back); };
   const int on_pc = std::abs(Luma(kPcColors[fg & 15]) - Luma(kPcColors[bg & 15]));
-  const int want = std::min(on_pc, kLeastContrast);
-  const int back = Luma(kXtermColors[ansi_bg]);
-  if (std::abs(Luma(kXtermColors[ansi_fg]) - back) >= want) return ansi_fg;
-  // The colour nearest the PC's that is as far from the background.
-  uint8_t best = ansi_fg;
-  int best_d = 1 << 30;
-  for (uint8_t c = 0; c < 16; ++c) {
-    int d = Distance2(kXtermColors[c], kPcColors[fg & 15]);
-    if (std::abs(Luma(kXtermColors[c]) - back) >= want && d < best_d) best = c, best_d = d;
-  }
-  return best;
+  if (contrast(own) >= std::min(on_pc, kLeastContrast)) return own;
+  // It lost its contrast on that palette: the hue's other form where that
+  // keeps more.  Never another hue, which would read as another colour.
+  return contrast(other) > contrast(own) ? other : own;
 }
 
 int Nearest256(uint32_t rgb) {
@@ -156,10 +146,11 @@ Renderer::Pen Renderer::PenOf(uint8_t attr, const pc::Display& d) const {
     case ColorDepth::k16:
       // A bright foreground is also bold: the terminal's light grey and
       // white are hardly apart, so a lit frame or a hot letter is told by
-      // its strokes.
+      // its strokes.  Not one drawn in its normal form for contrast: many
+      // terminals show bold in the bright form again.
       p.fg = AnsiForeground(s.fg_index, s.bg_index);
       p.bg = AnsiOf(s.bg_index);
-      p.bold = s.bright_fg;
+      p.bold = s.bright_fg && p.fg >= 8;
       break;
   }
   return p;

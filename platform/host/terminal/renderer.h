@@ -23,8 +23,9 @@ ColorDepth DepthForVersion(ColorDepth depth, int kind, int version);
 
 // The ANSI colour (0-15) a PC foreground is drawn in on a terminal of 16
 // colours, over the background's: its own, unless on that terminal's usual
-// palette it would lose the contrast it had on the PC (white or yellow on
-// light grey), then the nearest colour that keeps it.
+// palette (xterm's) it loses the contrast it had on the PC, then its hue's
+// other form, bright or normal, where that keeps more (yellow on light
+// grey is drawn dark yellow).  Never another hue.
 uint8_t AnsiForeground(uint8_t fg, uint8_t bg);
 
 // The nearest of the xterm 256-colour palette's cube and greys.
