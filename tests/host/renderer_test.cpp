@@ -187,6 +187,8 @@ TEST(Renderer, ColourDepthFromTheTerminalsVersion) {
   EXPECT_EQ(DepthForVersion(ColorDepth::k16, 41, 379), ColorDepth::kTrue);  // xterm with TERM=xterm
   EXPECT_EQ(DepthForVersion(ColorDepth::k256, 41, 331), ColorDepth::kTrue);
   EXPECT_EQ(DepthForVersion(ColorDepth::k16, 41, 330), ColorDepth::k16);    // before direct colour
+  EXPECT_EQ(DepthForVersion(ColorDepth::k16, 24, 279), ColorDepth::kTrue);  // mlterm with TERM=mlterm
+  EXPECT_EQ(DepthForVersion(ColorDepth::k16, 24, 17), ColorDepth::k16);     // some other VT320
   EXPECT_EQ(DepthForVersion(ColorDepth::k16, 84, 0), ColorDepth::k16);      // tmux speaks for itself
   EXPECT_EQ(DepthForVersion(ColorDepth::k256, 1, 4000), ColorDepth::k256);  // others: TERM and COLORTERM
 }

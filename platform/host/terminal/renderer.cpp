@@ -77,8 +77,15 @@ ColorDepth DetectColorDepth(const char* colorterm, const char* term) {
 }
 
 ColorDepth DepthForVersion(ColorDepth depth, int kind, int version) {
-  constexpr int kXterm = 41, kXtermDirectColour = 331;
-  if (kind == kXterm && version >= kXtermDirectColour) return ColorDepth::kTrue;
+  // The terminals known to draw direct colour whatever TERM says, by their
+  // answer: xterm (41) from patch 331 on; mlterm, whose TERM=mlterm has 8
+  // colours and which sets no COLORTERM, answers 24;279.
+  struct Known {
+    int kind, from_version;
+  };
+  static constexpr Known kDirectColour[] = {{41, 331}, {24, 279}};
+  for (const Known& k : kDirectColour)
+    if (kind == k.kind && version >= k.from_version) return ColorDepth::kTrue;
   return depth;
 }
 

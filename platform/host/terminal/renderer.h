@@ -18,7 +18,7 @@ enum class ColorDepth { k16, k256, kTrue };
 ColorDepth DetectColorDepth(const char* colorterm, const char* term);
 // What the terminal's answer to the secondary device attributes query (its
 // kind and version) shows it can do beyond `depth`: xterm has direct
-// colour from patch 331 on, whatever TERM says.
+// colour from patch 331 on, and mlterm, whatever TERM says.
 ColorDepth DepthForVersion(ColorDepth depth, int kind, int version);
 
 // The ANSI colour (0-15) a PC foreground is drawn in on a terminal of 16
