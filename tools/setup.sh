@@ -12,7 +12,7 @@ case "${1:-}" in
     wanted=(libsdl2-dev libpng-dev unifont console-setup-linux) ;;
   test)
     needed=(cmake ninja-build g++ make libgtest-dev googletest pkg-config)
-    wanted=(tmux libsdl2-dev libvterm-dev libpng-dev unifont console-setup-linux xvfb xdotool xterm kitty
+    wanted=(tmux libsdl2-dev libvterm-dev libpng-dev unifont console-setup-linux xvfb xdotool xterm kitty rxvt-unicode screen
             emscripten chromium) ;;
   web)
     needed=(cmake ninja-build g++ make emscripten)

@@ -237,6 +237,29 @@ TEST(KeyDecoder, KittyLockBitsOfEveryReportSetTheLocks) {
             From::kKitty);
 }
 
+TEST(KeyDecoder, EightBitAltWhereTheRequestForEscCannotReachXterm) {
+  // xterm as it comes, inside tmux: Alt+v arrives as the key with its top
+  // bit set, in UTF-8 (U+00F6).  Once an Alt key comes as Esc and the key,
+  // the same bytes are the letter again.
+  auto keys = [](bool eight_bit, const std::vector<std::string>& reads) {
+    KeyDecoder d;
+    d.SetEightBitAlt(eight_bit);
+    std::vector<uint16_t> out;
+    for (const std::string& r : reads) {
+      d.Feed(r, 0);
+      for (const InputEvent& e : d.Take())
+        if (e.kind == InputEvent::kKey) out.push_back(e.word);
+    }
+    return out;
+  };
+  EXPECT_EQ(keys(true, {"\xc3\xb6"}), std::vector<uint16_t>{0x2F00});        // Alt+V
+  EXPECT_EQ(keys(true, {"\xc3\x96"}), std::vector<uint16_t>{0x2F00});        // Alt+Shift+V
+  EXPECT_EQ(keys(true, {"\xc2\xb1"}), std::vector<uint16_t>{0x7800});        // Alt+1
+  EXPECT_EQ(keys(true, {"\xe2\x95\x94"}), std::vector<uint16_t>{0x00C9});    // a box corner stays one
+  EXPECT_EQ(keys(false, {"\xc3\xb6"}), std::vector<uint16_t>{0x0094});       // elsewhere: the letter
+  EXPECT_EQ(keys(true, {"\x1bk", "\xc3\xb6"}), (std::vector<uint16_t>{0x2500, 0x0094}));
+}
+
 TEST(KeyDecoder, ASequenceArrivingSlowlyStillDecodes) {
   // A slow link: a byte every 30 ms.  The lone Esc's wait runs from the
   // last byte, so the sequence is still one key.
@@ -415,6 +438,14 @@ TEST(KeyDecoder, MouseReports) {
     EXPECT_EQ(e.row, c.row) << c.what;
     EXPECT_EQ(e.buttons, c.buttons) << c.what;
     EXPECT_TRUE(d.keys.empty()) << c.what;
+  }
+  // An Esc in front of a report is a key of its own (GNU screen holds it
+  // back until the next input), not Alt with the mouse.
+  for (std::string report : {std::string("\x1b[<35;6;3M"), std::string("\x1b[M") + char(32 + 35) + char(32 + 6) + char(32 + 3)}) {
+    Decoded d = Decode({"\x1b" + report});
+    EXPECT_EQ(d.keys, std::vector<uint16_t>{0x011B});
+    ASSERT_EQ(d.mouse.size(), 1u);
+    EXPECT_EQ(d.mouse[0].col, 5);
   }
   // The wheel is no button of a PC mouse.
   EXPECT_TRUE(Decode({"\x1b[<64;5;5M\x1b[<65;5;5M"}).mouse.empty());

@@ -197,6 +197,7 @@ size_t KeyDecoder::DecodeEscape(size_t i, bool final) {
     Key(0x011B, 0);  // two Esc presses
     return 1;
   }
+  eight_bit_alt_ = false;  // Alt comes as Esc and the key
   size_t used = DecodeText(i + 1, final, true, false);
   return used == 0 ? 0 : used + 1;
 }
@@ -219,6 +220,7 @@ size_t KeyDecoder::DecodeCsi(size_t i, size_t start, bool alt, bool final) {
     // X10 mouse: three bytes, each 32 + value.
     if (start + 4 > n) return final ? n - i : 0;
     auto b = [&](size_t k) { return int(static_cast<uint8_t>(pending_[start + k])) - 32; };
+    if (alt) Key(0x011B, 0);  // an Esc held back until the report (see CsiSequence)
     Mouse(b(1), b(2), b(3), false);
     return start + 4 - i;
   }
@@ -339,6 +341,13 @@ size_t KeyDecoder::DecodeTextBytes(size_t i, bool final, bool alt, bool paste) {
     if ((d & 0xC0) != 0x80) return k;  // broken: drop what was read
     cp = (cp << 6) | (d & 0x3F);
   }
+  if (!alt && eight_bit_alt_ && cp >= 0xA0 && cp <= 0xFE) {
+    const uint8_t key = uint8_t(cp & 0x7F);
+    if (std::optional<uint16_t> w = CharKeyWord(key, KeyMod::kAlt)) {
+      Key(*w, uint16_t(kModLAlt | (NeedsShift(key) ? kModLShift : 0)));
+      return len;
+    }
+  }
   if (!alt) Char(cp, 0);  // Alt with a letter the PC lacks: no such key
   return len;
 }
@@ -349,6 +358,10 @@ void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
   KeyFields f = ParseKeyFields(private_marker ? params.substr(1) : params);
   if (f.empty()) return;  // intermediate bytes: nothing we asked for
   if (marker == '<' && (final == 'M' || final == 'm') && f.size() == 3) {
+    // No terminal sends Alt with the mouse as an Esc in front: that Esc is
+    // a key, held back until the report came (GNU screen holds a lone Esc
+    // while it reports the mouse).
+    if (alt) Key(0x011B, 0);
     Mouse(Field(f, 0, 0, 0), Field(f, 1, 0, 1), Field(f, 2, 0, 1), final == 'm');
     return;
   }

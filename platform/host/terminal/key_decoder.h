@@ -87,6 +87,12 @@ class KeyDecoder {
   // The bytes come from the Linux console (TERM=linux), whose Shift+F1 to
   // Shift+F8 send what other terminals send for F13 to F20.
   void SetLinuxConsole(bool on) { console_ = on; }
+  // Alt may come as the key's character with its top bit set (xterm's
+  // default, where a multiplexer keeps the request for Esc and the key from
+  // it): a character from A0h to FEh that is so made of a key with an Alt
+  // word is that Alt key.  Once an Alt key comes as Esc and the key, such
+  // characters are letters again.
+  void SetEightBitAlt(bool on) { eight_bit_alt_ = on; }
 
  private:
   void Decode(bool final);
@@ -117,6 +123,7 @@ class KeyDecoder {
   // to its final byte.
   bool dropping_ = false;
   bool console_ = false;
+  bool eight_bit_alt_ = false;
   bool expect_flags_ = false;
   bool paste_cr_ = false;  // the last pasted character was CR (CR LF is one Enter)
   bool exact_mods_ = false;
