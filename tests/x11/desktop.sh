@@ -75,10 +75,12 @@ to_main_screen() {  # CAST X Y: where the window is, once it shows
   done
 }
 alt_key() { xdotool keydown alt; sleep 0.05; xdotool key "$1"; sleep 0.05; xdotool keyup alt; }
-# The pointer to the middle of a cell of a terminal whose cells are 6x13
-# pixels from (2,2) on, at X,Y on the screen.
+# The pointer to the middle of a cell of an 80x25 terminal with a border of
+# 2 pixels, its window's geometry in WIDTH and HEIGHT (6x13 cells unless
+# told), at X,Y on the screen.
 cell() {  # X Y COL ROW
-  xdotool mousemove $(($1 + 2 + $3 * 6 + 3)) $(($2 + 2 + $4 * 13 + 6))
+  local w=$(((${WIDTH:-484} - 4) / 80)) h=$(((${HEIGHT:-329} - 4) / 25))
+  xdotool mousemove $(($1 + 2 + $3 * w + w / 2)) $(($2 + 2 + $4 * h + h / 2))
 }
 # Esc; with esc_nudge set, then a move of the pointer across two cells:
 # GNU screen holds a lone Esc back, while it reports the mouse, until the
@@ -170,6 +172,7 @@ if command -v urxvt >/dev/null; then
   urxvt_pid=$!
   pids+=("$urxvt_pid")
   to_main_screen "$dir/u.cast" 200 150
+  eval "$(xdotool getwindowgeometry --shell "$(xdotool search --class urxvt | tail -1)")"
   video_menu "$dir/u.cast" rxvt-unicode
   alt_key k
   await "$dir/u.cast" "Mouse" 5 || fail "rxvt-unicode: Alt+K opened nothing"
