@@ -27,6 +27,7 @@ cleanup() {
   rm -rf "$dir"
 }
 trap cleanup EXIT
+trap 'exit 1' TERM INT HUP  # stopped from outside: the clean-up still runs
 
 # An X server on a display number nobody uses.
 exec {display_fd}>"$dir/display"
