@@ -22,6 +22,10 @@ std::vector<IrqSource> g_sources; // sorted by line
 constexpr uint64_t kLongestSleep = 60 * kPitHz;
 constexpr int kQuietIdlesBeforeSleep = 3;
 int g_quiet_idles = 0;
+// A key or the mouse interrupted since the last idle: the program has news
+// to work on, though what it polls may not show it (a position changed, a
+// flag it checks stayed set), so the idles after it stay short.
+bool g_input_since_idle = false;
 
 // The pace of the main line: what the program did since its last poll and
 // which polls that found nothing it has made since it last worked.  A poll
@@ -65,6 +69,7 @@ void Deliver(const IrqSource& src) {
   Regs regs;
   CallFar(GetVector(src.vector), regs);
   g_if = was;  // IRET restores the flags
+  if (src.line != 0) g_input_since_idle = true;  // not the timer's tick
 }
 
 // The screen changed since this was last asked: the program drew, or an
@@ -102,6 +107,7 @@ void BootInterruptController() {
   g_if = true;
   g_in_service = 0;
   g_quiet_idles = 0;
+  g_input_since_idle = false;
   g_pace = Pace{};
   g_sources.clear();
 }
@@ -174,6 +180,7 @@ void Idle() {
   // counts the ticks it slept through.  A tick that cannot be taken now
   // (interrupts off, the timer's interrupt in service) is waited for.
   bool observed = TimerObserved();
+  observed = std::exchange(g_input_since_idle, false) || observed;
   observed = DisplayChanged() || g_pace.worked_since_idle || observed || !g_host->Tickless();
   // Only a wait that stays quiet for a few ticks sleeps: a loop may read the
   // time or draw only after a poll or two that idled.

@@ -16,7 +16,7 @@ case "${1:-}" in
   test)
     needed=(cmake ninja-build g++ make libgtest-dev googletest pkg-config)
     wanted=(tmux libsdl2-dev libvterm-dev libpng-dev unifont console-setup-linux zlib1g-dev xvfb xdotool xterm kitty
-            emscripten chromium clang libclang-rt-dev python3 bc) ;;
+            rxvt-unicode screen emscripten chromium clang libclang-rt-dev python3 bc) ;;
   web)
     needed=(cmake ninja-build g++ make emscripten)
     wanted=(chromium) ;;

@@ -27,6 +27,7 @@ void InputQueue::Add(const InputEvent& e, uint64_t now_ms) {
       break;
     }
     case InputEvent::kStateKey:
+    case InputEvent::kLocks:
       shift_.OnInput(e, now_ms);
       NoteShiftState();
       break;

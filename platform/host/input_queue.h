@@ -16,7 +16,8 @@ namespace tazu::host {
 
 class InputQueue {
  public:
-  // A key, a modifier or lock key, or Ctrl-Break, at time now_ms.  A mouse
+  // A key, a modifier or lock key, the lock states a key's release came
+  // with, or Ctrl-Break, at time now_ms.  A mouse
   // event goes through Mouse (its cell depends on the front end); other
   // kinds are the front end's own and are ignored here.
   void Add(const InputEvent& e, uint64_t now_ms);

@@ -36,6 +36,15 @@ bool IsInsertKey(uint16_t word) { return word == 0x5200 || word == 0x52E0; }
 }  // namespace
 
 void ShiftState::OnInput(const InputEvent& e, uint64_t now_ms) {
+  // Each report with true modifiers says whether Caps Lock and Num Lock
+  // are on, so that a lock switched on before the program shows with the
+  // first of them.  Not that of a lock key itself: its press toggles the
+  // lock, whether the report tells the state before it or after.
+  bool own_lock = e.kind == InputEvent::kStateKey &&
+                  (e.state_key == StateKey::kCapsLock || e.state_key == StateKey::kNumLock);
+  if (e.exact && !own_lock)
+    toggles_ = uint8_t((toggles_ & ~(kCapsOn | kNumOn)) | (e.mods & kModCapsLock ? kCapsOn : 0) |
+                       (e.mods & kModNumLock ? kNumOn : 0));
   if (e.kind == InputEvent::kStateKey) {
     const StateKeyBits& b = BitsOf(e.state_key);
     if (e.down) {
@@ -57,8 +66,6 @@ void ShiftState::OnInput(const InputEvent& e, uint64_t now_ms) {
       if (!(e.mods & both)) held_ &= uint16_t(~both);
       else if (!(held_ & both)) held_ |= uint16_t(e.mods & both);
     }
-    toggles_ = uint8_t((toggles_ & ~(kCapsOn | kNumOn)) | (e.mods & kModCapsLock ? kCapsOn : 0) |
-                       (e.mods & kModNumLock ? kNumOn : 0));
   } else {
     // A key typed as plain bytes or a sequence without the kitty protocol
     // says which modifiers came with it: those it lacks are not held, even

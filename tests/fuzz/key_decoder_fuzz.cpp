@@ -18,7 +18,8 @@ std::vector<std::string> FuzzTokens() {
           "\x1b[?31u",    "\x1b[?62;22c",   "\x1b[1;3A",      "\x1b[57441;2u",  "\x1b[57443u", "\x1b[97;2:3u",
           "\x1b[<0;11;6M", "\x1b[<0;11;6m", "\x1b[M !!",      "\x1b[27;5;9~",   "\x1b[[A",     ";",
           ":",            "~",              "u",              "\r\n",           "\x03",        "\xc3\xa9",
-          "\xe2\x95\x94", "0",              "9",              "A"};
+          "\xe2\x95\x94", "0",              "9",              "A",              "\x1b[23$",      "\x1b[11^",    "\x1bOa",
+          "$",            "^",              "@"};
 }
 
 }  // namespace tazu::test
@@ -30,13 +31,14 @@ using tazu::host::ShiftState;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  // The first byte: the kitty flags in force and whether their answer is
-  // awaited; then reads, each a length byte (its top bits: how long after
+  // The first byte: the kitty flags in force, whether their answer is
+  // awaited, and whether the bytes come from the Linux console; then reads, each a length byte (its top bits: how long after
   // the last read) and that many bytes.
   KeyDecoder decoder;
   ShiftState shift;
   decoder.SetKittyFlags(data[0] & 0x1F);
   if (data[0] & 0x20) decoder.ExpectKittyFlags();
+  decoder.SetLinuxConsole(data[0] & 0x40);
   uint64_t now = 0;
   auto take = [&] {
     for (const InputEvent& e : decoder.Take()) {

@@ -20,12 +20,17 @@ struct Decoded {
   ShiftBytes shift;
 };
 
+// The terminal the bytes come from: any, one with the kitty protocol
+// pushed, or the Linux console (TERM=linux).
+enum class From { kAny, kKitty, kConsole };
+
 // Feeds the chunks as separate reads a millisecond apart, then lets the
 // Esc timeout pass; the shift state is read right after the last key.
-Decoded Decode(const std::vector<std::string>& chunks, bool kitty = false) {
+Decoded Decode(const std::vector<std::string>& chunks, From from = From::kAny) {
   KeyDecoder d;
   ShiftState s;
-  d.SetKittyFlags(kitty ? 31 : 0);
+  d.SetKittyFlags(from == From::kKitty ? 31 : 0);
+  d.SetLinuxConsole(from == From::kConsole);
   uint64_t t = 1000;
   Decoded out;
   auto take = [&] {
@@ -53,9 +58,9 @@ struct KeyCase {
   uint8_t f17 = 0;  // shift flags right after the key
 };
 
-void CheckKeys(const std::vector<KeyCase>& cases, bool kitty) {
+void CheckKeys(const std::vector<KeyCase>& cases, From from) {
   for (const KeyCase& c : cases) {
-    Decoded d = Decode({c.bytes}, kitty);
+    Decoded d = Decode({c.bytes}, from);
     EXPECT_EQ(d.keys, c.keys) << c.what;
     EXPECT_EQ(d.shift.f17, c.f17) << c.what;
   }
@@ -114,20 +119,64 @@ TEST(KeyDecoder, XtermAndTmuxSequences) {
                 {"focus report", "\x1b[I", {}},
                 {"unknown function key", "\x1b[99~", {}},
             },
-            false);
+            From::kAny);
 }
 
 TEST(KeyDecoder, LinuxConsoleSequences) {
+  // Under TERM=linux: the console's Shift+F1 to Shift+F8 are its F13 to
+  // F20 (Shift+F9 and above send nothing).
   CheckKeys({
                 {"F1", "\x1b[[A", {0x3B00}},
                 {"F5", "\x1b[[E", {0x3F00}},
-                {"Shift+F3", "\x1b[25~", {0x5600}, 0x02},
-                {"Shift+F10", "\x1b[34~", {0x5D00}, 0x02},
+                {"F11", "\x1b[23~", {0x8500}},
+                {"Shift+F1", "\x1b[25~", {0x5400}, 0x02},
+                {"Shift+F2", "\x1b[26~", {0x5500}, 0x02},
+                {"Shift+F3", "\x1b[28~", {0x5600}, 0x02},
+                {"Shift+F4", "\x1b[29~", {0x5700}, 0x02},
+                {"Shift+F5", "\x1b[31~", {0x5800}, 0x02},
+                {"Shift+F8", "\x1b[34~", {0x5B00}, 0x02},
                 {"Home", "\x1b[1~", {0x4700}},
                 {"End", "\x1b[4~", {0x4F00}},
                 {"keypad 5", "\x1b[G", {0x4C00}},
             },
-            false);
+            From::kConsole);
+}
+
+TEST(KeyDecoder, RxvtSequences) {
+  // rxvt-unicode: Shift and Ctrl with the arrows as their own finals, with
+  // the keys of CSI n ~ as CSI n $ (Shift), CSI n ^ (Ctrl) and CSI n @
+  // (both); Shift+F3 to Shift+F10 as F13 to F20.  Shift with a key that has
+  // no shifted word gives the plain key.
+  CheckKeys({
+                {"Shift+Up", "\x1b[a", {0x4800}, 0x02},
+                {"Shift+Down", "\x1b[b", {0x5000}, 0x02},
+                {"Shift+Right", "\x1b[c", {0x4D00}, 0x02},
+                {"Shift+Left", "\x1b[d", {0x4B00}, 0x02},
+                {"Ctrl+Up", "\x1bOa", {0x8D00}, 0x04},
+                {"Ctrl+Down", "\x1bOb", {0x9100}, 0x04},
+                {"Ctrl+Right", "\x1bOc", {0x7400}, 0x04},
+                {"Ctrl+Left", "\x1bOd", {0x7300}, 0x04},
+                {"Alt+Ctrl+Up", "\x1b\x1bOa", {0x9800}, 0x0C},
+                {"Ctrl+Ins", "\x1b[2^", {0x9200}, 0x04},
+                {"Ctrl+Del", "\x1b[3^", {0x9300}, 0x04},
+                {"Ctrl+PgUp", "\x1b[5^", {0x8400}, 0x04},
+                {"Ctrl+PgDn", "\x1b[6^", {0x7600}, 0x04},
+                {"Ctrl+Home", "\x1b[7^", {0x7700}, 0x04},
+                {"Ctrl+End", "\x1b[8^", {0x7500}, 0x04},
+                {"Shift+Del", "\x1b[3$", {0x5300}, 0x02},
+                {"Shift+Home", "\x1b[7$", {0x4700}, 0x02},
+                {"Shift+End, then a key", "\x1b[8$x", {0x4F00, 0x2D78}},
+                {"Ctrl+F1", "\x1b[11^", {0x5E00}, 0x04},
+                {"Ctrl+F10", "\x1b[21^", {0x6700}, 0x04},
+                {"Shift+F3", "\x1b[25~", {0x5600}, 0x02},
+                {"Shift+F10", "\x1b[34~", {0x5D00}, 0x02},
+                {"Shift+F11", "\x1b[23$", {0x8700}, 0x02},
+                {"Shift+F12", "\x1b[24$", {0x8800}, 0x02},
+                {"Ctrl+F12", "\x1b[24^", {0x8A00}, 0x04},
+                {"Ctrl+Shift+F12", "\x1b[24@", {0x8A00}, 0x06},
+                {"Ctrl+Shift+Del", "\x1b[3@", {0x9300}, 0x06},
+            },
+            From::kAny);
 }
 
 TEST(KeyDecoder, KittyProtocol) {
@@ -159,24 +208,113 @@ TEST(KeyDecoder, KittyProtocol) {
                 {"Ins repeat toggles once", "\x1b[2~\x1b[2;1:2~", {0x52E0, 0x52E0}, 0x80},
                 {"Ins pressed twice", "\x1b[2~\x1b[2;1:3~\x1b[2~", {0x52E0, 0x52E0}, 0x00},
             },
-            true);
+            From::kKitty);
 }
 
 TEST(KeyDecoder, KittyTellsRightModifiersAndSysReq) {
-  Decoded d = Decode({"\x1b[57448;5u"}, true);  // right Ctrl down
+  Decoded d = Decode({"\x1b[57448;5u"}, From::kKitty);  // right Ctrl down
   EXPECT_EQ(d.shift.f17, 0x04);
   EXPECT_EQ(d.shift.f18 & 0x01, 0);  // not the left one
   EXPECT_EQ(d.shift.f96, 0x04);
 
-  d = Decode({"\x1b[57443;3u", "\x1b[57361;3u"}, true);  // left Alt, then Print Screen
+  d = Decode({"\x1b[57443;3u", "\x1b[57361;3u"}, From::kKitty);  // left Alt, then Print Screen
   EXPECT_EQ(d.shift.f17, 0x08);
   EXPECT_EQ(d.shift.f18, 0x02 | 0x04);  // left Alt and SysReq down
 }
 
+TEST(KeyDecoder, KittyLockBitsOfEveryReportSetTheLocks) {
+  // A lock switched on before the program started shows with the first
+  // report that carries it: a key, its release, a modifier key.  The lock
+  // key's own press toggles it, whatever its report says.
+  CheckKeys({
+                {"Caps Lock with a Shift press", "\x1b[57441;66u", {}, 0x42},
+                {"Num Lock with a release", "\x1b[97;129:3u", {}, 0x20},
+                {"Num Lock with Ctrl's release", "\x1b[57442;133u\x1b[57442;129:3u", {}, 0x20},
+                {"Caps Lock gone with the next key", "\x1b[97;65;65u\x1b[98u", {0x1E41, 0x3062}, 0x00},
+                {"Caps Lock key pressed, its report without the lock", "\x1b[57358u", {}, 0x40},
+                {"Caps Lock key let go", "\x1b[57358u\x1b[57358;65:3u", {}, 0x40},
+            },
+            From::kKitty);
+}
+
+TEST(KeyDecoder, EightBitAltWhereTheRequestForEscCannotReachXterm) {
+  // xterm as it comes, inside tmux: Alt+v arrives as the key with its top
+  // bit set, in UTF-8 (U+00F6).  Once an Alt key comes as Esc and the key,
+  // the same bytes are the letter again.
+  auto keys = [](bool eight_bit, const std::vector<std::string>& reads) {
+    KeyDecoder d;
+    d.SetEightBitAlt(eight_bit);
+    std::vector<uint16_t> out;
+    for (const std::string& r : reads) {
+      d.Feed(r, 0);
+      for (const InputEvent& e : d.Take())
+        if (e.kind == InputEvent::kKey) out.push_back(e.word);
+    }
+    return out;
+  };
+  EXPECT_EQ(keys(true, {"\xc3\xb6"}), std::vector<uint16_t>{0x2F00});        // Alt+V
+  EXPECT_EQ(keys(true, {"\xc3\x96"}), std::vector<uint16_t>{0x2F00});        // Alt+Shift+V
+  EXPECT_EQ(keys(true, {"\xc2\xb1"}), std::vector<uint16_t>{0x7800});        // Alt+1
+  EXPECT_EQ(keys(true, {"\xe2\x95\x94"}), std::vector<uint16_t>{0x00C9});    // a box corner stays one
+  EXPECT_EQ(keys(false, {"\xc3\xb6"}), std::vector<uint16_t>{0x0094});       // elsewhere: the letter
+  EXPECT_EQ(keys(true, {"\x1bk", "\xc3\xb6"}), (std::vector<uint16_t>{0x2500, 0x0094}));
+}
+
+TEST(KeyDecoder, ASequenceArrivingSlowlyStillDecodes) {
+  // A slow link: a byte every 30 ms.  The lone Esc's wait runs from the
+  // last byte, so the sequence is still one key.
+  const struct {
+    std::string bytes;
+    uint16_t key;
+  } kCases[] = {{"\x1b[1;5A", 0x8D00}, {"\x1bOP", 0x3B00}, {"\x1b[11^", 0x5E00}};
+  for (const auto& c : kCases) {
+    KeyDecoder d;
+    uint64_t t = 0;
+    std::vector<uint16_t> keys;
+    auto take = [&] {
+      for (const InputEvent& e : d.Take())
+        if (e.kind == InputEvent::kKey) keys.push_back(e.word);
+    };
+    for (char byte : c.bytes) {
+      d.Feed(std::string(1, byte), t);
+      t += 30;
+      if (d.Deadline() && *d.Deadline() <= t) d.Expire(t);
+      take();
+    }
+    d.Expire(t + kEscTimeoutMs);
+    take();
+    EXPECT_EQ(keys, std::vector<uint16_t>{c.key}) << c.bytes.substr(1);
+  }
+}
+
+TEST(KeyDecoder, AnOverLongSequenceIsDroppedWhole) {
+  // Esc [ and sixty "1;" then A: no key of it, in one read or in many, and
+  // what follows it is read again.
+  std::string junk = "\x1b[";
+  for (int i = 0; i < 60; ++i) junk += "1;";
+  junk += "A";
+  EXPECT_EQ(Decode({junk + "x"}).keys, std::vector<uint16_t>{0x2D78});
+  std::vector<std::string> chunks;
+  for (size_t i = 0; i < junk.size(); i += 7) chunks.push_back(junk.substr(i, 7));
+  chunks.push_back("x");
+  EXPECT_EQ(Decode(chunks).keys, std::vector<uint16_t>{0x2D78});
+  // Cut off before its end: it is dropped, and a key typed after the wait
+  // is a key.
+  EXPECT_EQ(Decode({junk.substr(0, junk.size() - 1)}).keys, std::vector<uint16_t>{});
+  KeyDecoder d;
+  d.Feed(junk.substr(0, junk.size() - 1), 0);
+  ASSERT_TRUE(d.Deadline());
+  d.Expire(*d.Deadline());
+  d.Feed("A", 1000);
+  std::vector<InputEvent> e = d.Take();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].word, 0x1E41);
+}
+
 TEST(KeyDecoder, CtrlBreak) {
   EXPECT_EQ(Decode({"\x03"}).breaks, 1);
-  EXPECT_EQ(Decode({"\x1b[99;5u"}, true).breaks, 1);
-  EXPECT_EQ(Decode({"\x1b[57362;5u"}, true).breaks, 1);  // Ctrl+Pause
+  EXPECT_EQ(Decode({"\x1b[99;5u"}, From::kKitty).breaks, 1);
+  EXPECT_EQ(Decode({"\x1b[57362;5u"}, From::kKitty).breaks, 1);  // Ctrl+Pause
   Decoded alt = Decode({"\x1b\x03"});                   // Ctrl+Alt+C is Alt+C
   EXPECT_EQ(alt.breaks, 0);
   EXPECT_EQ(alt.keys, std::vector<uint16_t>{0x2E00});
@@ -187,7 +325,7 @@ TEST(KeyDecoder, SplitReadsMakeOneKey) {
   EXPECT_EQ(Decode({"\x1b[1;", "5D"}).keys, std::vector<uint16_t>{0x7300});
   EXPECT_EQ(Decode({"\x1b[", "[", "B"}).keys, std::vector<uint16_t>{0x3C00});
   EXPECT_EQ(Decode({"\xc3", "\xa9"}).keys, std::vector<uint16_t>{0x0082});
-  EXPECT_EQ(Decode({"\x1b[97;", "5u"}, true).keys, std::vector<uint16_t>{0x1E01});
+  EXPECT_EQ(Decode({"\x1b[97;", "5u"}, From::kKitty).keys, std::vector<uint16_t>{0x1E01});
   EXPECT_EQ(Decode({"\x1b[<0;1", "1;6M"}).mouse.size(), 1u);
   EXPECT_EQ(Decode({"\x1b[200~ab\x1b[20", "1~c"}).keys, (std::vector<uint16_t>{0x1E61, 0x3062, 0x2E63}));
 }
@@ -222,7 +360,7 @@ TEST(KeyDecoder, BracketedPasteIsTypedText) {
                                            0x1265}));
   EXPECT_EQ(d.breaks, 0);
   // Pasted text in kitty mode does not pretend Shift was let go.
-  d = Decode({"\x1b[57441;2u", "\x1b[200~x\x1b[201~"}, true);
+  d = Decode({"\x1b[57441;2u", "\x1b[200~x\x1b[201~"}, From::kKitty);
   EXPECT_EQ(d.shift.f17, 0x02);
 }
 
@@ -283,6 +421,11 @@ TEST(KeyDecoder, MouseReports) {
       {"SGR middle press", "\x1b[<1;3;3M", 2, 2, 4},
       {"SGR drag", "\x1b[<0;11;6M\x1b[<32;12;7M", 11, 6, 1},
       {"SGR motion without buttons", "\x1b[<35;80;25M", 79, 24, 0},
+      // rxvt-unicode's motion reports carry the last button, also after
+      // its release: the buttons follow presses and releases only.
+      {"urxvt motion after a right click", "\x1b[<2;31;8M\x1b[<2;31;8m\x1b[<34;6;3M", 5, 2, 0},
+      {"urxvt left press after it", "\x1b[<2;31;8M\x1b[<2;31;8m\x1b[<34;6;3M\x1b[<0;6;3M", 5, 2, 1},
+      {"motion claiming a button never pressed", "\x1b[<32;6;3M", 5, 2, 0},
       {"SGR with Ctrl held", "\x1b[<16;5;5M", 4, 4, 1},
       {"X10 press", std::string("\x1b[M") + char(32) + char(32 + 11) + char(32 + 6), 10, 5, 1},
       {"X10 release", std::string("\x1b[M") + char(32) + "++" + "\x1b[M" + char(35) + "++", 10, 10, 0},
@@ -295,6 +438,14 @@ TEST(KeyDecoder, MouseReports) {
     EXPECT_EQ(e.row, c.row) << c.what;
     EXPECT_EQ(e.buttons, c.buttons) << c.what;
     EXPECT_TRUE(d.keys.empty()) << c.what;
+  }
+  // An Esc in front of a report is a key of its own (GNU screen holds it
+  // back until the next input), not Alt with the mouse.
+  for (std::string report : {std::string("\x1b[<35;6;3M"), std::string("\x1b[M") + char(32 + 35) + char(32 + 6) + char(32 + 3)}) {
+    Decoded d = Decode({"\x1b" + report});
+    EXPECT_EQ(d.keys, std::vector<uint16_t>{0x011B});
+    ASSERT_EQ(d.mouse.size(), 1u);
+    EXPECT_EQ(d.mouse[0].col, 5);
   }
   // The wheel is no button of a PC mouse.
   EXPECT_TRUE(Decode({"\x1b[<64;5;5M\x1b[<65;5;5M"}).mouse.empty());
@@ -423,10 +574,11 @@ TEST(KeyDecoder, RandomInputGivesOnlyPcKeys) {
   std::mt19937 rng(1234);
   // Mostly the bytes sequences are made of, so that sequences start,
   // break off and nest; some bytes of every value.
-  const std::string alphabet = "\x1b\x1b\x1b[[[O;;::<?~~uMm0123456789ABCDHPZ\x03\r\x7f\xc3\xa9\xe2\x82";
+  const std::string alphabet = "\x1b\x1b\x1b[[[O;;::<?~~$^@uMm0123456789ABCDHPZa\x03\r\x7f\xc3\xa9\xe2\x82";
   for (int round = 0; round < 200; ++round) {
     KeyDecoder d;
     d.SetKittyFlags(round % 2 ? 31 : 0);
+    d.SetLinuxConsole(round % 3 == 0);
     uint64_t t = 0;
     size_t events = 0;
     for (int chunk = 0; chunk < 50; ++chunk) {

@@ -144,35 +144,42 @@ TEST(Renderer, ColourDepthFromTheEnvironment) {
   EXPECT_EQ(tazu::host::DetectColorDepth(nullptr, "linux"), ColorDepth::k16);
 }
 
-TEST(Renderer, SixteenColourPairsKeepTheirContrast) {
-  // xterm's light grey is nearly white: white or yellow on it would vanish
-  // and is drawn darker; pairs that read well keep their own colours.
+TEST(Renderer, SixteenColoursKeepEveryHue) {
+  // Every attribute, blinking or with bright backgrounds: a foreground is
+  // drawn in its own ANSI colour or in its hue's other form, bright or
+  // normal, never in another hue.
   using tazu::host::AnsiForeground;
-  struct Case {
-    uint8_t fg, bg, ansi;
-  } const kept[] = {
-      {0x0, 0x7, 0},   // black on grey
-      {0x7, 0x1, 7},   // grey on blue
-      {0xF, 0x1, 15},  // white on blue
-      {0xE, 0x1, 11},  // yellow on blue
-      {0x4, 0x7, 1},   // red on grey
-      {0xF, 0x0, 15},  // white on black
-  };
-  for (const Case& c : kept) EXPECT_EQ(AnsiForeground(c.fg, c.bg), c.ansi) << int(c.fg) << " on " << int(c.bg);
-  for (uint8_t fg : {0xF, 0xE}) {  // white, yellow on grey
-    uint8_t a = AnsiForeground(fg, 0x7);
-    EXPECT_NE(a, 7) << int(fg);
-    EXPECT_NE(a, 15) << int(fg);
-    EXPECT_NE(a, 11) << int(fg);
-    EXPECT_NE(a, 14) << int(fg);
-    EXPECT_NE(a, 0) << int(fg) << ": kept apart from the black text beside it";
+  static constexpr uint8_t kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // PC order to ANSI order
+  for (int attr = 0; attr < 256; ++attr) {
+    const uint8_t fg = attr & 15, bg = uint8_t(attr >> 4);
+    const uint8_t own = uint8_t(kAnsi[fg & 7] + (fg & 8)), shown = AnsiForeground(fg, bg);
+    EXPECT_TRUE(shown == own || shown == (own ^ 8)) << std::hex << attr << ": " << int(shown);
   }
-  // Bright foregrounds are bold, so grey and white frames differ.
+  // xterm's light grey is nearly white and its brown a yellow: pairs that
+  // lose their contrast there take the other form where it reads better;
+  // those that read well, and those whose other form reads worse, keep
+  // their own.
+  struct Case {
+    uint8_t attr, ansi;
+  } const kCases[] = {
+      {0x70, 0},  {0x74, 1},  {0x17, 7},  {0x1F, 15}, {0x1E, 11}, {0x0F, 15},  // read well
+      {0x1C, 9},   // light red on blue: the red reads worse
+      {0x76, 3},   // brown on grey: the bright yellow reads worse
+      {0x7F, 15},  // white on grey: the grey is the background itself
+      {0x7E, 3},   // yellow on grey: dark yellow
+      {0x6B, 6},   // light cyan on brown: cyan
+      {0x67, 15},  // grey on brown: white
+  };
+  for (const Case& c : kCases)
+    EXPECT_EQ(AnsiForeground(c.attr & 15, c.attr >> 4), c.ansi) << std::hex << int(c.attr);
+  // Bright foregrounds are bold, so grey and white frames differ; not one
+  // drawn in its normal form, which bold would brighten again.
   Screen s;
   s.Put(0, 0, 'a', 0x17);
   s.Put(0, 1, 'b', 0x1F);
+  s.Put(0, 2, 'c', 0x7E);
   std::string out = Renderer(ColorDepth::k16).Frame(s.display(), 80, 25);
-  EXPECT_NE(out.find("37;44ma\x1b[1;97mb"), std::string::npos) << out;
+  EXPECT_NE(out.find("37;44ma\x1b[1;97mb\x1b[0;33;47mc"), std::string::npos) << out;
 }
 
 TEST(Renderer, ColourDepthFromTheTerminalsVersion) {
@@ -180,6 +187,8 @@ TEST(Renderer, ColourDepthFromTheTerminalsVersion) {
   EXPECT_EQ(DepthForVersion(ColorDepth::k16, 41, 379), ColorDepth::kTrue);  // xterm with TERM=xterm
   EXPECT_EQ(DepthForVersion(ColorDepth::k256, 41, 331), ColorDepth::kTrue);
   EXPECT_EQ(DepthForVersion(ColorDepth::k16, 41, 330), ColorDepth::k16);    // before direct colour
+  EXPECT_EQ(DepthForVersion(ColorDepth::k16, 24, 279), ColorDepth::kTrue);  // mlterm with TERM=mlterm
+  EXPECT_EQ(DepthForVersion(ColorDepth::k16, 24, 17), ColorDepth::k16);     // some other VT320
   EXPECT_EQ(DepthForVersion(ColorDepth::k16, 84, 0), ColorDepth::k16);      // tmux speaks for itself
   EXPECT_EQ(DepthForVersion(ColorDepth::k256, 1, 4000), ColorDepth::k256);  // others: TERM and COLORTERM
 }

@@ -4,11 +4,17 @@
 // screen's size and on a larger one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cp437.h"
+#include "desktop.h"
+#include "main_menu.h"
+#include "tazu.h"
+#include "tazupc.h"
 #include "terminal/renderer.h"
 #include "video_bios.h"
 
@@ -63,11 +69,11 @@ void ExpectShows(const VTerminal& t, const Display& d, ColorDepth depth, int ter
       std::string want = (blank ? "blank" : "glyph " + glyph) + " on " + Expected(style.bg, style.bg_index, depth);
       std::string got = (blank && shown == " " ? "blank" : "glyph " + shown) + " on " + Color(cell.bg);
       if (!blank) {
-        // On 16 colours a foreground too close to its background is drawn
-        // in another, and a bright one is bold as well.
+        // On 16 colours a foreground too close to its background may be
+        // drawn in its other form, and one bright as drawn is bold as well.
+        const uint8_t ansi = tazu::host::AnsiForeground(style.fg_index, style.bg_index);
         std::string fg = depth == ColorDepth::k16
-                             ? "index " + std::to_string(tazu::host::AnsiForeground(style.fg_index, style.bg_index)) +
-                                   (style.bright_fg ? " bold" : "")
+                             ? "index " + std::to_string(ansi) + (style.bright_fg && ansi >= 8 ? " bold" : "")
                              : Expected(style.fg, style.fg_index, depth);
         want += " in " + fg + (style.blink ? " blink" : "") + (style.underline ? " underline" : "");
         got += " in " + Color(cell.fg) + (depth == ColorDepth::k16 && cell.attrs.bold ? " bold" : "") +
@@ -198,6 +204,78 @@ TEST(RendererOnATerminal, EveryFrameIsShownExactly) {
       }
     }
   }
+}
+
+// A terminal whose erases leave its own background (GNU screen's, whose
+// description has no bce): the renderer writes coloured blanks as spaces,
+// so the desktop and the boxes keep their colours frame after frame, on a
+// terminal of the screen's size and on a larger one.
+TEST(RendererOnATerminal, WithoutBackgroundColourEraseTheDesktopKeepsItsColours) {
+  for (ColorDepth depth : {ColorDepth::k16, ColorDepth::k256, ColorDepth::kTrue}) {
+    for (int extra : {0, 7}) {
+      SCOPED_TRACE("depth " + std::to_string(int(depth)) + ", terminal larger by " + std::to_string(extra));
+      ChangingScreen screen(80, 25);
+      VTerminal term(25 + extra, 80 + extra, true, false);
+      Renderer r(depth, false);
+      for (int frame = 0; frame < 40; ++frame) {
+        Display d = screen.display(3, false, false, true);
+        term.Feed(r.Frame(d, 80 + extra, 25 + extra));
+        ExpectShows(term, d, depth, 80 + extra, "frame " + std::to_string(frame));
+        if (HasFailure()) return;
+        screen.Step();
+      }
+    }
+  }
+  // A renderer that erases there leaves the desktop in the terminal's own
+  // colour: the terminal above is one without bce.
+  ChangingScreen screen(80, 25);
+  VTerminal term(25, 80, true, false);
+  term.Feed(Renderer(ColorDepth::kTrue).Frame(screen.display(3, false, false, true), 80, 25));
+  VTermScreenCell desktop = term.Cell(12, 79);
+  EXPECT_TRUE(VTERM_COLOR_IS_DEFAULT_BG(&desktop.bg));
+}
+
+// The main screen with " Video " open, in 16 colours: every hot letter of
+// the bar and the pull-down and every letter of the two headings is drawn
+// in a hue apart from the letters near it on its background, not in a
+// form of their black (a bright black is black on some palettes).
+TEST(RendererOnATerminal, SixteenColoursKeepHotLettersAndHeadingsApart) {
+  tazu::HeadlessMachine pc;
+  DrawMainScreen();
+  MainMenu.BarSel = 2;
+  MainMenu.ItemSel = 1;
+  MenuSystem(MS_SHOW, &MainMenu);
+  const Display d = tazu::pc::CurrentDisplay();
+  VTerminal term(25, 80);
+  term.Feed(Renderer(ColorDepth::k16).Frame(d, 80, 25));
+  auto letter = [&](int row, int col) { return std::isalnum(d.cells[(row * 80 + col) * 2]) != 0; };
+  auto attr = [&](int row, int col) { return d.cells[(row * 80 + col) * 2 + 1]; };
+  auto hot = [&](int row, int col) { return attr(row, col) == MainMenu.HotColor; };
+  int hot_letters = 0;
+  for (int row = 0; row < 25; ++row) {
+    for (int col = 0; col < 80; ++col) {
+      if (!letter(row, col) || !hot(row, col)) continue;
+      ++hot_letters;
+      const VTermScreenCell shown = term.Cell(row, col);
+      ASSERT_TRUE(VTERM_COLOR_IS_INDEXED(&shown.fg));
+      int near = 0;
+      for (int r = std::max(row - 2, 0); r <= std::min(row + 2, 24); ++r) {
+        for (int c = std::max(col - 4, 0); c <= std::min(col + 4, 79); ++c) {
+          if (!letter(r, c) || hot(r, c) || attr(r, c) >> 4 != MainMenu.HotColor >> 4) continue;
+          ++near;
+          const VTermScreenCell text = term.Cell(r, c);
+          ASSERT_TRUE(VTERM_COLOR_IS_INDEXED(&text.fg));
+          EXPECT_NE(shown.fg.indexed.idx & 7, text.fg.indexed.idx & 7)
+              << "row " << row << ", column " << col << ": index " << int(shown.fg.indexed.idx) << " near "
+              << int(text.fg.indexed.idx) << " at " << r << "," << c;
+        }
+      }
+      EXPECT_GT(near, 0) << "row " << row << ", column " << col << " has no text near it";
+    }
+  }
+  // The six titles, the four items and the letters of the heading the
+  // pull-down leaves whole.
+  EXPECT_GE(hot_letters, 6 + 4 + 25);
 }
 
 // A 40-column screen on an 80-column terminal sits in its middle, and the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "clock.h"
 #include "headless/virtual_host.h"
@@ -195,4 +196,32 @@ TEST(Tickless, TheChecksAfterAKeyEndedTheWaitDoNotSleep) {
     // At most the tick that was due, not the long sleep of a quiet wait.
     EXPECT_LE(pc::Now(), key_at + 2 * pc::kPitPerTick);
   }
+}
+
+// Moves a second apart, each one cell on, as a hand moves a mouse slowly:
+// a loop shaped like a mouse demonstration's (it checks the press flag
+// twice a round, once in its menu and once where it shows the variables,
+// and reads the position only there) sees each of them within a tick,
+// the last one too, with nothing after it to wake the machine.
+TEST(Tickless, EachOfSlowMouseMovesIsSeenWithinATick) {
+  Machine m(true, "--clock=2001-05-02T10:00:00");
+  ASSERT_EQ(InitMouse(0), 1);
+  constexpr int kMoves = 4, kFirstCol = 10;
+  for (int i = 0; i < kMoves; ++i)
+    m.host.Schedule(uint64_t(i + 1) * pc::kPitHz, [i] { pc::QueueMouse(kFirstCol + i, 3, 0); });
+  std::vector<uint64_t> seen_at;
+  int16_t shown = MSE_MoveX;
+  while (pc::Now() < uint64_t(kMoves + 2) * pc::kPitHz) {
+    (void)int16_t(MSE_LPress);  // the variables' display
+    if (int16_t x = MSE_MoveX; x != shown) {
+      shown = x;
+      EXPECT_EQ(x, kFirstCol + int(seen_at.size()));
+      seen_at.push_back(pc::Now());
+    }
+    KeyReady();
+    (void)int16_t(MSE_LPress);  // the menu's look for a press on its bar
+    KeyReady();
+  }
+  ASSERT_EQ(seen_at.size(), size_t(kMoves));
+  for (int i = 0; i < kMoves; ++i) EXPECT_LE(seen_at[size_t(i)], uint64_t(i + 1) * pc::kPitHz + pc::kPitPerTick) << "move " << i;
 }

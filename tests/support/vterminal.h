@@ -13,10 +13,13 @@
 namespace tazu::test {
 
 // A terminal of the given size; with front_end_modes, set up as the
-// terminal front end leaves it (no autowrap, cursor hidden).
+// terminal front end leaves it (no autowrap, cursor hidden).  Without
+// bce its erases (ED, EL, ECH) leave the terminal's own background, as
+// GNU screen's do, instead of the colour set.
 class VTerminal {
  public:
-  VTerminal(int rows, int cols, bool front_end_modes = true) : vt_(vterm_new(rows, cols)) {
+  VTerminal(int rows, int cols, bool front_end_modes = true, bool bce = true)
+      : vt_(vterm_new(rows, cols)), bce_(bce) {
     vterm_set_utf8(vt_, 1);
     screen_ = vterm_obtain_screen(vt_);
     static const VTermScreenCallbacks kCallbacks = [] {
@@ -37,8 +40,26 @@ class VTerminal {
   VTerminal(const VTerminal&) = delete;
 
   void Feed(const std::string& bytes) {
-    vterm_input_write(vt_, bytes.data(), bytes.size());
-    vterm_screen_flush_damage(screen_);
+    if (bce_) return Write(bytes);
+    // libvterm always erases in the colour set: each erase is put between
+    // the default background and the colour set again.
+    size_t from = 0;
+    for (size_t i = 0; i + 2 < bytes.size(); ++i) {
+      if (bytes[i] != '\x1b' || bytes[i + 1] != '[') continue;
+      size_t end = i + 2;
+      while (end < bytes.size() && bytes[end] >= 0x20 && bytes[end] <= 0x3F) ++end;
+      if (end >= bytes.size()) break;
+      const char final = bytes[end];
+      if ((final == 'J' || final == 'K' || final == 'X') && bytes[i + 2] != '?') {
+        Write(bytes.substr(from, i - from));
+        VTermValue bg{};
+        vterm_state_get_penattr(vterm_obtain_state(vt_), VTERM_ATTR_BACKGROUND, &bg);
+        Write("\x1b[49m" + bytes.substr(i, end + 1 - i) + Background(bg.color));
+        from = end + 1;
+      }
+      i = end;
+    }
+    Write(bytes.substr(from));
   }
   void Resize(int rows, int cols) { vterm_set_size(vt_, rows, cols); }
   int Rows() const { return Size().row; }
@@ -59,12 +80,23 @@ class VTerminal {
   int shape() const { return shape_; }
 
  private:
+  void Write(const std::string& bytes) {
+    vterm_input_write(vt_, bytes.data(), bytes.size());
+    vterm_screen_flush_damage(screen_);
+  }
+  static std::string Background(const VTermColor& c) {
+    if (VTERM_COLOR_IS_DEFAULT_BG(&c)) return "\x1b[49m";
+    if (VTERM_COLOR_IS_INDEXED(&c)) return "\x1b[48;5;" + std::to_string(c.indexed.idx) + "m";
+    return "\x1b[48;2;" + std::to_string(c.rgb.red) + ";" + std::to_string(c.rgb.green) + ";" +
+           std::to_string(c.rgb.blue) + "m";
+  }
   VTermPos Size() const {
     int rows = 0, cols = 0;
     vterm_get_size(vt_, &rows, &cols);
     return VTermPos{rows, cols};
   }
   VTerm* vt_;
+  bool bce_;
   VTermScreen* screen_;
   bool visible_ = false;
   int shape_ = 0;

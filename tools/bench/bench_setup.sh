@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # What the benches need beyond the build: ncurses (Debian's libncurses-dev),
-# the library the renderer's byte counts are compared with, and libvterm
-# (libvterm-dev), the terminal the key bench reads the screen on.
+# the library the renderer's byte counts are compared with, libvterm
+# (libvterm-dev), the terminal the key bench reads the screen on, and the
+# descriptions of the terminals it plays (ncurses-term: xterm-16color),
+# which say that their erases keep the colour.
 # Installed here, where it can be (as root).
 set -eu
 missing=()
-for pkg in libncurses-dev libvterm-dev; do
+for pkg in libncurses-dev libvterm-dev ncurses-term; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kEsc = 0x1B;
 // A CSI longer than this is junk (the longest real one is a kitty key
-// with its text), and is dropped.
+// with its text), and is dropped to its end.
 constexpr size_t kMaxSequence = 96;
 constexpr std::string_view kPasteEnd = "\x1b[201~";
 constexpr int kTildeInsert = 2;  // CSI 2 ~, whose release the kitty protocol reports
@@ -50,11 +50,37 @@ constexpr NumberKey kTildeKeys[] = {
     {23, "F11"},     {24, "F12"},
 };
 
-// The Linux console sends F13-F20 for Shift+F3 to Shift+F10 (Shift+F1 and
-// F2 give F11 and F12, which cannot be told apart).
+// F13-F20 (CSI 25 ~ to CSI 34 ~): rxvt's Shift+F3 to Shift+F10 (its
+// Shift+F1 and F2 give F11 and F12, which cannot be told apart), the
+// Linux console's Shift+F1 to Shift+F8.
 constexpr NumberKey kShiftedFKeys[] = {
     {25, "F3"}, {26, "F4"}, {28, "F5"}, {29, "F6"}, {31, "F7"}, {32, "F8"}, {33, "F9"}, {34, "F10"},
 };
+constexpr NumberKey kConsoleShiftedFKeys[] = {
+    {25, "F1"}, {26, "F2"}, {28, "F3"}, {29, "F4"}, {31, "F5"}, {32, "F6"}, {33, "F7"}, {34, "F8"},
+};
+
+// rxvt's arrows with Shift (CSI a to CSI d) and with Ctrl (SS3 a to SS3 d).
+constexpr SequenceKey kRxvtArrows[] = {
+    {'a', "GreyUp"}, {'b', "GreyDown"}, {'c', "GreyRight"}, {'d', "GreyLeft"},
+};
+
+// rxvt's finals for the keys of CSI n ~ with modifiers: $ Shift, ^ Ctrl,
+// @ both.
+uint16_t RxvtMods(char final) {
+  switch (final) {
+    case '$': return kModLShift;
+    case '^': return kModLCtrl;
+    case '@': return kModLCtrl | kModLShift;
+    default: return 0;
+  }
+}
+
+// CSI n $, where $ is a final byte (elsewhere it is an intermediate one):
+// nothing but digits before it.
+bool RxvtShiftFinal(std::string_view params) {
+  return !params.empty() && std::all_of(params.begin(), params.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // Alt combinations only the 101-key keyboard has: the BIOS stores them with
 // F0h as character, so that the standard read functions skip them.
@@ -97,20 +123,18 @@ constexpr uint8_t kTerminalButtons[3] = {kButtonLeft, kButtonMiddle, kButtonRigh
 // ------------------------------------------------------------ the decoder
 
 void KeyDecoder::Feed(std::string_view bytes, uint64_t now_ms) {
-  if (pending_.empty()) pending_since_ = now_ms;
+  // The waits run from the last byte, so that a sequence whose bytes come
+  // slowly (a remote link) is still one key.
   last_input_ms_ = now_ms;
   pending_.append(bytes);
-  size_t before = pending_.size();
   Decode(false);
-  // What is left started in these bytes: its timeout runs from now.
-  if (!pending_.empty() && pending_.size() < before) pending_since_ = now_ms;
 }
 
 std::optional<uint64_t> KeyDecoder::Deadline() const {
   // Inside a paste an Esc is no key, so a part of the end marker waits for
   // the rest until the paste falls silent.
   std::optional<uint64_t> at;
-  if (!pending_.empty() && !(pasting_ && PartOfPasteEnd(pending_))) at = pending_since_ + kEscTimeoutMs;
+  if ((dropping_ || !pending_.empty()) && !(pasting_ && PartOfPasteEnd(pending_))) at = last_input_ms_ + kEscTimeoutMs;
   if (pasting_) at = std::min(at.value_or(UINT64_MAX), last_input_ms_ + kPasteSilenceMs);
   return at;
 }
@@ -121,7 +145,10 @@ void KeyDecoder::Expire(uint64_t now_ms) {
     Decode(true);
     return;
   }
-  if (Deadline() && now_ms >= *Deadline()) Decode(true);
+  if (Deadline() && now_ms >= *Deadline()) {
+    dropping_ = false;  // what comes after the silence is read anew
+    Decode(true);
+  }
 }
 
 std::vector<InputEvent> KeyDecoder::Take() {
@@ -133,6 +160,14 @@ std::vector<InputEvent> KeyDecoder::Take() {
 void KeyDecoder::Decode(bool final) {
   size_t i = 0;
   while (i < pending_.size()) {
+    if (dropping_) {
+      // The rest of a sequence too long to be any, to its final byte; a
+      // byte no sequence has ends it, and is read.
+      uint8_t c = static_cast<uint8_t>(pending_[i]);
+      if (c >= 0x20 && c <= 0x7E) ++i;
+      dropping_ = c >= 0x20 && c <= 0x3F;
+      continue;
+    }
     size_t used = pasting_ ? DecodePaste(i, final)
                   : pending_[i] == kEsc ? DecodeEscape(i, final)
                                         : DecodeText(i, final, false, false);
@@ -162,6 +197,7 @@ size_t KeyDecoder::DecodeEscape(size_t i, bool final) {
     Key(0x011B, 0);  // two Esc presses
     return 1;
   }
+  eight_bit_alt_ = false;  // Alt comes as Esc and the key
   size_t used = DecodeText(i + 1, final, true, false);
   return used == 0 ? 0 : used + 1;
 }
@@ -184,6 +220,7 @@ size_t KeyDecoder::DecodeCsi(size_t i, size_t start, bool alt, bool final) {
     // X10 mouse: three bytes, each 32 + value.
     if (start + 4 > n) return final ? n - i : 0;
     auto b = [&](size_t k) { return int(static_cast<uint8_t>(pending_[start + k])) - 32; };
+    if (alt) Key(0x011B, 0);  // an Esc held back until the report (see CsiSequence)
     Mouse(b(1), b(2), b(3), false);
     return start + 4 - i;
   }
@@ -191,7 +228,12 @@ size_t KeyDecoder::DecodeCsi(size_t i, size_t start, bool alt, bool final) {
   while (j < n) {
     uint8_t c = static_cast<uint8_t>(pending_[j]);
     if (c >= 0x40 && c <= 0x7E) break;
-    if (c < 0x20 || c > 0x3F || j - start > kMaxSequence) return j - i;  // malformed: dropped
+    if (c == '$' && RxvtShiftFinal(std::string_view(pending_).substr(start, j - start))) break;
+    if (c < 0x20 || c > 0x3F) return j - i;  // broken off: dropped, and the byte read anew
+    if (j - start > kMaxSequence) {
+      dropping_ = true;
+      return j - i;
+    }
     ++j;
   }
   if (j >= n) return final ? n - i : 0;
@@ -213,6 +255,7 @@ size_t KeyDecoder::DecodeSs3(size_t i, size_t start, bool alt, bool final) {
   int param = j > start ? std::stoi(pending_.substr(start, j - start)) : 1;
   uint16_t mods = ModsFromParameter(param) | (alt ? kModLAlt : 0);
   if (const std::string_view* name = FindFinal(kSs3Keys, pending_[j])) Named(*name, mods);
+  else if (const std::string_view* arrow = FindFinal(kRxvtArrows, pending_[j])) Named(*arrow, mods | kModLCtrl);
   return j + 1 - i;
 }
 
@@ -298,6 +341,13 @@ size_t KeyDecoder::DecodeTextBytes(size_t i, bool final, bool alt, bool paste) {
     if ((d & 0xC0) != 0x80) return k;  // broken: drop what was read
     cp = (cp << 6) | (d & 0x3F);
   }
+  if (!alt && eight_bit_alt_ && cp >= 0xA0 && cp <= 0xFE) {
+    const uint8_t key = uint8_t(cp & 0x7F);
+    if (std::optional<uint16_t> w = CharKeyWord(key, KeyMod::kAlt)) {
+      Key(*w, uint16_t(kModLAlt | (NeedsShift(key) ? kModLShift : 0)));
+      return len;
+    }
+  }
   if (!alt) Char(cp, 0);  // Alt with a letter the PC lacks: no such key
   return len;
 }
@@ -308,6 +358,10 @@ void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
   KeyFields f = ParseKeyFields(private_marker ? params.substr(1) : params);
   if (f.empty()) return;  // intermediate bytes: nothing we asked for
   if (marker == '<' && (final == 'M' || final == 'm') && f.size() == 3) {
+    // No terminal sends Alt with the mouse as an Esc in front: that Esc is
+    // a key, held back until the report came (GNU screen holds a lone Esc
+    // while it reports the mouse).
+    if (alt) Key(0x011B, 0);
     Mouse(Field(f, 0, 0, 0), Field(f, 1, 0, 1), Field(f, 2, 0, 1), final == 'm');
     return;
   }
@@ -344,50 +398,49 @@ void KeyDecoder::CsiSequence(std::string_view params, char final, bool alt) {
   int number = Field(f, 0, 0, 1);
   uint16_t mods = uint16_t(ModsFromParameter(Field(f, 1, 0, 1)) | alt_mod);
   bool release = Field(f, 1, 1, 1) == 3;  // kitty's event type: 1 press, 2 repeat, 3 release
-  if (final == '~') {
-    if (number == 200) {
-      pasting_ = true;
-      paste_cr_ = false;
-      return;
-    }
-    if (number == 27) {  // xterm's modifyOtherKeys: CSI 27 ; mods ; key ~
-      KeyFields k{{Field(f, 2, 0, -1)}, {Field(f, 1, 0, 1)}};
-      KittyKey(k, alt_mod);
-      return;
-    }
-    if (release) {
-      if (number == kTildeInsert) {
-        State(StateKey::kInsert, false, mods);
-      }
-      return;
-    }
-    if (const std::string_view* name = FindName(kTildeKeys, number)) Named(*name, mods);
-    else if (const std::string_view* shifted = FindName(kShiftedFKeys, number)) Named(*shifted, mods | kModLShift);
+  if (final == '~' && number == 200) {
+    pasting_ = true;
+    paste_cr_ = false;
     return;
   }
-  if (release) return;
+  if (final == '~' && number == 27) {  // xterm's modifyOtherKeys: CSI 27 ; mods ; key ~
+    KeyFields k{{Field(f, 2, 0, -1)}, {Field(f, 1, 0, 1)}};
+    KittyKey(k, alt_mod);
+    return;
+  }
+  if (release) {
+    if (final == '~' && number == kTildeInsert) State(StateKey::kInsert, false, mods);
+    else Locks(mods);
+    return;
+  }
+  if (final == '~' || RxvtMods(final)) {
+    mods |= RxvtMods(final);
+    const auto& shifted_keys = console_ ? kConsoleShiftedFKeys : kShiftedFKeys;
+    if (const std::string_view* name = FindName(kTildeKeys, number)) Named(*name, mods);
+    else if (const std::string_view* shifted = FindName(shifted_keys, number)) Named(*shifted, mods | kModLShift);
+    return;
+  }
   if (final == 'Z') {  // back tab
     Named("Tab", mods | kModLShift);
     return;
   }
   if (const std::string_view* name = FindFinal(kCsiLetterKeys, final)) Named(*name, mods);
+  else if (const std::string_view* arrow = FindFinal(kRxvtArrows, final); arrow && params.empty())
+    Named(*arrow, mods | kModLShift);
   // Anything else (focus reports, cursor reports ...) is no key.
 }
 
 void KeyDecoder::Mouse(int code, int x, int y, bool release) {
   if (code < 0 || (code & (64 | 128))) return;  // the wheel and extra buttons: no PC mouse has them
   int button = code & 3;
+  // A motion report's buttons are not to be trusted: rxvt-unicode names
+  // the last button pressed, also once it is up.  Presses and releases
+  // alone say what is held.
   bool motion = code & 32;
-  if (motion) {
-    // Motion reports which button is held (3: none).
-    if (button == 3) buttons_ = 0;
+  if (!motion) {
+    if (button == 3) buttons_ = 0;  // the X10 form of a release: it does not say which
+    else if (release) buttons_ &= uint8_t(~kTerminalButtons[button]);
     else buttons_ |= kTerminalButtons[button];
-  } else if (button == 3) {
-    buttons_ = 0;  // the X10 form of a release: it does not say which
-  } else if (release) {
-    buttons_ &= uint8_t(~kTerminalButtons[button]);
-  } else {
-    buttons_ |= kTerminalButtons[button];
   }
   InputEvent e{InputEvent::kMouse};
   e.col = x > 0 ? x - 1 : 0;
@@ -402,6 +455,14 @@ void KeyDecoder::Key(uint16_t word, uint16_t mods) {
   e.mods = mods;
   e.exact = exact_mods_ && !guessing_;
   e.pasted = pasting_;
+  events_.push_back(e);
+}
+
+void KeyDecoder::Locks(uint16_t mods) {
+  if (!exact_mods_) return;  // without the kitty protocol's true state, no lock bits come
+  InputEvent e{InputEvent::kLocks};
+  e.mods = mods;
+  e.exact = true;
   events_.push_back(e);
 }
 

@@ -1,11 +1,12 @@
 // Terminal input bytes -> PC keyboard and mouse events.
 //
 // Understands what the terminals of today send: the xterm sequences (with
-// modifier parameters), the Linux console's, the kitty keyboard protocol
-// (key releases and modifier keys included), SGR and X10 mouse reports,
-// bracketed paste, and the answers to the queries the terminal front end
-// sends at start.  A lone Esc is told from the start of a sequence by a
-// short timeout; a sequence split over two reads is put together.
+// modifier parameters), rxvt's modified keys, the Linux console's, the
+// kitty keyboard protocol (key releases and modifier keys included), SGR
+// and X10 mouse reports, bracketed paste, and the answers to the queries
+// the terminal front end sends at start.  A lone Esc is told from the
+// start of a sequence by a short wait for its next byte; a sequence split
+// over reads is put together, one too long to be any is dropped whole.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +49,7 @@ struct InputEvent {
     kKittyFlags,    // the terminal answered the kitty protocol query
     kDeviceAttributes,  // the terminal answered the device-attributes query
     kTerminalVersion,   // the secondary device attributes: word the terminal's kind, flags its version
+    kLocks,         // a key let go (kitty only): mods has the lock states it came with
   } kind;
   uint16_t word = 0;
   uint16_t mods = 0;     // ModBits held with a key or state key
@@ -82,6 +84,15 @@ class KeyDecoder {
   // attributes, which come last) is dropped: it is no key and changes
   // nothing.
   void ExpectKittyFlags() { expect_flags_ = true; }
+  // The bytes come from the Linux console (TERM=linux), whose Shift+F1 to
+  // Shift+F8 send what other terminals send for F13 to F20.
+  void SetLinuxConsole(bool on) { console_ = on; }
+  // Alt may come as the key's character with its top bit set (xterm's
+  // default, where a multiplexer keeps the request for Esc and the key from
+  // it): a character from A0h to FEh that is so made of a key with an Alt
+  // word is that Alt key.  Once an Alt key comes as Esc and the key, such
+  // characters are letters again.
+  void SetEightBitAlt(bool on) { eight_bit_alt_ = on; }
 
  private:
   void Decode(bool final);
@@ -101,12 +112,18 @@ class KeyDecoder {
   void Key(uint16_t word, uint16_t mods);
   void Named(std::string_view name, uint16_t mods);
   void State(StateKey key, bool down, uint16_t mods);
+  // A key let go: the lock states its report carries.
+  void Locks(uint16_t mods);
   void Char(char32_t cp, uint16_t mods);
 
   std::string pending_;
-  uint64_t pending_since_ = 0;
-  uint64_t last_input_ms_ = 0;
+  uint64_t last_input_ms_ = 0;  // the last byte came then
   bool pasting_ = false;
+  // A control sequence grew longer than any: the rest of it is dropped, up
+  // to its final byte.
+  bool dropping_ = false;
+  bool console_ = false;
+  bool eight_bit_alt_ = false;
   bool expect_flags_ = false;
   bool paste_cr_ = false;  // the last pasted character was CR (CR LF is one Enter)
   bool exact_mods_ = false;
@@ -116,7 +133,8 @@ class KeyDecoder {
   std::vector<InputEvent> events_;
 };
 
-// How long a lone Esc waits for the rest of an escape sequence.
+// How long a sequence waits for its next byte: after a lone Esc, or a
+// sequence cut short, as long as this it is taken as it stands.
 inline constexpr uint64_t kEscTimeoutMs = 50;
 // A paste whose end marker has not come after this much silence has lost
 // it: what follows is typed again, not pasted.

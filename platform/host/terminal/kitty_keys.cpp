@@ -60,9 +60,8 @@ void KeyDecoder::KittyKey(const KeyFields& f, uint16_t alt_mod) {
     return;
   }
   if (release) {
-    if (code == kKittyKpInsert) {
-      State(StateKey::kInsert, false, mods);
-    }
+    if (code == kKittyKpInsert) State(StateKey::kInsert, false, mods);
+    else Locks(mods);
     return;
   }
   if (const std::string_view* name = FindName(kKittyKeys, code)) {

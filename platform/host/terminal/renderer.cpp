@@ -30,11 +30,6 @@ constexpr int kLeastContrast = 60;
 
 int Luma(uint32_t rgb) { return int(((rgb >> 16) * 30 + ((rgb >> 8) & 0xFF) * 59 + (rgb & 0xFF) * 11) / 100); }
 
-int Distance2(uint32_t a, uint32_t b) {
-  int dr = int(a >> 16) - int(b >> 16), dg = int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF), db = int(a & 0xFF) - int(b & 0xFF);
-  return dr * dr + dg * dg + db * db;
-}
-
 uint8_t AnsiOf(uint8_t pc) { return uint8_t(kAnsiOf[pc & 7] + (pc & 8)); }
 
 uint32_t Grey(uint32_t rgb) {
@@ -47,19 +42,14 @@ uint32_t Grey(uint32_t rgb) {
 }  // namespace
 
 uint8_t AnsiForeground(uint8_t fg, uint8_t bg) {
-  const uint8_t ansi_fg = AnsiOf(fg), ansi_bg = AnsiOf(bg);
+  const uint8_t own = AnsiOf(fg), other = own ^ 8;  // the hue's bright and normal forms
+  const int back = Luma(kXtermColors[AnsiOf(bg)]);
+  auto contrast = [back](uint8_t c) { return std::abs(Luma(kXtermColors[c]) - back); };
   const int on_pc = std::abs(Luma(kPcColors[fg & 15]) - Luma(kPcColors[bg & 15]));
-  const int want = std::min(on_pc, kLeastContrast);
-  const int back = Luma(kXtermColors[ansi_bg]);
-  if (std::abs(Luma(kXtermColors[ansi_fg]) - back) >= want) return ansi_fg;
-  // The colour nearest the PC's that is as far from the background.
-  uint8_t best = ansi_fg;
-  int best_d = 1 << 30;
-  for (uint8_t c = 0; c < 16; ++c) {
-    int d = Distance2(kXtermColors[c], kPcColors[fg & 15]);
-    if (std::abs(Luma(kXtermColors[c]) - back) >= want && d < best_d) best = c, best_d = d;
-  }
-  return best;
+  if (contrast(own) >= std::min(on_pc, kLeastContrast)) return own;
+  // It lost its contrast on that palette: the hue's other form where that
+  // keeps more.  Never another hue, which would read as another colour.
+  return contrast(other) > contrast(own) ? other : own;
 }
 
 int Nearest256(uint32_t rgb) {
@@ -87,8 +77,15 @@ ColorDepth DetectColorDepth(const char* colorterm, const char* term) {
 }
 
 ColorDepth DepthForVersion(ColorDepth depth, int kind, int version) {
-  constexpr int kXterm = 41, kXtermDirectColour = 331;
-  if (kind == kXterm && version >= kXtermDirectColour) return ColorDepth::kTrue;
+  // The terminals known to draw direct colour whatever TERM says, by their
+  // answer: xterm (41) from patch 331 on; mlterm, whose TERM=mlterm has 8
+  // colours and which sets no COLORTERM, answers 24;279.
+  struct Known {
+    int kind, from_version;
+  };
+  static constexpr Known kDirectColour[] = {{41, 331}, {24, 279}};
+  for (const Known& k : kDirectColour)
+    if (kind == k.kind && version >= k.from_version) return ColorDepth::kTrue;
   return depth;
 }
 
@@ -156,10 +153,11 @@ Renderer::Pen Renderer::PenOf(uint8_t attr, const pc::Display& d) const {
     case ColorDepth::k16:
       // A bright foreground is also bold: the terminal's light grey and
       // white are hardly apart, so a lit frame or a hot letter is told by
-      // its strokes.
+      // its strokes.  Not one drawn in its normal form for contrast: many
+      // terminals show bold in the bright form again.
       p.fg = AnsiForeground(s.fg_index, s.bg_index);
       p.bg = AnsiOf(s.bg_index);
-      p.bold = s.bright_fg;
+      p.bold = s.bright_fg && p.fg >= 8;
       break;
   }
   return p;
@@ -304,8 +302,9 @@ void Renderer::Draw(std::string& out, const std::vector<Shown>& want, int row) {
       continue;
     }
     // A run of blanks on one background: spaces, erase characters (ECH)
-    // or erase to the end of the line (EL), whichever is shortest; the
-    // erases take the background colour (bce).
+    // or erase to the end of the line (EL), whichever is shortest, where
+    // the erases take the background colour (bce); spaces where they do
+    // not.
     uint32_t bg = line[col].pen.bg;
     int end = col, last = col;
     while (end + 1 < cols_ && Blank(line[end + 1]) && line[end + 1].pen.bg == bg) {
@@ -317,7 +316,7 @@ void Renderer::Draw(std::string& out, const std::vector<Shown>& want, int row) {
     std::string erase = Csi(count, 'X');
     bool to_end = end == cols_ - 1 && term_cols_ == left_ + cols_;
     if (to_end && erase.size() > 3) erase = "\x1b[K", last = end;
-    if (size_t(count) <= erase.size()) {
+    if (!bce_ || size_t(count) <= erase.size()) {
       for (int c = col; c <= last; ++c) Glyph(out, Shown{' ', pen_}, row, c);
     } else {
       out += erase;
@@ -380,9 +379,10 @@ std::string Renderer::Frame(const pc::Display& d, int term_cols, int term_rows) 
 
   if (first) {
     // The screen is cleared in the background most blanks have, where the
-    // terminal is the screen's size (outside it stays the terminal's own).
+    // terminal is the screen's size (outside it stays the terminal's own)
+    // and erases keep the colour.
     uint32_t bg = kDefault;
-    if (term_cols == cols_ && term_rows == rows_ && left_ == 0) {
+    if (bce_ && term_cols == cols_ && term_rows == rows_ && left_ == 0) {
       std::vector<std::pair<uint32_t, int>> counts;
       for (const Shown& s : want) {
         if (!Blank(s)) continue;

@@ -18,13 +18,14 @@ enum class ColorDepth { k16, k256, kTrue };
 ColorDepth DetectColorDepth(const char* colorterm, const char* term);
 // What the terminal's answer to the secondary device attributes query (its
 // kind and version) shows it can do beyond `depth`: xterm has direct
-// colour from patch 331 on, whatever TERM says.
+// colour from patch 331 on, and mlterm, whatever TERM says.
 ColorDepth DepthForVersion(ColorDepth depth, int kind, int version);
 
 // The ANSI colour (0-15) a PC foreground is drawn in on a terminal of 16
 // colours, over the background's: its own, unless on that terminal's usual
-// palette it would lose the contrast it had on the PC (white or yellow on
-// light grey), then the nearest colour that keeps it.
+// palette (xterm's) it loses the contrast it had on the PC, then its hue's
+// other form, bright or normal, where that keeps more (yellow on light
+// grey is drawn dark yellow).  Never another hue.
 uint8_t AnsiForeground(uint8_t fg, uint8_t bg);
 
 // The nearest of the xterm 256-colour palette's cube and greys.
@@ -46,7 +47,9 @@ int LeftColumn(int display_cols, int term_cols);
 
 class Renderer {
  public:
-  explicit Renderer(ColorDepth depth) : depth_(depth) {}
+  // `erase_keeps_colour`: the terminal erases in the background colour set
+  // (bce); without it, blanks in a colour are written as spaces.
+  explicit Renderer(ColorDepth depth, bool erase_keeps_colour = true) : depth_(depth), bce_(erase_keeps_colour) {}
   // The bytes for this frame on a terminal of the given size.
   std::string Frame(const pc::Display& d, int term_cols, int term_rows);
   // The next frame is written whole (after a resize or a foreign write).
@@ -81,6 +84,7 @@ class Renderer {
   void Glyph(std::string& out, const Shown& cell, int row, int col);
 
   ColorDepth depth_;
+  bool bce_;
   bool valid_ = false;
   bool too_small_shown_ = false;
   std::vector<Shown> shown_;

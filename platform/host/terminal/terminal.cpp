@@ -10,6 +10,7 @@
 
 #include "stop_signals.h"
 #include "terminal/terminal_tty.h"
+#include "terminal/terminfo.h"
 #include "video_bios.h"
 
 namespace tazu::host {
@@ -36,9 +37,22 @@ constexpr char kPasteOn[] = "\x1b[?2004h", kPasteOff[] = "\x1b[?2004l";
 constexpr char kKeypadOn[] = "\x1b=", kKeypadOff[] = "\x1b>";
 // xterm sends Alt+letter as an 8-bit character unless asked for Esc and the
 // letter (metaSendsEscape, altSendsEscape).  The user's own setting is saved
-// first and restored on the way out (XTSAVE, XTRESTORE).
+// first and restored on the way out (XTSAVE, XTRESTORE).  Inside GNU screen
+// the request goes to the terminal outside it in screen's device control
+// string, which screen passes on as it stands.
 constexpr char kAltEscOn[] = "\x1b[?1036s\x1b[?1039s\x1b[?1036h\x1b[?1039h";
 constexpr char kAltEscOff[] = "\x1b[?1039r\x1b[?1036r";
+constexpr char kScreenAltEscOn[] = "\x1bP\x1b[?1036s\x1b[?1039s\x1b[?1036h\x1b[?1039h\x1b\\";
+constexpr char kScreenAltEscOff[] = "\x1bP\x1b[?1039r\x1b[?1036r\x1b\\";
+
+// TERM names the Linux console (linux, linux-16color ...).
+bool LinuxConsole() {
+  const char* term = std::getenv("TERM");
+  return term && std::string_view(term).substr(0, 5) == "linux";
+}
+
+bool InTmux() { return std::getenv("TMUX") != nullptr; }
+bool InScreen() { return !InTmux() && std::getenv("STY") != nullptr; }
 
 }  // namespace
 
@@ -65,7 +79,14 @@ bool TerminalHost::Setup(std::string* error) {
   clock_ = RealClock();
 
   depth_ = DetectColorDepth(std::getenv("COLORTERM"), std::getenv("TERM"));
-  renderer_ = Renderer(depth_);
+  bce_ = BackgroundColorErase(term);
+  renderer_ = Renderer(depth_, bce_);
+  decoder_.SetLinuxConsole(LinuxConsole());
+  // tmux keeps the Alt request from the terminal outside it (unless its
+  // allow-passthrough is on).  Started from xterm (which leaves its
+  // version in the environment), Alt+letter then comes as the letter with
+  // the top bit set.
+  decoder_.SetEightBitAlt(InTmux() && std::getenv("XTERM_VERSION"));
 
   tty::TakeOver();
   active_ = true;
@@ -105,10 +126,10 @@ void TerminalHost::EnableInputModes() {
   modes_set_ = true;
   if (pc::Options().mouse) tty::Mode(kMouseOn, kMouseOff);
   tty::Mode(kPasteOn, kPasteOff);
-  const char* term = std::getenv("TERM");
-  if (!term || std::string_view(term).substr(0, 5) != "linux") {
+  if (!LinuxConsole()) {
     tty::Mode(kKeypadOn, kKeypadOff);
     tty::Mode(kAltEscOn, kAltEscOff);
+    if (InScreen()) tty::Mode(kScreenAltEscOn, kScreenAltEscOff);
   }
 }
 
@@ -207,7 +228,7 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         ColorDepth depth = DepthForVersion(depth_, e.word, int(e.flags));
         if (depth != depth_) {
           depth_ = depth;
-          renderer_ = Renderer(depth);
+          renderer_ = Renderer(depth, bce_);
         }
         break;
       }

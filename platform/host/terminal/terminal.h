@@ -58,6 +58,7 @@ class TerminalHost : public pc::Host {
   uint64_t NowMs();
 
   ColorDepth depth_ = ColorDepth::k16;
+  bool bce_ = true;  // its erases keep the background colour (terminfo)
   Renderer renderer_{ColorDepth::k16};
   KeyDecoder decoder_;
   // What goes to the machine, in the order it happened.  Keys wait while
