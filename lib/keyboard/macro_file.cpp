@@ -20,15 +20,6 @@ constexpr int16_t kNotOpen = 6;
 
 int16_t g_file = -1;  // the macro file's handle, -1 when none is open
 
-uint32_t Crc32(const uint8_t* p, size_t n) {
-  uint32_t crc = 0xFFFFFFFF;
-  for (size_t i = 0; i < n; ++i) {
-    crc ^= p[i];
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-  }
-  return ~crc;
-}
-
 void Put16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(uint8_t(v));
   out.push_back(uint8_t(v >> 8));
@@ -61,7 +52,7 @@ bool Image(std::vector<uint8_t>* out) {
   Put16(*out, uint16_t(macros.size()));
   Put32(*out, uint32_t(records.size()));
   out->insert(out->end(), records.begin(), records.end());
-  Put32(*out, Crc32(out->data(), out->size()));
+  Put32(*out, Crc32(out->data(), uint32_t(out->size())));
   return true;
 }
 
@@ -79,7 +70,7 @@ bool Parse(const std::vector<uint8_t>& file, std::vector<Record>* records) {
   uint16_t macros = Get16(p + 10);
   uint32_t length = Get32(p + 12);
   if (length != file.size() - kHeaderSize - kTrailerSize) return false;
-  if (Get32(p + kHeaderSize + length) != Crc32(p, kHeaderSize + length)) return false;
+  if (Get32(p + kHeaderSize + length) != Crc32(p, uint32_t(kHeaderSize + length))) return false;
   const uint8_t* at = p + kHeaderSize;
   const uint8_t* end = at + length;
   for (uint16_t i = 0; i < macros; ++i) {
