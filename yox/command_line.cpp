@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +109,26 @@ bool DosName(const std::string& name) {
     if (!(std::isalnum(c) || std::strchr("!#$%&'()-@^_`{}~", c))) return false;
   }
   return true;
+}
+
+// The host file a DOS path below root names: each component found as DOS
+// finds it, whatever its case on the host.
+fs::path HostPath(const fs::path& root, const fs::path& rel) {
+  fs::path at = root;
+  for (const fs::path& part : rel) {
+    std::error_code ec;
+    fs::path next = at / part;
+    if (!fs::exists(next, ec))
+      for (const auto& entry : fs::directory_iterator(at, ec)) {
+        const std::string a = entry.path().filename().string(), b = part.string();
+        if (a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+              return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+            }))
+          next = entry.path();
+      }
+    at = next;
+  }
+  return at;
 }
 
 // The value of the last --drive=C:DIR, or the current directory.
@@ -208,7 +229,7 @@ void CommandLine::RunTool(const std::string& tool, const std::string& path, cons
     }
     if (!written) return Refuse(out + ": cannot write it: " + why, kCannotWrite);
   } catch (const std::invalid_argument& e) {
-    return Refuse(std::string(e.what()) + "\n(yox --help lists the options)", kUsage);
+    return Refuse(std::string(e.what()) + " (yox --help lists the options)", kUsage);
   }
   done_ = true;
 }
@@ -239,7 +260,7 @@ void CommandLine::OpenInDesigner(const std::string& design) {
   // damaged design is told before the terminal is taken.
   std::vector<uint8_t> bytes;
   std::string why;
-  if (!ReadHostFile((root / rel).string(), &bytes, &why)) return Refuse(design + ": " + why, kBadDesign);
+  if (!ReadHostFile(HostPath(root, rel).string(), &bytes, &why)) return Refuse(design + ": " + why, kBadDesign);
   Design checked;
   uint16_t version = 0;
   if (FileVerdict v = ReadDesign(bytes.data(), bytes.size(), &checked, &version); v != FileVerdict::kDesign)

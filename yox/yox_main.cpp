@@ -11,6 +11,7 @@ std::string g_start_path;
 std::string g_exit_message;
 
 void StartScreen() {
+  VideoConfig();  // what the adapter is, found out afresh
   InitVideo();
   const bool colour = Video() == 0xB800;
   // The status box's colours are the show's; YOX's boxes and menus its
