@@ -15,7 +15,7 @@ CMAKE_ARGS ?=
 SHELL      := bash
 .SHELLFLAGS := -o pipefail -c
 
-.PHONY: all build configure reference run check test test-plain test-sanitize test-fuzz bench clean setup-run setup-test \
+.PHONY: all build configure reference run yox yox-samples check test test-plain test-sanitize test-fuzz bench clean setup-run setup-test \
         web web-serve setup-web bench-web
 
 all: build
@@ -47,6 +47,18 @@ reference: configure
 run: setup-run configure
 	cmake --build $(BUILD) -j $(JOBS) --target tazudemo
 	./$(BUILD)/tazudemo $(ARGS)
+
+# The screen designer, YOX, in this terminal: `make yox ARGS="--window"`,
+# `make yox ARGS="examples/yox/menu.yox"` (ARGS as for run).
+yox: setup-run configure
+	cmake --build $(BUILD) -j $(JOBS) --target yox
+	./$(BUILD)/yox $(ARGS)
+
+# The samples in examples/yox made again by their scripts, and the
+# designer's picture in docs/ (a test fails until they are).
+yox-samples: configure
+	cmake --build $(BUILD) -j $(JOBS) --target yox
+	bash tools/yox_samples.sh $(BUILD)/yox
 
 test-plain: setup-test build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure | tee $(BUILD)/ctest.out

@@ -15,13 +15,32 @@ constexpr uint16_t kCtrlD = 0x2004, kCtrlU = 0x1615;
 
 struct Cell {
   int16_t row, col;
+  bool operator==(const Cell&) const = default;
 };
-// Where the mouse is while a button is held: where it last moved, or
-// where it was pressed if it has not moved since.
-Cell HeldAt() {
-  if (MSE_Move) return {MSE_MoveY, MSE_MoveX};
-  return {MSE_LpY, MSE_LpX};
-}
+
+// Follows the mouse from a left press to its release: where it is while
+// the button is held (where it last moved since the press, or where it
+// was pressed), and where it was let go.
+class Drag {
+ public:
+  Drag() : press_{MSE_LpY, MSE_LpX}, moved_{MSE_MoveY, MSE_MoveX} {}
+  Cell Press() const { return press_; }
+  // The cell the mouse is in; false once the button is up.
+  bool Held(Cell* at) {
+    if (!MSE_LPress) {
+      *at = {MSE_LrY, MSE_LrX};
+      return false;
+    }
+    const Cell moved{MSE_MoveY, MSE_MoveX};
+    if (!(moved == moved_)) went_ = true;
+    *at = went_ ? moved : press_;
+    return true;
+  }
+
+ private:
+  Cell press_, moved_;
+  bool went_ = false;
+};
 
 void HandleKey(Editor& ed, uint16_t key) {
   if (ed.mode != Mode::kEdit || ed.marked || !CharOfKey(ed, key)) ed.typing = false;
@@ -85,13 +104,16 @@ void StatusPress(Editor& ed, int16_t row, int16_t col) {
     MSE_LPress = 0;
     if (const int colour = ChooseColour(ed.colour); colour >= 0) ed.colour = uint8_t(colour);
   } else {
-    // Dragged by where it was taken.
-    while (MSE_LPress) {
-      const Cell held = HeldAt();
-      if (held.row == ed.mouse_row && held.col == ed.mouse_col) continue;
-      ed.mouse_row = held.row, ed.mouse_col = held.col;
-      ed.status_top = int16_t(held.row - r);
-      ed.status_left = int16_t(held.col - c);
+    // Dragged by where it was taken, to where it is let go.
+    Drag drag;
+    Cell at = drag.Press(), shown = at;
+    for (bool held = true; held;) {
+      held = drag.Held(&at);
+      if (at == shown) continue;
+      shown = at;
+      ed.mouse_row = at.row, ed.mouse_col = at.col;
+      ed.status_top = int16_t(at.row - r);
+      ed.status_left = int16_t(at.col - c);
       ClampStatus(ed);
       PlaceMenus(ed);
       Draw(ed);
@@ -104,15 +126,17 @@ void StatusPress(Editor& ed, int16_t row, int16_t col) {
 void DesignPress(Editor& ed, int16_t row, int16_t col) {
   Unmark(ed);
   MoveCursor(ed, row, col);
-  Cell last{row, col};
-  while (MSE_LPress) {
-    const Cell held = HeldAt();
-    if (held.row == last.row && held.col == last.col) continue;
-    last = held;
-    ed.mouse_row = held.row, ed.mouse_col = held.col;
+  Draw(ed);
+  Drag drag;
+  Cell at{row, col}, shown = at;
+  for (bool held = true; held;) {
+    held = drag.Held(&at);
+    if (at == shown) continue;
+    shown = at;
+    ed.mouse_row = at.row, ed.mouse_col = at.col;
     ed.marked = true;
-    ed.block = Corners(row, col, held.row, held.col);
-    MoveCursor(ed, held.row, held.col);
+    ed.block = Corners(row, col, at.row, at.col);
+    MoveCursor(ed, at.row, at.col);
     Draw(ed);
   }
 }

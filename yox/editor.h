@@ -45,7 +45,12 @@ struct Editor {
   Design design;
   Design saved;       // the design as its file holds it (a new one: as it started)
   std::string path;   // the file's DOS path; empty for one never saved
-  std::vector<Design> undo;
+  // Undo steps: the design as it was before a change, and the cursor.
+  struct Step {
+    Design design;
+    int16_t row, col;
+  };
+  std::vector<Step> undo;
   bool typing = false;  // the last step typed a character: the next one joins its undo step
 
   int16_t row = 0, col = 0;  // the cursor

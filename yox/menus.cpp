@@ -110,6 +110,7 @@ void BuildTexts() {
 }
 
 void RunChoice(Editor& ed) {
+  MSE_LPress = 0;  // the click that chose is taken, not left for what it runs
   if (g_menu.BarSel < 1 || g_menu.ItemSel < 1) return;
   const int i = FirstOf(g_menu.BarSel) + g_menu.ItemSel - 1;
   if (i < FirstOf(g_menu.BarSel + 1)) kItems[i].run(ed);
@@ -123,9 +124,15 @@ void PlaceMenus(const Editor& ed) {
   const int16_t bar_row = int16_t(ed.status_top + kMenuLine.row);
   const int16_t bar_left = int16_t(ed.status_left + kMenuLine.col);
   const bool colour = g_look.colour;
-  g_menu = MSData{g_look.menu_line, colour ? int16_t(0x0F) : int16_t(0x07), colour ? g_look.menu_line : int16_t(0x07),
-                  colour ? int16_t(0x0F) : int16_t(0x70), colour ? int16_t(0x2F) : int16_t(0x0F), g_bar, g_pulls,
-                  kTitleCount, 0, 0};
+  // The choice of the last run (BarSel, ItemSel) stays.
+  g_menu.BarTextColor = g_look.menu_line;
+  g_menu.BarSelColor = colour ? 0x0F : 0x07;
+  g_menu.ItemColor = colour ? g_look.menu_line : int16_t(0x07);
+  g_menu.ItemSelColor = colour ? 0x0F : 0x70;
+  g_menu.HotColor = colour ? 0x2F : 0x0F;
+  g_menu.BarItems = g_bar;
+  g_menu.PullDowns = g_pulls;
+  g_menu.BarCount = kTitleCount;
   for (int t = 0; t < kTitleCount; ++t) {
     g_bar[t] = {int16_t(bar_left + kTitles[t].first), int16_t(bar_left + kTitles[t].last), kTitles[t].hot_key,
                 kTitles[t].text};
@@ -172,6 +179,7 @@ void RunMenus(Editor& ed, uint16_t key) {
     ed.status_on = false;
     PlaceMenus(ed);
   }
+  // Run with the status box as it was: "on/off" turns it on.
   if (result == 1) RunChoice(ed);
 }
 

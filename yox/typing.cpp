@@ -73,7 +73,7 @@ void Backspace(Editor& ed) {
 }  // namespace
 
 void Remember(Editor& ed) {
-  ed.undo.push_back(ed.design);
+  ed.undo.push_back({ed.design, ed.row, ed.col});
   if (ed.undo.size() > kUndoSteps) ed.undo.erase(ed.undo.begin());
   ed.typing = false;
 }
@@ -84,14 +84,15 @@ void Undo(Editor& ed) {
     Beep();
     return;
   }
-  Design back = std::move(ed.undo.back());
+  Design back = std::move(ed.undo.back().design);
+  const int16_t row = ed.undo.back().row, col = ed.undo.back().col;
   ed.undo.pop_back();
   const TextMode* mode = FindMode(back.bios_mode, back.rows, back.columns);
   if (back.rows != ed.design.rows || back.columns != ed.design.columns || back.bios_mode != ed.design.bios_mode)
     SetTextMode(*mode);
   ed.design = std::move(back);
   Unmark(ed);
-  MoveCursor(ed, ed.row, ed.col, false);
+  MoveCursor(ed, row, col);
   PlaceMenus(ed);
 }
 
