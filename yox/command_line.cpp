@@ -270,7 +270,7 @@ void CommandLine::OpenInDesigner(const std::string& design) {
 }
 
 int CommandLine::Finish(int code) const {
-  if (code == 1 && !g_exit_message.empty()) std::cerr << "yox: " << g_exit_message << "\n";
+  if (!g_exit_message.empty()) std::cerr << "yox: " << g_exit_message << "\n";
   return code;
 }
 

@@ -31,8 +31,9 @@ class CommandLine {
   // The virtual PC's arguments, for tazu::RunProgram.
   int argc() const { return int(args_.size()) - 1; }
   char** argv() { return args_.data(); }
-  // The exit code of the designer's run, saying why first when it could
-  // not open its design.
+  // The exit code of the designer's run, saying first why it could not
+  // open its design, or where the changes went when it was ended from
+  // outside.
   int Finish(int code) const;
 
  private:

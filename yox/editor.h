@@ -192,6 +192,10 @@ void ExportSource(Editor& ed);
 // Quits, asking first when the changes would be lost (or, with `ask`,
 // anyway).
 void QuitYox(Editor& ed, bool ask);
+// Keeps the changes of a design that was not saved in RESCUE.YOX beside it
+// (in the current directory for a new one): its DOS path, or "" when there
+// was nothing to keep or it could not be written.
+std::string RescueDesign(const Editor& ed);
 
 // ---------------------------------------------------------- video_modes.cpp
 

@@ -164,6 +164,20 @@ void ExportSource(Editor& ed) {
          [&](const char* name) { return DumpSource(ed.design, ArrayName(name)); });
 }
 
+std::string RescueDesign(const Editor& ed) {
+  if (!ed.Modified()) return "";
+  std::string dir = DirectoryOf(ed.path);
+  if (dir.empty()) {
+    char current[kNameSize + 80] = {};
+    GetCurrentDir(current);
+    dir = current;
+    if (dir.back() != '\\') dir += '\\';
+  }
+  const std::string path = dir + "RESCUE.YOX";
+  const std::vector<uint8_t> image = DesignImage(ed.design);
+  return SafeBuf2Disk(path.c_str(), image.data(), uint32_t(image.size())) == 0 ? path : "";
+}
+
 void QuitYox(Editor& ed, bool ask) {
   if (ed.Modified()) {
     ed.quit = Ask("Quit and lose\nthe changes?", false);

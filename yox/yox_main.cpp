@@ -55,7 +55,15 @@ int Program() {
   }
   InitMouse(1);
   SetMousePos(0, 0);
-  RunEditor(ed);
+  try {
+    RunEditor(ed);
+  } catch (...) {
+    // Ended from outside (a signal, the window closed, the script's end):
+    // the changes are kept before the way out goes on.
+    if (const std::string kept = RescueDesign(ed); !kept.empty())
+      g_exit_message = "the changes were not saved: they are in " + kept;
+    throw;
+  }
   InitVideo();
   return 0;
 }

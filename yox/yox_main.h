@@ -13,7 +13,8 @@ namespace yox {
 
 // The DOS path of the design to open, or empty for a new one.
 extern std::string g_start_path;
-// Set when YoxMain ends with 1: why (for one line once the terminal is back).
+// Said in one line once the terminal is back: why YoxMain ended with 1, or
+// where the changes went when it was ended from outside.
 extern std::string g_exit_message;
 
 // The text mode and YOX's colours for the screen the adapter starts in.
