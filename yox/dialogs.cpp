@@ -204,7 +204,8 @@ int AskChar(const Editor& ed, const char* question) {
 
 bool AskName(const char* title, char* name) {
   const int16_t columns = VideoInfo.Columns;
-  const int16_t top = 9, left = columns >= 80 ? 8 : 0, right = int16_t(columns - 1 - left), bottom = 13;
+  // Its shadow one column inside the screen's right edge.
+  const int16_t top = 9, left = columns >= 80 ? 8 : 0, right = int16_t(columns - 2 - left), bottom = 13;
   Saved under(top, left, int16_t(bottom + 1), int16_t(right + 1));
   PushCursor();
   GSSBox(g_look.normal, 0, top, left, bottom, right, 0, 0, 1);

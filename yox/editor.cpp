@@ -191,7 +191,9 @@ void RunEditor(Editor& ed) {
       HandleKey(ed, K_ESC);
     } else if (KeyReady()) {
       const uint16_t key = GetKey();
-      if (MenuKey(key)) {
+      if (key == 0) {
+        changed = false;  // taken by the keyboard's own functions
+      } else if (MenuKey(key)) {
         RunMenus(ed, key);
       } else {
         HandleKey(ed, key);

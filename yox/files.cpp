@@ -85,7 +85,8 @@ int16_t ReadDesignFile(const char* path, Design* design) {
 bool TakeNewDesign(Editor& ed, Design design, const std::string& path) {
   const TextMode* mode = FindMode(design.bios_mode, design.rows, design.columns);
   if (!mode || !AdapterHas(*mode)) return false;
-  if (design.rows != ed.design.rows || design.columns != ed.design.columns || design.bios_mode != ed.design.bios_mode)
+  const bool resized = design.rows != ed.design.rows || design.columns != ed.design.columns;
+  if (resized || design.bios_mode != ed.design.bios_mode)
     if (!SetTextMode(*mode)) return false;
   ed.saved = design;
   ed.design = std::move(design);
@@ -93,7 +94,7 @@ bool TakeNewDesign(Editor& ed, Design design, const std::string& path) {
   ed.undo.clear();
   ed.typing = false;
   Unmark(ed);
-  ClampStatus(ed);
+  if (resized) HomeStatus(ed);
   MoveCursor(ed, 0, 0);
   PlaceMenus(ed);
   return true;
