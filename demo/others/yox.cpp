@@ -78,10 +78,10 @@ constexpr const char* kMoveBoxText[] = {
 
 constexpr const char* kSymbolsText[] = {
     "Each one of the Extended Ascii character is assigned to the",
-    "letter above. Hold down the ALT key and type the letter to",
-    "put its symbol on the screen. There are three Symbol Groups,",
-    "and the icon at the left of the symbols switches from one",
-    "group to the next.",
+    "letter above. Switch to symbol mode (F4) and type the letter",
+    "to put its symbol on the screen. There are three Symbol",
+    "Groups, and the icon at the left of the symbols (or F5)",
+    "switches from one group to the next.",
 };
 
 constexpr const char* kCodeText[] = {
