@@ -86,7 +86,7 @@ test-fuzz: setup-test
 ifneq ($(CLANGXX),)
 	cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(CLANGXX) \
 	  -DTAZU_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" $(CMAKE_ARGS) >/dev/null
-	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_key_decoder fuzz_script
+	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_key_decoder fuzz_script fuzz_design_file
 	ctest --test-dir $(FUZZBUILD) -j $(JOBS) -L fuzz --output-on-failure | tee $(FUZZBUILD)/ctest.out
 else
 	@echo "test-fuzz: no clang++, the fuzz targets ran as fixed-seed random runs"
