@@ -34,10 +34,12 @@ namespace fs = std::filesystem;
 constexpr int kUsage = 2, kBadDesign = 1, kCannotWrite = 74;
 
 const char* const kUsageText =
-    "usage: yox [options] [DESIGN]          the screen designer, opening DESIGN (a file on drive C:)\n"
-    "       yox --png DESIGN OUT.png [options]   the design's screen as the adapter shows it\n"
-    "       yox --dump DESIGN OUT [options]      the design as a screen-dump array (ScreenDump draws it)\n"
-    "       yox --dump-c DESIGN OUT.c [options]  the same array as C source\n";
+    "YOX, the screen designer:\n"
+    "  yox [options] [DESIGN]               the designer, opening DESIGN (a file on drive C:)\n"
+    "  yox --png DESIGN OUT.png [options]   the design's screen as the adapter shows it\n"
+    "  yox --dump DESIGN OUT [options]      the design as a screen-dump array (ScreenDump draws it)\n"
+    "  yox --dump-c DESIGN OUT.c [options]  the same array as C source\n"
+    "The options of the virtual PC (the tools take the machine's only):\n";
 
 bool IsTool(const std::string& arg) { return arg == "--png" || arg == "--dump" || arg == "--dump-c"; }
 

@@ -116,6 +116,40 @@ key y
 TZS
 [ "$(cat notes.yox)" = "some notes" ] || fail "notes.yox was replaced after NO"
 
+# A monochrome design: saved and reopened on the monochrome adapter; a
+# colour screen has no mode for it and refuses it, the design kept.
+run --adapter=mda <<'TZS'
+type "mono"
+key F2
+until "Save the design as"
+type "MONO"
+key Enter
+until "Saved:"
+wait 200
+key Alt+X
+TZS
+run MONO.YOX --adapter=mda <<'TZS'
+expect-at 0 0 "mono"
+expect-attr 0 1 0F
+key Alt+X
+TZS
+run <<'TZS'
+type "colour"
+key F3
+key y
+until "DIR:"
+key Tab
+key Down
+key Down
+key Down
+key Enter
+until "This adapter has no mode"
+key Enter
+expect-at 0 0 "colour"
+key Alt+X
+key y
+TZS
+
 # The exports from the menu are what the command line writes.
 run FIRST.YOX <<'TZS'
 key Alt+M
