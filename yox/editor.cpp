@@ -42,6 +42,11 @@ class Drag {
   bool went_ = false;
 };
 
+// The colour to type and draw in, from the colour chart.
+void PickColour(Editor& ed) {
+  if (const int colour = ChooseColour(ed.colour); colour >= 0) ed.colour = uint8_t(colour);
+}
+
 void HandleKey(Editor& ed, uint16_t key) {
   if (ed.mode != Mode::kEdit || ed.marked || !CharOfKey(ed, key)) ed.typing = false;
   if (BlockKey(ed, key)) return;
@@ -51,9 +56,7 @@ void HandleKey(Editor& ed, uint16_t key) {
     case K_F3: LoadDesign(ed); return;
     case K_F4: ed.symbols = !ed.symbols; return;
     case K_F5: ed.group = (ed.group + 1) % kSymbolGroupCount; return;
-    case K_F6:
-      if (const int colour = ChooseColour(ed.colour); colour >= 0) ed.colour = uint8_t(colour);
-      return;
+    case K_F6: PickColour(ed); return;
     case K_F7: StartMarking(ed); return;
     case K_F8: ToggleStatus(ed); return;
     case K_F9: StartPlacingStatus(ed); return;
@@ -71,10 +74,10 @@ void HandleKey(Editor& ed, uint16_t key) {
 // symbol (typed at the cursor), or anywhere else to drag it.
 void StatusPress(Editor& ed, int16_t row, int16_t col) {
   const int r = row - ed.status_top, c = col - ed.status_left;
-  const auto at = [&](StatusPlace p, int rows, int cols) {
+  const auto on = [&](StatusPlace p, int rows, int cols) {
     return r >= p.row && r < p.row + rows && c >= p.col && c < p.col + cols;
   };
-  if (at(kMenuLine, 1, kMenuLineCells)) {
+  if (on(kMenuLine, 1, kMenuLineCells)) {
     RunMenus(ed, 0);
     return;
   }
@@ -86,23 +89,23 @@ void StatusPress(Editor& ed, int16_t row, int16_t col) {
               {kLowerLetters, "abcdefghijklmnopqrstuvwxyz"},
               {kLowerSymbols, kSymbolGroups[ed.group].lower}};
   for (const auto& line : rows)
-    if (at(line.place, 1, 26)) {
+    if (on(line.place, 1, 26)) {
       MSE_LPress = 0;
       TypeChar(ed, uint8_t(line.text[c - line.place.col]));
       return;
     }
-  if (at(kGroupIcon, 1, 1)) {
+  if (on(kGroupIcon, 1, 1)) {
     MSE_LPress = 0;
     ed.group = (ed.group + 1) % kSymbolGroupCount;
-  } else if (at(kArrowIcon, 1, 1)) {
+  } else if (on(kArrowIcon, 1, 1)) {
     MSE_LPress = 0;
     ed.down = !ed.down;
-  } else if (at(kMarkIcon, kIconRows, kIconColumns)) {
+  } else if (on(kMarkIcon, kIconRows, kIconColumns)) {
     MSE_LPress = 0;
     StartMarking(ed);
-  } else if (at(kColourSample, kIconRows, kIconColumns)) {
+  } else if (on(kColourSample, kIconRows, kIconColumns)) {
     MSE_LPress = 0;
-    if (const int colour = ChooseColour(ed.colour); colour >= 0) ed.colour = uint8_t(colour);
+    PickColour(ed);
   } else {
     // Dragged by where it was taken, to where it is let go.
     Drag drag;

@@ -1,8 +1,9 @@
 // The designer's state and the pieces of its work, file by file: the
 // screen (screen.cpp), the cursor and typing (typing.cpp), the marked
 // block (block.cpp), the menus (menus.cpp), the boxes it asks in
-// (dialogs.cpp), the files (files.cpp) and the loop that reads the keys
-// and the mouse (editor.cpp).
+// (dialogs.cpp, help.cpp), the files (files.cpp), the text modes and the
+// Video menu (video_modes.cpp) and the loop that reads the keys and the
+// mouse (editor.cpp).
 #pragma once
 
 #include <cstdint>

@@ -25,17 +25,23 @@ std::string DirectoryOf(const std::string& path) {
   return end == std::string::npos ? "" : path.substr(0, end + 1);
 }
 
-// A name in the design's directory (or the current one) with that
-// extension: the design's own name, or SCREEN1.
+// The current directory of the default drive, ending in '\'.
+std::string CurrentDirectory() {
+  char dir[kNameSize + 80] = {};  // "C:\" and up to DOS's 64 characters
+  GetCurrentDir(dir);
+  std::string s = dir;
+  if (s.back() != '\\') s += '\\';
+  return s;
+}
+
+// Where the files of a design go: beside it, or for a new one in the
+// current directory.
+std::string DesignDirectory(const Editor& ed) { return ed.path.empty() ? CurrentDirectory() : DirectoryOf(ed.path); }
+
+// A name beside the design with that extension: the design's own name,
+// or SCREEN1 for a new one.
 void NameBeside(const Editor& ed, const char* ext, char* name) {
-  std::string base = ed.path;
-  if (base.empty()) {
-    char dir[kNameSize + 80] = {};
-    GetCurrentDir(dir);
-    base = dir;
-    if (base.back() != '\\') base += '\\';
-    base += "SCREEN1";
-  }
+  const std::string base = ed.path.empty() ? CurrentDirectory() + "SCREEN1" : ed.path;
   std::strncpy(name, base.c_str(), kNameSize - 1);
   ChangeExtension(name, ext, kNameSize);
 }
@@ -109,14 +115,7 @@ void NewDesign(Editor& ed) {
 void LoadDesign(Editor& ed) {
   if (!LoseChanges(ed, "Load another design and\nlose the changes?")) return;
   char path[kFileBoxPathSize] = {};
-  std::string start = DirectoryOf(ed.path) + "*.YOX";
-  if (ed.path.empty()) {
-    GetCurrentDir(path);
-    start = path;
-    if (start.back() != '\\') start += '\\';
-    start += "*.YOX";
-  }
-  std::strncpy(path, start.c_str(), kFileBoxPathSize - 1);
+  std::strncpy(path, (DesignDirectory(ed) + "*.YOX").c_str(), kFileBoxPathSize - 1);
   FBData fb;
   FileBox(INIT, &fb);
   fb.Color = g_look.normal;
@@ -167,14 +166,7 @@ void ExportSource(Editor& ed) {
 
 std::string RescueDesign(const Editor& ed) {
   if (!ed.Modified()) return "";
-  std::string dir = DirectoryOf(ed.path);
-  if (dir.empty()) {
-    char current[kNameSize + 80] = {};
-    GetCurrentDir(current);
-    dir = current;
-    if (dir.back() != '\\') dir += '\\';
-  }
-  const std::string path = dir + "RESCUE.YOX";
+  const std::string path = DesignDirectory(ed) + "RESCUE.YOX";
   const std::vector<uint8_t> image = DesignImage(ed.design);
   return SafeBuf2Disk(path.c_str(), image.data(), uint32_t(image.size())) == 0 ? path : "";
 }
