@@ -15,7 +15,7 @@ CMAKE_ARGS ?=
 SHELL      := bash
 .SHELLFLAGS := -o pipefail -c
 
-.PHONY: all build configure reference run check test test-plain test-sanitize test-fuzz bench clean setup-run setup-test \
+.PHONY: all build configure reference run yox yox-samples check test test-plain test-sanitize test-fuzz bench clean setup-run setup-test \
         web web-serve setup-web bench-web
 
 all: build
@@ -53,6 +53,18 @@ run: setup-run configure
 	cmake --build $(BUILD) -j $(JOBS) --target tazudemo
 	./$(BUILD)/tazudemo $(ARGS)
 
+# The screen designer, YOX, in this terminal: `make yox ARGS="--window"`,
+# `make yox ARGS="examples/yox/menu.yox"` (ARGS as for run).
+yox: setup-run configure
+	cmake --build $(BUILD) -j $(JOBS) --target yox
+	./$(BUILD)/yox $(ARGS)
+
+# The samples in examples/yox made again by their scripts, and the
+# designer's picture in docs/ (a test fails until they are).
+yox-samples: configure
+	cmake --build $(BUILD) -j $(JOBS) --target yox
+	bash tools/yox_samples.sh $(BUILD)/yox
+
 test-plain: setup-test build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure | tee $(BUILD)/ctest.out
 	@bash tools/skip_reasons.sh $(BUILD) $(BUILD)/ctest.out
@@ -82,7 +94,7 @@ test-fuzz: setup-test
 	set -x; \
 	cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$$clangxx" \
 	  -DTAZU_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" $(WERROR) $(CMAKE_ARGS) >/dev/null && \
-	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_key_decoder fuzz_script && \
+	cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzz_key_decoder fuzz_script fuzz_design_file && \
 	ctest --test-dir $(FUZZBUILD) -j $(JOBS) -L fuzz --output-on-failure | tee $(FUZZBUILD)/ctest.out
 
 # Every step runs, whatever the one before gave; the last line sums up the

@@ -38,24 +38,11 @@ void TextBox(int16_t type, Rect r, int16_t row, int16_t col, std::span<const cha
   WriteLines(g.text, row, col, lines);
 }
 
-// The designer's status box at g_status with one symbol group: each
-// symbol under the letter that types it.
+// The designer's status box at g_status with one symbol group, as YOX
+// draws it when it starts.
 void StatusBox(const yox::SymbolGroup& group) {
-  const auto [top, left, bottom, right] = g_status;
-  Cls(g.frame, top, left, bottom, right);
-  Box(g.frame, 0, top, left, bottom, right);
-  WriteScreen(g.frame, int16_t(top + 2), int16_t(left + 2), "CURSOR 0  0");
-  WriteScreen(g.frame, int16_t(top + 2), int16_t(left + 19), "MOUSE 0  0");
-  WriteScreen(g.menu_line, int16_t(top + 1), int16_t(left + 1), "  Main  Edit  Source  Video  F1 Help  ");
-  WriteScreen(g.background, int16_t(top + 3), int16_t(left + 4), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  WriteScreen(g.background, int16_t(top + 4), int16_t(left + 4), group.upper);
-  WriteScreen(g.background, int16_t(top + 6), int16_t(left + 4), "abcdefghijklmnopqrstuvwxyz");
-  WriteScreen(g.background, int16_t(top + 7), int16_t(left + 4), group.lower);
-  WriteScreen(g.frame, top, int16_t(left + 14), "\xB5STATUS BOX\xC6");
-  WriteChar(g.frame, int16_t(top + 2), int16_t(left + 15), 1, 0x1A);
-  WriteChar(g.frame, int16_t(top + 4), int16_t(left + 2), 1, 0x12);
-  Box(g.frame, 1, int16_t(top + 2), int16_t(right - 6), int16_t(top + 4), int16_t(right - 2));
-  FillBlock(g.sample, int16_t(top + 5), int16_t(right - 6), int16_t(top + 7), int16_t(right - 2), 0xB1);
+  yox::DrawStatusBox({g.frame, g.menu_line, g.background},
+                     {g_status.top, g_status.left, &group, 0, 0, 0, 0, g.sample, 0x1A, false, false});
 }
 
 // The marked block as the designer shows it: a framed rectangle.
@@ -91,10 +78,10 @@ constexpr const char* kMoveBoxText[] = {
 
 constexpr const char* kSymbolsText[] = {
     "Each one of the Extended Ascii character is assigned to the",
-    "letter above. Hold down the ALT key and type the letter to",
-    "put its symbol on the screen. There are three Symbol Groups,",
-    "and the icon at the left of the symbols switches from one",
-    "group to the next.",
+    "letter above. Switch to symbol mode (F4) and type the letter",
+    "to put its symbol on the screen. There are three Symbol",
+    "Groups, and the icon at the left of the symbols (or F5)",
+    "switches from one group to the next.",
 };
 
 constexpr const char* kCodeText[] = {

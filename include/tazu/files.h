@@ -142,6 +142,14 @@ int16_t File2Buf(const char* path, void* buffer, uint16_t size, uint16_t* length
 int16_t Buf2Disk(const char* path, const void* buffer, uint16_t length);
 int16_t HFile2Buf(const char* path, void* buffer, uint32_t size, uint32_t* length);
 int16_t HBuf2Disk(const char* path, const void* buffer, uint32_t length);
+// HBuf2Disk for a file that must never be lost: the bytes go to a new file
+// beside it first (TAZUnnnn.$$$ in the same directory), and only once that
+// is whole does it take the name, the file it replaces set aside until
+// then.  So a full disk, a critical error or any other failure leaves the
+// file as it was (and no other file behind).  Results as HBuf2Disk's, and
+// 5 when path is a directory or a read-only file, or no name is free for
+// the new file.  The file it writes has no attributes but archive.
+int16_t SafeBuf2Disk(const char* path, const void* buffer, uint32_t length);
 
 // ------------------------------------------------------- file extensions
 //

@@ -29,6 +29,15 @@ int16_t ShellSort(void* array, uint16_t count, uint16_t size, int (*compare)(con
 // Returns 0.
 int16_t SortPointers(char** array);
 
+// ------------------------------------------------------------ check sums
+
+// The CRC-32 of length bytes from data, as zip and PNG compute it (ISO-HDLC:
+// the reflected polynomial EDB88320h, starting from and finally inverted
+// with FFFFFFFFh), so "123456789" gives CBF43926h.  No bytes, or a null
+// pointer, give 0.  A file format keeps it beside its contents so that a
+// reader can tell a whole file from a damaged one.
+uint32_t Crc32(const void* data, uint32_t length);
+
 // ------------------------------------------------------------ far pointers
 //
 // A real-mode address where the library takes one as a number (the

@@ -10,6 +10,7 @@
 #include "files/dos_buffers.h"
 #include "keyboard_internal.h"
 #include "tazu.h"
+#include "util/crc32.h"
 
 namespace {
 
@@ -24,15 +25,6 @@ constexpr int16_t kNoMemory = 8;
 constexpr int16_t kNotOpen = 6;
 
 int16_t g_file = -1;  // the macro file's handle, -1 when none is open
-
-uint32_t Crc32Add(uint32_t crc, const uint8_t* p, size_t n) {
-  for (size_t i = 0; i < n; ++i) {
-    crc ^= p[i];
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-  }
-  return crc;
-}
-uint32_t Crc32(const uint8_t* p, size_t n) { return ~Crc32Add(0xFFFFFFFF, p, n); }
 
 void Put16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(uint8_t(v));
@@ -66,7 +58,7 @@ bool Image(std::vector<uint8_t>* out) {
   Put16(*out, uint16_t(macros.size()));
   Put32(*out, uint32_t(records.size()));
   out->insert(out->end(), records.begin(), records.end());
-  Put32(*out, Crc32(out->data(), out->size()));
+  Put32(*out, Crc32(out->data(), uint32_t(out->size())));
   return true;
 }
 
@@ -89,7 +81,7 @@ class Reader {
       }
       uint32_t piece = std::min(n, end_ - at_);
       std::memcpy(out, buffer_.data() + at_, piece);
-      crc_ = Crc32Add(crc_, out, piece);
+      crc_ = tazu::util::Crc32Add(crc_, out, piece);
       at_ += piece;
       out += piece;
       n -= piece;
