@@ -23,7 +23,7 @@
 #include "tazu/boxes.h"  // YesNo, ErrorBox, the interrupt traps
 #include "tazu/files.h"  // DOS files and directories, listings, file selection boxes
 #include "tazu/memory.h"  // expanded and extended memory
-#include "tazu/time.h"  // clock, delays, stop-watch, sound, background functions
+#include "tazu/time.h"  // clock, date, delays, stop-watch, sound, background functions
 #include "tazu/util.h"  // number formatting and sorting
 #include "tazu/runtime.h"  // the run-time's exit list
 

@@ -42,15 +42,6 @@ struct FindData {
 static_assert(sizeof(FindData) == 43, "the find record is DOS's 43 bytes");
 #endif
 
-// What GetDate returns: one static record, overwritten by every call.
-typedef struct DateRec DateRec;
-struct DateRec {
-  int16_t DayOfWeek;  // 0 = Sunday
-  int16_t Day;
-  int16_t Month;
-  int16_t Year;
-};
-
 // Opens an existing file (never creates one: CreateFile does) into
 // *handle, which is written only on success.  mode's low three bits are
 // DOS's access: 0 read only (WriteFile then gives 5), 1 write only
@@ -81,7 +72,6 @@ int32_t GetDiskFreeSpace(int16_t drive);
 int16_t GetCurrentDir(char* buffer);
 int16_t GetDefaultDrive(void);  // 0 = A:
 uint32_t GetFreeMem(void);      // largest block DOS could allocate, in bytes
-DateRec* GetDate(void);
 // Makes drive (1 = A:) the active letter of a floppy drive that answers to
 // two; 0, or -1 before DOS 3.2 or when DOS refuses.
 int16_t SelectLogicalDrive(int16_t drive);
