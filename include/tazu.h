@@ -17,8 +17,8 @@
 // One header a family; each holds its family's functions, records and codes.
 #include "tazu/video.h"  // video and screen output: state, writing, modes, cursor, boxes, windows
 #include "tazu/keyboard.h"  // keys, keyboard status, macros, trap keys, idle functions
-#include "tazu/mouse.h"  // mouse driver interface, event variables, MouseButton
-#include "tazu/dialog.h"  // dialog messages, ScrollWindow, ListWindow, LineEditor, Fields2, tag lists, Calendar
+#include "tazu/mouse.h"  // mouse driver interface, event variables
+#include "tazu/dialog.h"  // dialog messages, MouseButton, ScrollWindow, ListWindow, LineEditor, Fields2, tag lists, Calendar
 #include "tazu/menu.h"  // Menu, MouseMenu, MenuSystem
 #include "tazu/boxes.h"  // YesNo, ErrorBox, the interrupt traps
 #include "tazu/files.h"  // DOS files and directories, listings, file selection boxes
