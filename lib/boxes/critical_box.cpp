@@ -2,6 +2,7 @@
 // inside a DOS call, so it reads the keyboard through the BIOS and writes
 // straight to the screen, never through DOS.
 #include "boxes/box_parts.h"
+#include "video/box_area.h"
 #include "boxes/traps.h"
 #include "tazu.h"
 #include "tazukeys.h"
@@ -90,7 +91,7 @@ uint16_t CriticalErrorBox(uint16_t code, uint16_t ax) {
   int16_t left = VideoInfo.Columns == 80 ? 21 : 1;
   int16_t right = int16_t(left + kWidth - 1);
 
-  tazu::boxes::BoxArea area(I24Color, 0, kTop, left, kBottom, right, I24Shadow != 0, g_save);
+  tazu::video::BoxArea area(I24Color, 0, kTop, left, kBottom, right, I24Shadow != 0, g_save);
   const char* message = MessageFor(code, ax);
   WriteScreen(I24Color, 11, Center(message), message);
 

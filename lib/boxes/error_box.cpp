@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "boxes/box_parts.h"
+#include "video/box_area.h"
 #include "tazu.h"
 
 const ErrorEntry* EBUserTable = nullptr;
@@ -69,7 +70,7 @@ void ErrorBox(int16_t code) {
   CursorOff();
   MSE_LPress = 0;
 
-  tazu::boxes::BoxArea area(EBColor, 0, kTop, left, kBottom, right, EBShadow != 0, g_save);
+  tazu::video::BoxArea area(EBColor, 0, kTop, left, kBottom, right, EBShadow != 0, g_save);
 
   // The program's table first, so that it can replace a built-in text.
   const char* text = Lookup(EBUserTable, code);

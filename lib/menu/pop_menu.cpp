@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "boxes/box_parts.h"
+#include "video/box_area.h"
 #include "menu/item_bar.h"
 #include "tazu.h"
 #include "tazukeys.h"
@@ -44,7 +44,7 @@ class PopBox {
   // Something to show, within Menu's count, on the screen.
   bool Usable() const {
     return !texts_.empty() && texts_.size() <= kMaxItems &&
-           tazu::boxes::FitsOnScreen(top_, left_, bottom_, right_, PMShadow != 0);
+           tazu::video::FitsOnScreen(top_, left_, bottom_, right_, PMShadow != 0);
   }
   int16_t Count() const { return int16_t(items_.size()); }
   const MenuItem* Items() const { return items_.data(); }
@@ -52,7 +52,7 @@ class PopBox {
   // Runs fn(top, left, bottom, right) with the box shown.
   template <typename Fn>
   int16_t Shown(int16_t attr, Fn fn) {
-    return tazu::boxes::ShownBox(attr, 1, top_, left_, bottom_, right_, PMShadow != 0,
+    return tazu::video::ShownBox(attr, 1, top_, left_, bottom_, right_, PMShadow != 0,
                                  [&] { return fn(top_, left_, bottom_, right_); });
   }
 
