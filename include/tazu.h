@@ -21,7 +21,7 @@
 #include "tazu/dialog.h"  // dialog messages, MouseButton, ScrollWindow, ListWindow, LineEditor, Fields2, tag lists, Calendar
 #include "tazu/menu.h"  // Menu, MouseMenu, MenuSystem
 #include "tazu/boxes.h"  // YesNo, ErrorBox, the interrupt traps
-#include "tazu/files.h"  // DOS files and directories, listings, file selection boxes
+#include "tazu/files.h"  // DOS files and directories, macro files, listings, file selection boxes
 #include "tazu/memory.h"  // expanded and extended memory
 #include "tazu/time.h"  // clock, date, delays, stop-watch, sound, background functions
 #include "tazu/util.h"  // number formatting and sorting

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "keyboard/macro_list.h"
 #include "keyboard_internal.h"
 #include "tazu.h"
 

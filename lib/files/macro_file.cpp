@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "files/dos_buffers.h"
-#include "keyboard_internal.h"
+#include "keyboard/macro_list.h"
 #include "tazu.h"
 
 namespace {
