@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "tazu/mouse.h"
 #include "tazukeys.h"
 
 namespace tazu::boxes {

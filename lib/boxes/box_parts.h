@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
 
 namespace tazu::boxes {
 

@@ -2,10 +2,13 @@
 // inside a DOS call, so it reads the keyboard through the BIOS and writes
 // straight to the screen, never through DOS.
 #include "boxes/box_parts.h"
-#include "video/box_area.h"
 #include "boxes/traps.h"
-#include "tazu.h"
+#include "tazu/boxes.h"
+#include "tazu/dialog.h"
+#include "tazu/keyboard.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
+#include "video/box_area.h"
 
 const char* I24RetryText = "\xF0 RETRY \xF0";
 const char* I24CancelText = "\xF0 CANCEL \xF0";

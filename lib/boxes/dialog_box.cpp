@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "boxes/box_parts.h"
+#include "tazu/boxes.h"
+#include "tazu/dialog.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
+#include "tazukeys.h"
 #include "util/split_lines.h"
 #include "video/box_area.h"
-#include "tazu.h"
-#include "tazukeys.h"
 
 int16_t DBShadow = 0;
 void DialogBoxShadowOn() { DBShadow = 1; }

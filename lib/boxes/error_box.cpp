@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "boxes/box_parts.h"
+#include "tazu/boxes.h"
+#include "tazu/keyboard.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "video/box_area.h"
-#include "tazu.h"
 
 const ErrorEntry* EBUserTable = nullptr;
 uint8_t EBColor = 0x70;

@@ -4,9 +4,13 @@
 #include <cstring>
 
 #include "boxes/box_parts.h"
-#include "video/box_area.h"
-#include "tazu.h"
+#include "tazu/boxes.h"
+#include "tazu/dialog.h"
+#include "tazu/keyboard.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
+#include "video/box_area.h"
 
 int16_t YNRow = 6;
 int16_t YNCol = -1;

@@ -3,10 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "video/box_area.h"
 #include "dialog/list_parts.h"
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/mouse.h"
 #include "tazukeys.h"
+#include "video/box_area.h"
 
 namespace {
 

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "dialog/list_parts.h"
+#include "tazu/dialog.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
+#include "tazukeys.h"
 #include "util/split_lines.h"
 #include "video/box_area.h"
-#include "dialog/list_parts.h"
-#include "tazu.h"
-#include "tazukeys.h"
 
 namespace {
 

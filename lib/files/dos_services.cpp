@@ -9,7 +9,8 @@
 
 #include "files/dos_buffers.h"
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/boxes.h"
+#include "tazu/files.h"
 
 using tazu::pc::Regs;
 

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/files.h"
 
 namespace tazu::files {
 

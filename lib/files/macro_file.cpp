@@ -9,7 +9,8 @@
 
 #include "files/dos_buffers.h"
 #include "keyboard/macro_list.h"
-#include "tazu.h"
+#include "tazu/files.h"
+#include "tazu/keyboard.h"
 
 namespace {
 

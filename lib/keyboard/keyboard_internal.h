@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "tazu.h"
-
 // Sets a flag for the length of a scope and puts the old value back, also
 // when a non-local return leaves the scope.
 template <typename T>

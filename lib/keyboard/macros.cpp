@@ -6,7 +6,7 @@
 
 #include "keyboard/macro_list.h"
 #include "keyboard_internal.h"
-#include "tazu.h"
+#include "tazu/keyboard.h"
 
 namespace tazu::keyboard {
 namespace {

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "video/box_area.h"
 #include "menu/item_bar.h"
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/menu.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
+#include "video/box_area.h"
 
 int16_t PMShadow = 0;
 void PopMenuShadowOn() { PMShadow = 1; }

@@ -1,7 +1,8 @@
 // The DOS clock in hundredths of a second since midnight: the time of day
 // with its "HH:MM" text, the date, a busy-wait delay and a stop-watch.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/time.h"
+#include "tazu/util.h"
 
 namespace tazu::time {
 namespace {

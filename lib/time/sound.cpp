@@ -1,7 +1,7 @@
 // The PC speaker: timer channel 2 gives the square wave, port 61h gates it
 // onto the speaker; a timed tone and the library's beep.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/time.h"
 
 namespace tazu::time {
 namespace {
