@@ -3,7 +3,7 @@
 // box for every foreground, drawn in its attribute and labelled with it in
 // hexadecimal (foregrounds 0-7 on the left, 8-F on the right), and no box
 // where the foreground is the background, since it could not be seen.
-#include "others/yox_data.h"
+#include "demo/others/yox_data.h"
 
 namespace yox {
 

@@ -1,7 +1,7 @@
 // The designer's three symbol groups, in letter order.  Group I's upper row
 // ends with D4 (the last of the four single-double corners D5 B8 BE D4), so
 // that both of its rows have one symbol for each of the 26 letters.
-#include "others/yox_data.h"
+#include "demo/others/yox_data.h"
 
 namespace yox {
 
