@@ -4,7 +4,7 @@
 # against an include root of its own, made of links (bands/<band>/ in the
 # build tree).  And on every build each band's objects are linked with
 # those of the bands below and the virtual PC alone, into a program that
-# is never run (bands/<band>_links), so that a call from a band to one
+# is never run (bands/tazu_<band>_links), so that a call from a band to one
 # above it fails to link.  libtazu.a holds every band.
 set(TAZU_BANDS base devices elements popups files)
 set(TAZU_BAND_base runtime util memory)        # exit list, shared words, numbers and sorts, EMS/XMS
