@@ -1,4 +1,4 @@
-#include "break_question.h"
+#include "demo/break_question.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The main screen: the menu bar, the blue (or black) desktop, the box with
 // the explanation of the menus, and its two headings.
-#include "desktop.h"
+#include "demo/desktop.h"
 
-#include "main_menu.h"
+#include "demo/main_menu.h"
 #include "tazu.h"
 
 int16_t DeskColor = 0x17;

@@ -1,9 +1,9 @@
 // From a choice in the main menu to the demonstration its row names.
-#include "dispatch.h"
+#include "demo/dispatch.h"
 
-#include "main_menu.h"
-#include "tazu/ordering.h"
-#include "tazu/tour.h"
+#include "demo/main_menu.h"
+#include "demo/tazu/ordering.h"
+#include "demo/tazu/tour.h"
 
 bool Dispatch(int16_t title, int16_t item) {
   if (title < 1 || title > kMainTitles || item < 1 || item > MainMenu.PullDowns[title - 1].Count) return false;

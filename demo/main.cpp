@@ -1,13 +1,13 @@
 // The demonstration program's entry: start-up, the return point of a
 // confirmed Ctrl-Break, the main screen and the way out.
-#include "break_question.h"
-#include "desktop.h"
-#include "main_loop.h"
-#include "main_menu.h"
-#include "startup.h"
+#include "demo/break_question.h"
+#include "demo/desktop.h"
+#include "demo/main_loop.h"
+#include "demo/main_menu.h"
+#include "demo/startup.h"
+#include "demo/tazu/tour.h"
+#include "demo/welcome/welcome.h"
 #include "tazu.h"
-#include "tazu/tour.h"
-#include "welcome/welcome.h"
 
 int16_t EnhancedFlag = 0;
 

@@ -1,11 +1,11 @@
 // The loop around the main menu: keys go to the menu, keys it does not
 // want beep (or, for Esc, ask whether to leave), and a choice runs its
 // demonstration, after which the main screen is drawn anew.
-#include "main_loop.h"
+#include "demo/main_loop.h"
 
-#include "desktop.h"
-#include "dispatch.h"
-#include "main_menu.h"
+#include "demo/desktop.h"
+#include "demo/dispatch.h"
+#include "demo/main_menu.h"
 #include "tazu.h"
 #include "tazukeys.h"
 

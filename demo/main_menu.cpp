@@ -2,28 +2,28 @@
 // pull-downs, the dispatch and the guided tour are built.  Every item text
 // fills its box's interior exactly, so the selection bar covers the whole
 // width.
-#include "main_menu.h"
+#include "demo/main_menu.h"
 
 #include <array>
 #include <string_view>
 
-#include "dialog/about_dialog/about_dialog.h"
-#include "dialog/calendar.h"
-#include "dialog/filebox.h"
-#include "dialog/tag_list.h"
-#include "keyboard/fields.h"
-#include "keyboard/key_status.h"
-#include "keyboard/macros.h"
-#include "keyboard/mouse.h"
-#include "menu/menu_demos.h"
-#include "others/ems_xms.h"
-#include "others/error_messages.h"
-#include "others/yox.h"
-#include "reference/function_reference.h"
-#include "tazu/ordering.h"
-#include "tazu/tour.h"
+#include "demo/dialog/about_dialog/about_dialog.h"
+#include "demo/dialog/calendar.h"
+#include "demo/dialog/filebox.h"
+#include "demo/dialog/tag_list.h"
+#include "demo/keyboard/fields.h"
+#include "demo/keyboard/key_status.h"
+#include "demo/keyboard/macros.h"
+#include "demo/keyboard/mouse.h"
+#include "demo/menu/menu_demos.h"
+#include "demo/others/ems_xms.h"
+#include "demo/others/error_messages.h"
+#include "demo/others/yox.h"
+#include "demo/reference/function_reference.h"
+#include "demo/tazu/ordering.h"
+#include "demo/tazu/tour.h"
+#include "demo/video/video_demos.h"
 #include "tazukeys.h"
-#include "video/video_demos.h"
 
 uint8_t MenuBuffer[kMenuBufferSize];
 

@@ -1,6 +1,6 @@
-#include "pacing.h"
+#include "demo/pacing.h"
 
-#include "break_question.h"
+#include "demo/break_question.h"
 #include "tazu.h"
 
 void DemoPause(int16_t n) {

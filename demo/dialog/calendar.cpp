@@ -1,10 +1,10 @@
 // Calendar: two calendars that take turns.  Whatever the active one did,
 // the other gets its date and becomes the active one, so both always
 // show the same day and the cursor hops between them.
-#include "dialog/calendar.h"
+#include "demo/dialog/calendar.h"
 
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
 #include "tazu.h"
 
 void CalendarDemo() {

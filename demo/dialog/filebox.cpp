@@ -1,14 +1,14 @@
 // Filebox: WFileBox across the screen, FileBox twice at other sizes and
 // places, then FileBox3 with every column.  What the user picks is not
 // used; a cancelled box leads on like a chosen file.
-#include "dialog/filebox.h"
+#include "demo/dialog/filebox.h"
 
 #include <cstring>
 
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/text_lines.h"
 #include "tazu.h"
-#include "text_lines.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // items.  The items live for the whole run, and TagList writes the tags
 // back only when the user confirms, so a cancelled run leaves the tags of
 // the last confirmed one.
-#include "dialog/tag_list.h"
+#include "demo/dialog/tag_list.h"
 
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/text_lines.h"
 #include "tazu.h"
-#include "text_lines.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 // dialog screens, then the EMPLOYEE DATA form, whose one check function
 // validates a field when the user leaves it, the whole form on Continue,
 // and shows help on F1 or the Help button.
-#include "keyboard/fields.h"
+#include "demo/keyboard/fields.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/text_lines.h"
 #include "tazu.h"
 #include "tazukeys.h"
-#include "text_lines.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Key Status: a 101-key keyboard drawn as single-line key frames; every
 // pass of the loop reads KeyStatus and redraws the frames of the shift
 // and toggle keys, highlighted while their bit is set.
-#include "keyboard/key_status.h"
+#include "demo/keyboard/key_status.h"
 
 #include <cstring>
 
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/text_lines.h"
 #include "tazu.h"
 #include "tazukeys.h"
-#include "text_lines.h"
 
 namespace {
 

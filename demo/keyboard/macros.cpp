@@ -2,16 +2,16 @@
 // F10 records a macro under a hot key the user chooses, the hot key plays
 // it back into the field; F1 and Ctrl+F1 are trapped, and the idle
 // function scrolls a message along the bottom.
-#include "keyboard/macros.h"
+#include "demo/keyboard/macros.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/text_lines.h"
 #include "tazu.h"
 #include "tazukeys.h"
-#include "text_lines.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Mouse: the event variables shown as they change, a two-menu bar, a
 // paint tool for the upper part of the screen and a QUIT button.
-#include "keyboard/mouse.h"
+#include "demo/keyboard/mouse.h"
 
 #include <algorithm>
 #include <iterator>
 #include <span>
 
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/text_lines.h"
 #include "tazu.h"
 #include "tazukeys.h"
-#include "text_lines.h"
 
 namespace {
 

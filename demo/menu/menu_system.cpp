@@ -1,9 +1,9 @@
 // Menu System: what MenuSystem does; the main menu itself is its example.
-#include "menu/menu_demos.h"
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/menu/menu_demos.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/text_lines.h"
 #include "tazu.h"
-#include "text_lines.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The memory report: each value is written over the "0" the text leaves
 // at column 50 of its row, so a manager that is not there keeps its zero.
-#include "others/ems_xms.h"
+#include "demo/others/ems_xms.h"
 
 #include <cstring>
 
-#include "pacing.h"
+#include "demo/pacing.h"
 #include "pc.h"
 #include "tazu.h"
 

@@ -1,9 +1,9 @@
 // Error Messages: four of the library's own messages and one of the
 // program's, each box waiting for a key or a click.
-#include "others/error_messages.h"
+#include "demo/others/error_messages.h"
 
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
 #include "tazu.h"
 
 namespace {

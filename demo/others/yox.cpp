@@ -1,15 +1,15 @@
 // Others / YOX Demo: the screen designer presented as a slide show.  Each
 // step draws with the library's screen functions and waits in DemoPause,
 // which any key or click cuts short.
-#include "others/yox.h"
+#include "demo/others/yox.h"
 
 #include <span>
 
-#include "others/yox_data.h"
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/others/yox_data.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/text_lines.h"
 #include "tazu.h"
-#include "text_lines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the menu screen (a MouseMenu over five items) and the form screen (five
 // input fields read with Fields, F10 ending the form).  Each fits the 62
 // columns and 23 rows the show gives it, from (1, 17).
-#include "others/yox_data.h"
+#include "demo/others/yox_data.h"
 
 namespace yox {
 

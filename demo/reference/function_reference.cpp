@@ -2,12 +2,12 @@
 // ScrollWindow), FUNCTIONS (a ListWindow) and "< EXIT >" (a MouseButton),
 // with one check function that keeps FUNCTIONS on the current topic and
 // the description box on whatever has the focus.
-#include "reference/function_reference.h"
+#include "demo/reference/function_reference.h"
 
 #include <cstdio>
 
-#include "reference/reference_table.h"
-#include "screen_colours.h"
+#include "demo/reference/reference_table.h"
+#include "demo/screen_colours.h"
 #include "tazu.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The function reference: the library's catalogue, one group of names and
 // descriptions for each topic.  Each description is at most three lines of
 // at most 64 characters (the description box), '\n' between lines.
-#include "reference/reference_table.h"
+#include "demo/reference/reference_table.h"
 
 #include <iterator>
 

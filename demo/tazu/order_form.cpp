@@ -2,14 +2,14 @@
 // shows the current field's help on F1 or on the "< F1 HELP >" button, and
 // lets PRINT end the form only when an item, the name and the first
 // address line are there.
-#include "tazu/order_form.h"
+#include "demo/tazu/order_form.h"
 
 #include <string>
 
-#include "screen_colours.h"
+#include "demo/screen_colours.h"
+#include "demo/tazu/order_print.h"
+#include "demo/tazu/ordering_texts.h"
 #include "tazu.h"
-#include "tazu/order_print.h"
-#include "tazu/ordering_texts.h"
 #include "tazukeys.h"
 
 namespace ordering {

@@ -1,12 +1,12 @@
 // Each piece of the printed form is formatted into one buffer and written
 // with WriteFile; the lines end in CR LF and a form feed ejects the page.
-#include "tazu/order_print.h"
+#include "demo/tazu/order_print.h"
 
 #include <cstdarg>
 #include <cstdio>
 
+#include "demo/tazu/ordering_texts.h"
 #include "tazu.h"
-#include "tazu/ordering_texts.h"
 
 namespace ordering {
 namespace {

@@ -1,12 +1,12 @@
 // Ordering Information: one screen with the prices and the address, and a
 // button that opens the order form.
-#include "tazu/ordering.h"
+#include "demo/tazu/ordering.h"
 
+#include "demo/tazu/order_form.h"
+#include "demo/tazu/ordering_texts.h"
+#include "demo/text_lines.h"
 #include "tazu.h"
-#include "tazu/order_form.h"
-#include "tazu/ordering_texts.h"
 #include "tazukeys.h"
-#include "text_lines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tazu/ordering_texts.h"
+#include "demo/tazu/ordering_texts.h"
 
 namespace ordering {
 

@@ -1,10 +1,10 @@
-#include "tazu/tour.h"
+#include "demo/tazu/tour.h"
 
-#include "break_question.h"
-#include "desktop.h"
-#include "dispatch.h"
-#include "main_menu.h"
-#include "pacing.h"
+#include "demo/break_question.h"
+#include "demo/desktop.h"
+#include "demo/dispatch.h"
+#include "demo/main_menu.h"
+#include "demo/pacing.h"
 #include "tazu.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // frame of the user's own characters, and growing, sound and shadow.
 #include <cstdio>
 
-#include "main_menu.h"
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/main_menu.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/video/video_demos.h"
 #include "tazu.h"
-#include "video/video_demos.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Video Modes: which text modes each adapter has, then every mode this
 // adapter allows in turn, and back to 80 x 25 with the mouse set up again.
-#include "pacing.h"
-#include "screen_colours.h"
-#include "startup.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/startup.h"
+#include "demo/text_lines.h"
+#include "demo/video/video_demos.h"
 #include "tazu.h"
-#include "text_lines.h"
-#include "video/video_demos.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Windows: four overlapping windows, each saving the screen it covers,
 // removed newest first so that the main screen comes back cell for cell.
-#include "main_menu.h"
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/main_menu.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/video/video_demos.h"
 #include "tazu.h"
-#include "video/video_demos.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // word "character" dumped into the gap of its line, a colour per letter.
 #include <cstddef>
 
-#include "pacing.h"
-#include "screen_colours.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/text_lines.h"
+#include "demo/video/video_demos.h"
 #include "tazu.h"
-#include "text_lines.h"
-#include "video/video_demos.h"
 
 namespace {
 

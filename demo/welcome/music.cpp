@@ -2,10 +2,10 @@
 // screen on every timer tick; a key or a Ctrl-Break asks whether to skip it.
 #include <initializer_list>
 
-#include "screen_colours.h"
-#include "stages.h"
+#include "demo/screen_colours.h"
+#include "demo/welcome/stages.h"
+#include "demo/welcome/tune.h"
 #include "tazu.h"
-#include "tune.h"
 
 uint16_t UpdaterTicks = 0;
 uint16_t NoteCol = 2;

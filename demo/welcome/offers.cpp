@@ -2,9 +2,9 @@
 // time, each waiting for its "< OK >".
 #include <span>
 
-#include "pacing.h"
-#include "screen_colours.h"
-#include "stages.h"
+#include "demo/pacing.h"
+#include "demo/screen_colours.h"
+#include "demo/welcome/stages.h"
 #include "tazu.h"
 
 namespace welcome {

@@ -1,6 +1,6 @@
 // The title card, moved up to make room for the vendor's notice.
-#include "screen_colours.h"
-#include "stages.h"
+#include "demo/screen_colours.h"
+#include "demo/welcome/stages.h"
 #include "tazu.h"
 
 namespace welcome {

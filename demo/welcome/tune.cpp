@@ -2,7 +2,7 @@
 // three-four time (10 hundredths a sixteenth), an arpeggio through each
 // chord, eighths at the ends of phrases, and a slowing close down to the
 // low E.  Each row is one bar; its comment names the chord and the notes.
-#include "tune.h"
+#include "demo/welcome/tune.h"
 
 const TuneNote WelcomeTune[] = {
     // pickup, E: E5 D#5 E5:20 B4:20

@@ -1,6 +1,6 @@
-#include "welcome.h"
+#include "demo/welcome/welcome.h"
 
-#include "stages.h"
+#include "demo/welcome/stages.h"
 #include "tazu.h"
 
 namespace welcome {

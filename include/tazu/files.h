@@ -1,4 +1,4 @@
-// DOS files and directories, listings, file selection boxes.
+// DOS files and directories, macro files, listings, file selection boxes.
 #pragma once
 
 #include "tazu/language.h"
@@ -42,15 +42,6 @@ struct FindData {
 static_assert(sizeof(FindData) == 43, "the find record is DOS's 43 bytes");
 #endif
 
-// What GetDate returns: one static record, overwritten by every call.
-typedef struct DateRec DateRec;
-struct DateRec {
-  int16_t DayOfWeek;  // 0 = Sunday
-  int16_t Day;
-  int16_t Month;
-  int16_t Year;
-};
-
 // Opens an existing file (never creates one: CreateFile does) into
 // *handle, which is written only on success.  mode's low three bits are
 // DOS's access: 0 read only (WriteFile then gives 5), 1 write only
@@ -81,7 +72,6 @@ int32_t GetDiskFreeSpace(int16_t drive);
 int16_t GetCurrentDir(char* buffer);
 int16_t GetDefaultDrive(void);  // 0 = A:
 uint32_t GetFreeMem(void);      // largest block DOS could allocate, in bytes
-DateRec* GetDate(void);
 // Makes drive (1 = A:) the active letter of a floppy drive that answers to
 // two; 0, or -1 before DOS 3.2 or when DOS refuses.
 int16_t SelectLogicalDrive(int16_t drive);
@@ -150,6 +140,47 @@ int16_t HBuf2Disk(const char* path, const void* buffer, uint32_t length);
 // 5 when path is a directory or a read-only file, or no name is free for
 // the new file.  The file it writes has no attributes but archive.
 int16_t SafeBuf2Disk(const char* path, const void* buffer, uint32_t length);
+
+// ------------------------------------------------------------ macro files
+//
+// The macros in memory saved to a file and read back, so that they play
+// again in a later run.  One macro file is open at a time: MCR_SaveMacro
+// and MCR_ReadFile open it (a file already open is used as it is by
+// MCR_SaveMacro, and given up by a successful MCR_ReadFile), MCR_CloseFile
+// closes it.  Results as the file functions' (0, a DOS code, -1 after a
+// critical error; 3 for a null or over-long path), and:
+//   13  the file is not a macro file of this format: another program's,
+//       a later version's, cut short or damaged.  Nothing is loaded.
+//    8  no memory for the macros read.  Nothing is loaded.
+//
+// The file, version 1, all numbers little-endian 16-bit words unless said:
+//   bytes 0-7    "TAZUMCR" and 1Ah
+//   8            the version, 1
+//   10           the number of macros
+//   12           the length in bytes of the records (32-bit)
+//   16           the records, one a macro in registration order: its hot key,
+//                its count of keys with the terminating 0 (1 to 32768), and
+//                that many key words, the last one 0 and no other
+//   16 + length  the CRC-32 (ISO-HDLC, as zip's) of every byte before it
+//                (32-bit)
+// and nothing after.  A reader refuses any other version.
+
+// Writes every macro in memory (its keys up to their terminating 0) to the
+// macro file, replacing what it held; opens (creates) path first when no
+// macro file is open.  While one is open, path is not looked at: the open
+// file is rewritten.  13 and nothing written when a macro has more than
+// 32767 keys before its 0.
+int16_t MCR_SaveMacro(const char* path);
+// Reads the macro file at path and registers its macros after those in
+// memory, as MCR_RegisterMacro does (a hot key already registered keeps
+// playing its earlier macro); their key arrays are heap memory of the
+// caller's, as MCR_UnregisterMacro hands them back.  The file stays open
+// as the macro file.  The header is read first: a file whose size its
+// count of macros cannot fill is refused (13) without being read further.
+int16_t MCR_ReadFile(const char* path);
+// Closes the macro file: 0, or the result of CloseFile; 6 when none is
+// open.
+int16_t MCR_CloseFile(void);
 
 // ------------------------------------------------------- file extensions
 //

@@ -108,47 +108,8 @@ void MCR_UnregisterBackF(void);
 // Off: the START/STOP key, trap keys and hot keys are delivered as keys.
 void MCR_MacroDisable(void);
 void MCR_MacroEnable(void);
-
-// ------------------------------------------------------------ macro files
-//
-// The macros in memory saved to a file and read back, so that they play
-// again in a later run.  One macro file is open at a time: MCR_SaveMacro
-// and MCR_ReadFile open it (a file already open is used as it is by
-// MCR_SaveMacro, and given up by a successful MCR_ReadFile), MCR_CloseFile
-// closes it.  Results as the file functions' (0, a DOS code, -1 after a
-// critical error; 3 for a null or over-long path), and:
-//   13  the file is not a macro file of this format: another program's,
-//       a later version's, cut short or damaged.  Nothing is loaded.
-//    8  no memory for the macros read.  Nothing is loaded.
-//
-// The file, version 1, all numbers little-endian 16-bit words unless said:
-//   bytes 0-7    "TAZUMCR" and 1Ah
-//   8            the version, 1
-//   10           the number of macros
-//   12           the length in bytes of the records (32-bit)
-//   16           the records, one a macro in registration order: its hot key,
-//                its count of keys with the terminating 0 (1 to 32768), and
-//                that many key words, the last one 0 and no other
-//   16 + length  the CRC-32 (ISO-HDLC, as zip's) of every byte before it
-//                (32-bit)
-// and nothing after.  A reader refuses any other version.
-
-// Writes every macro in memory (its keys up to their terminating 0) to the
-// macro file, replacing what it held; opens (creates) path first when no
-// macro file is open.  While one is open, path is not looked at: the open
-// file is rewritten.  13 and nothing written when a macro has more than
-// 32767 keys before its 0.
-int16_t MCR_SaveMacro(const char* path);
-// Reads the macro file at path and registers its macros after those in
-// memory, as MCR_RegisterMacro does (a hot key already registered keeps
-// playing its earlier macro); their key arrays are heap memory of the
-// caller's, as MCR_UnregisterMacro hands them back.  The file stays open
-// as the macro file.  The header is read first: a file whose size its
-// count of macros cannot fill is refused (13) without being read further.
-int16_t MCR_ReadFile(const char* path);
-// Closes the macro file: 0, or the result of CloseFile; 6 when none is
-// open.
-int16_t MCR_CloseFile(void);
+// The macros in memory are saved to a file and read back by the macro
+// file functions (files.h).
 
 #ifdef __cplusplus
 }  // extern "C"

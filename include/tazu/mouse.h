@@ -1,4 +1,4 @@
-// Mouse driver interface, event variables, MouseButton.
+// Mouse driver interface and event variables.
 #pragma once
 
 #include "tazu/language.h"
@@ -73,42 +73,6 @@ void ResetMouseCur(void);
 void SetMouseIsr(void);
 // The driver stops calling the event routine.
 void DisableMouse(void);
-
-// ------------------------------------------------------------ MouseButton
-
-// An on-screen push button, driven by the dialog messages INIT, DRAW,
-// ACTIVE, MOUSE_CHECK and RESET.
-typedef struct MBData MBData;
-struct MBData {
-  int16_t NormalColor;       // caption and frame while not active
-  int16_t ReverseColor;      // while active
-  int16_t UpperRow;          // the mouse-sensitive area (and frame), inclusive
-  int16_t LeftCol;
-  int16_t LowerRow;
-  int16_t RightCol;
-  int16_t TextRow;           // where the caption starts
-  int16_t TextCol;
-  const char* Text;          // the caption
-  int16_t Frame;             // nonzero: DRAW frames the area
-  int16_t Active;            // 1 while the button is the active one
-  const uint16_t* ExitKeys;  // keys ending ACTIVE, ended by 0
-  uint16_t Key;              // the key that last ended ACTIVE
-};
-
-// MouseButton's default exit keys (Esc, keypad Enter, Enter, Tab,
-// Shift-Tab), ended by 0.
-extern const uint16_t MouseButtonExitKeys[6];
-
-int16_t MouseButton(int16_t msg, MBData* mb);
-// MouseButton's DRAW on its own: the caption (and with Frame the frame, a
-// double line while Active, else a single one) in ReverseColor while
-// Active, else in NormalColor.  A null record draws nothing, a null
-// caption only the frame.
-void DrawMouseButton(const MBData* mb);
-// MouseButton's MOUSE_CHECK on its own: MOUSE_INSIDE (15) while the left
-// button is down inside the button's area (its edges included), else
-// MOUSE_EVENT (2), also for a null record.
-int16_t CheckMouseButton(const MBData* mb);
 
 #ifdef __cplusplus
 }  // extern "C"

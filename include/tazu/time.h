@@ -1,4 +1,4 @@
-// Clock, delays, stop-watch, sound, background functions.
+// Clock, date, delays, stop-watch, sound, background functions.
 #pragma once
 
 #include "tazu/language.h"
@@ -7,7 +7,7 @@
 extern "C" {
 #endif
 
-// ------------------------------------------------------- clock and delays
+// ------------------------------------------------- clock, date and delays
 
 // The time of day as DOS last gave it to GetTime.
 typedef struct SysTimeRec SysTimeRec;
@@ -27,6 +27,17 @@ extern int32_t StopWatchStart;
 
 // Reads the DOS clock into SysTime and TimeStr; returns TimeStr.
 char* GetTime(void);
+
+// What GetDate returns: one static record, overwritten by every call.
+typedef struct DateRec DateRec;
+struct DateRec {
+  int16_t DayOfWeek;  // 0 = Sunday
+  int16_t Day;
+  int16_t Month;
+  int16_t Year;
+};
+DateRec* GetDate(void);
+
 // Returns once the DOS clock says that at least `hundredths` have passed
 // (its resolution is one timer tick, about 5.5 hundredths).  Midnight is
 // allowed for.
@@ -34,9 +45,6 @@ void WaitTime(uint16_t hundredths);
 // Mode 0 starts the stop-watch and returns 0; any other mode returns the
 // hundredths since the last start.
 int32_t StopWatch(int16_t mode);
-// Plays a tone of `frequency` Hz for `duration` hundredths, then silences
-// the speaker.
-void TSound(uint16_t frequency, uint16_t duration);
 
 // ------------------------------------------------------------------ sound
 
@@ -46,6 +54,9 @@ void SoundOff(void);
 // Programs timer 2 for `frequency` Hz (19 and above; lower values change
 // nothing).  The speaker is not switched on or off.
 void Sound(uint16_t frequency);
+// Plays a tone of `frequency` Hz for `duration` hundredths, then silences
+// the speaker.
+void TSound(uint16_t frequency, uint16_t duration);
 // The library's short beep for a key or a click it cannot take: 440 Hz
 // for a tenth of a second (TSound).
 void Beep(void);

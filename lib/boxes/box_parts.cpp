@@ -2,28 +2,10 @@
 
 #include <cstring>
 
+#include "tazu/mouse.h"
 #include "tazukeys.h"
 
 namespace tazu::boxes {
-
-BoxArea::BoxArea(int16_t attr, int16_t frame, int16_t top, int16_t left, int16_t bottom, int16_t right,
-                 bool shadow, uint8_t* buffer)
-    : top_(top), left_(left), save_bottom_(bottom), save_right_(right), buffer_(buffer) {
-  if (shadow) {
-    flag_ = 0xFE;  // save only
-    save_bottom_ = int16_t(bottom + 1);
-    save_right_ = int16_t(right + 1);
-    Window(attr, top, left, save_bottom_, save_right_, &flag_, buffer_);
-    Cls(attr, int16_t(top + 1), int16_t(left + 1), int16_t(bottom - 1), int16_t(right - 1));
-    Shadow(0, top, left, bottom, right);
-  } else {
-    flag_ = 0;  // save and clear
-    Window(attr, top, left, bottom, right, &flag_, buffer_);
-  }
-  Box(attr, frame, top, left, bottom, right);
-}
-
-void BoxArea::Restore() { Window(0, top_, left_, save_bottom_, save_right_, &flag_, buffer_); }
 
 int CountMessageLines(const char* text, int wrapAt) {
   int lines = 1, length = 0;
@@ -50,13 +32,6 @@ void DrawCaption(MBData& button, int16_t attr, int16_t hiAttr, int16_t row, int1
   button.Text = text;
   button.ExitKeys = exitKeys;
   MouseButton(DRAW, &button);
-}
-
-bool FitsOnScreen(int16_t top, int16_t left, int16_t bottom, int16_t right, bool shadow) {
-  if (VideoInfo.VideoSeg == 0) VideoConfig();
-  int extra = shadow ? 1 : 0;
-  return top >= 0 && left >= 0 && top <= bottom && left <= right && bottom + extra < VideoInfo.Rows &&
-         right + extra < VideoInfo.Columns;
 }
 
 int ChooseAmong(MBData* const* buttons, int count, int start, const uint16_t* keys, int escAnswer) {
@@ -117,17 +92,6 @@ bool ChooseButton(MBData& first, MBData& second, bool startFirst, uint16_t first
   MBData* const buttons[2] = {&first, &second};
   const uint16_t keys[2] = {firstKey, secondKey};
   return ChooseAmong(buttons, 2, startFirst ? 0 : 1, keys, 1) == 0;
-}
-
-std::vector<std::string> SplitLines(const char* text) {
-  std::vector<std::string> lines(1);
-  for (const char* p = text != nullptr ? text : ""; *p != 0; ++p) {
-    if (*p == '\n')
-      lines.emplace_back();
-    else
-      lines.back() += *p;
-  }
-  return lines;
 }
 
 uint16_t ScanOfLetter(char letter) {

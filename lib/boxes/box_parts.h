@@ -1,14 +1,12 @@
-// What the boxes share: their way of counting message lines, the saved
-// area under a box and whether it fits on the screen, and the row of
+// What the boxes share: their way of counting message lines and the row of
 // caption buttons that answers a question box (YesNo's YES and NO, the
-// critical-error box's RETRY and CANCEL, DialogBox's own).
+// critical-error box's RETRY and CANCEL, DialogBox's own).  The area a box
+// is drawn in is video/box_area.h.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
 
 namespace tazu::boxes {
 
@@ -16,54 +14,6 @@ namespace tazu::boxes {
 // and a line wraps when the character about to be counted would be its
 // wrapAt-th, the newline that began it counting as its first.
 int CountMessageLines(const char* text, int wrapAt);
-
-// A message box's area: saved (one row and column more for the shadow,
-// which then darkens what lies under it), framed and cleared.
-class BoxArea {
- public:
-  // buffer must hold the area with its shadow row and column.
-  BoxArea(int16_t attr, int16_t frame, int16_t top, int16_t left, int16_t bottom, int16_t right, bool shadow,
-          uint8_t* buffer);
-  // Puts back what the box covered.
-  void Restore();
-
- private:
-  int16_t top_, left_, save_bottom_, save_right_;
-  uint8_t flag_;
-  uint8_t* buffer_;
-};
-
-// Whether the rectangle, and with a shadow one row and column more, lies
-// on the screen (VideoInfo filled first when it is not).
-bool FitsOnScreen(int16_t top, int16_t left, int16_t bottom, int16_t right, bool shadow);
-
-// Runs fn with the area saved (cleared in attr, framed with frame, the
-// shadow cast) and the cursor hidden; puts both back, also when a
-// non-local return leaves fn, and answers fn's answer.  The caller has
-// checked that the box fits.
-template <typename Fn>
-int16_t ShownBox(int16_t attr, int16_t frame, int16_t top, int16_t left, int16_t bottom, int16_t right, bool shadow,
-                 Fn fn) {
-  std::vector<uint8_t> save(size_t(bottom - top + 2) * size_t(right - left + 2) * 2);
-  PushCursor();
-  CursorOff();
-  struct Shown {
-    BoxArea area;
-    ~Shown() {
-      area.Restore();
-      PopCursor();
-    }
-  } shown{BoxArea(attr, frame, top, left, bottom, right, shadow, save.data())};
-  return fn();
-}
-
-// A text's lines, split at each '\n' (a null text is one empty line).
-std::vector<std::string> SplitLines(const char* text);
-
-// A pop-up list's frame: on the screen, with a row and a column inside.
-inline bool FrameFits(int16_t top, int16_t left, int16_t bottom, int16_t right) {
-  return bottom - top >= 2 && right - left >= 2 && FitsOnScreen(top, left, bottom, right, false);
-}
 
 // INIT's a button without a frame at (row, col), as wide as its caption,
 // and draws it.

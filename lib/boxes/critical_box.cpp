@@ -3,8 +3,12 @@
 // straight to the screen, never through DOS.
 #include "boxes/box_parts.h"
 #include "boxes/traps.h"
-#include "tazu.h"
+#include "tazu/boxes.h"
+#include "tazu/dialog.h"
+#include "tazu/keyboard.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
+#include "video/box_area.h"
 
 const char* I24RetryText = "\xF0 RETRY \xF0";
 const char* I24CancelText = "\xF0 CANCEL \xF0";
@@ -90,7 +94,7 @@ uint16_t CriticalErrorBox(uint16_t code, uint16_t ax) {
   int16_t left = VideoInfo.Columns == 80 ? 21 : 1;
   int16_t right = int16_t(left + kWidth - 1);
 
-  tazu::boxes::BoxArea area(I24Color, 0, kTop, left, kBottom, right, I24Shadow != 0, g_save);
+  tazu::video::BoxArea area(I24Color, 0, kTop, left, kBottom, right, I24Shadow != 0, g_save);
   const char* message = MessageFor(code, ax);
   WriteScreen(I24Color, 11, Center(message), message);
 

@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "boxes/box_parts.h"
-#include "tazu.h"
+#include "tazu/boxes.h"
+#include "tazu/dialog.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
+#include "util/split_lines.h"
+#include "video/box_area.h"
 
 int16_t DBShadow = 0;
 void DialogBoxShadowOn() { DBShadow = 1; }
@@ -32,7 +37,7 @@ int16_t DialogBox(int16_t attr, int16_t hiAttr, const char* message, const char*
   std::vector<const char*> captions;
   for (const char* const* b = buttons; b != nullptr && *b != nullptr; ++b) captions.push_back(*b);
   if (captions.empty()) return NO_ITEMS;
-  std::vector<std::string> lines = tazu::boxes::SplitLines(message);
+  std::vector<std::string> lines = tazu::util::SplitLines(message);
   int row_width = kGap * int(captions.size() - 1);
   for (const char* c : captions) row_width += int(std::strlen(c));
   int inner = row_width;
@@ -44,10 +49,10 @@ int16_t DialogBox(int16_t attr, int16_t hiAttr, const char* message, const char*
   int bottom = top + height - 1, right = left + width - 1;
   bool shadow = DBShadow != 0;
   if (width > 255 || height > 255 ||
-      !tazu::boxes::FitsOnScreen(int16_t(top), int16_t(left), int16_t(bottom), int16_t(right), shadow))
+      !tazu::video::FitsOnScreen(int16_t(top), int16_t(left), int16_t(bottom), int16_t(right), shadow))
     return NO_ITEMS;
 
-  int16_t answer = tazu::boxes::ShownBox(
+  int16_t answer = tazu::video::ShownBox(
       attr, 0, int16_t(top), int16_t(left), int16_t(bottom), int16_t(right), shadow, [&]() -> int16_t {
         CursorOn();  // on the current button
         for (size_t i = 0; i < lines.size(); ++i)

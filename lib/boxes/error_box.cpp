@@ -4,7 +4,11 @@
 #include <cstring>
 
 #include "boxes/box_parts.h"
-#include "tazu.h"
+#include "tazu/boxes.h"
+#include "tazu/keyboard.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
+#include "video/box_area.h"
 
 const ErrorEntry* EBUserTable = nullptr;
 uint8_t EBColor = 0x70;
@@ -69,7 +73,7 @@ void ErrorBox(int16_t code) {
   CursorOff();
   MSE_LPress = 0;
 
-  tazu::boxes::BoxArea area(EBColor, 0, kTop, left, kBottom, right, EBShadow != 0, g_save);
+  tazu::video::BoxArea area(EBColor, 0, kTop, left, kBottom, right, EBShadow != 0, g_save);
 
   // The program's table first, so that it can replace a built-in text.
   const char* text = Lookup(EBUserTable, code);

@@ -6,7 +6,9 @@
 #include "boxes/traps.h"
 
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/boxes.h"
+#include "tazu/runtime.h"
+#include "tazu/video.h"
 
 using tazu::pc::FarPtr;
 using tazu::pc::Regs;

@@ -4,8 +4,13 @@
 #include <cstring>
 
 #include "boxes/box_parts.h"
-#include "tazu.h"
+#include "tazu/boxes.h"
+#include "tazu/dialog.h"
+#include "tazu/keyboard.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
+#include "video/box_area.h"
 
 int16_t YNRow = 6;
 int16_t YNCol = -1;
@@ -75,7 +80,7 @@ int16_t YesNo(int16_t attr, int16_t hiAttr, int16_t initial, const char* message
   int16_t right = int16_t(left + kWidth - 1);
   int16_t bottom = int16_t(top + kHeight - 1);
 
-  tazu::boxes::BoxArea area(attr, 3, top, left, bottom, right, YNShadow != 0, g_save);
+  tazu::video::BoxArea area(attr, 3, top, left, bottom, right, YNShadow != 0, g_save);
   PrintMessage(attr, top, left, message);
 
   MBData yes, no;

@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/keyboard.h"
+#include "tazu/mouse.h"
+#include "tazu/time.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 int16_t CalShadow = 0;

@@ -1,7 +1,7 @@
 // CheckChar: the character classes of LineEditor fields.
 #include <cstring>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
 
 namespace {
 

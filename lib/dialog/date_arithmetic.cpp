@@ -2,7 +2,7 @@
 // 2077 is 65014.  The year-start table is the data behind both directions.
 #include <cstddef>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
 
 namespace {
 

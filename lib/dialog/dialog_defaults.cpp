@@ -1,7 +1,8 @@
 // The defaults shared by all dialog functions: colours, exit keys, and the
 // two tests every element makes.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/mouse.h"
 #include "tazukeys.h"
 
 int16_t DialogNormalColor = 0x07;

@@ -3,7 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 namespace {

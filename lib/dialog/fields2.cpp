@@ -2,7 +2,9 @@
 // keyboard and the mouse; after each turn the field's check function says
 // where the form goes next.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 namespace {

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 namespace {

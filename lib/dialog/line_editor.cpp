@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/keyboard.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 const uint16_t LEExitKeys[6] = {K_SHIFT_TAB, K_TAB, K_ESC, K_PAD_ENTER, K_ENTER, 0};

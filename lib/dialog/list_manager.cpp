@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
 
 namespace {
 

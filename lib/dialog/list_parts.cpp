@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tazu/video.h"
+
 namespace tazu::dialog {
 
 ListSize CountItems(const char* const* items) {

@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/keyboard.h"
+#include "tazu/mouse.h"
+#include "tazu/time.h"
 #include "tazukeys.h"
 
 namespace tazu::dialog {

@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "dialog/list_parts.h"
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/mouse.h"
+#include "tazu/time.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 uint8_t LWBarChar = BAR_BACKGROUND;

@@ -3,10 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "boxes/box_parts.h"
 #include "dialog/list_parts.h"
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/mouse.h"
 #include "tazukeys.h"
+#include "video/box_area.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ bool Answerable(const char* const* items) {
 
 int16_t ScrollList(int16_t normal, int16_t reverse, int16_t row1, int16_t col1, int16_t row2, int16_t col2,
                    const char* const* items, const char* title) {
-  if (items == nullptr || !Answerable(items) || !tazu::boxes::FrameFits(row1, col1, row2, col2)) return NO_ITEMS;
+  if (items == nullptr || !Answerable(items) || !tazu::video::FrameFits(row1, col1, row2, col2)) return NO_ITEMS;
   std::string cut = tazu::dialog::TitleInFrame(title, col1, col2);
   SWData sw;
   ScrollWindow(INIT, &sw);
@@ -37,7 +38,7 @@ int16_t ScrollList(int16_t normal, int16_t reverse, int16_t row1, int16_t col1, 
   sw.Items = items;
   sw.Title = title ? cut.c_str() : nullptr;
   sw.ExitKeys = kExitKeys;
-  return tazu::boxes::ShownBox(normal, 1, row1, col1, row2, col2, false, [&]() -> int16_t {
+  return tazu::video::ShownBox(normal, 1, row1, col1, row2, col2, false, [&]() -> int16_t {
     ScrollWindow(DRAW, &sw);
     for (;;) {
       switch (ScrollWindow(ACTIVE, &sw)) {

@@ -3,7 +3,10 @@
 // (wrapping at both ends), a click chooses directly.
 #include <cstring>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/keyboard.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 namespace {

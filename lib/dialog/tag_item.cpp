@@ -3,7 +3,10 @@
 // leaves the item.
 #include <cstring>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/keyboard.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 namespace {

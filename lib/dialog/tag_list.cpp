@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 namespace {

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "boxes/box_parts.h"
 #include "dialog/list_parts.h"
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
+#include "util/split_lines.h"
+#include "video/box_area.h"
 
 namespace {
 
@@ -158,15 +161,15 @@ int16_t Run(View& view, int16_t top, int16_t left, int16_t bottom, int16_t right
 
 int16_t TextWindow(int16_t attr, int16_t barAttr, int16_t row1, int16_t col1, int16_t row2, int16_t col2,
                    const char* text, const char* title) {
-  if (text == nullptr || !tazu::boxes::FrameFits(row1, col1, row2, col2)) return NO_ITEMS;
+  if (text == nullptr || !tazu::video::FrameFits(row1, col1, row2, col2)) return NO_ITEMS;
   std::vector<std::string> lines;
   try {
-    lines = tazu::boxes::SplitLines(text);
+    lines = tazu::util::SplitLines(text);
   } catch (const std::bad_alloc&) {
     return -1;
   }
   View view(attr, barAttr, row1, col1, row2, col2, lines);
-  return tazu::boxes::ShownBox(attr, 1, row1, col1, row2, col2, false, [&] {
+  return tazu::video::ShownBox(attr, 1, row1, col1, row2, col2, false, [&] {
     view.Draw(title);
     return Run(view, row1, col1, row2, col2);
   });

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "tazu.h"
+#include "tazu/files.h"
 
 namespace tazu::files {
 

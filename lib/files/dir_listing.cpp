@@ -8,7 +8,8 @@
 #include "files/dir_lines.h"
 #include "files/dir_path.h"
 #include "files/dos_buffers.h"
-#include "tazu.h"
+#include "tazu/files.h"
+#include "tazu/util.h"
 
 namespace tazu::files {
 namespace {

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "files/dir_lines.h"
+#include "tazu/files.h"
+#include "tazu/util.h"
 
 namespace tazu::files {
 namespace {

@@ -2,7 +2,7 @@
 // heap allows.
 #include <cstdlib>
 
-#include "tazu.h"
+#include "tazu/files.h"
 
 namespace tazu::files {
 namespace {

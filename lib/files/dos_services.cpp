@@ -9,7 +9,8 @@
 
 #include "files/dos_buffers.h"
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/boxes.h"
+#include "tazu/files.h"
 
 using tazu::pc::Regs;
 
@@ -22,7 +23,6 @@ constexpr int32_t kInvalidDrive = -2;
 constexpr int16_t kDosInvalidFunction = 1;
 
 FindData* g_find_record = nullptr;  // the caller's record of the last FindFirst
-DateRec g_date;
 
 void Dos(Regs& r) { pc::Interrupt(0x21, r); }
 
@@ -228,17 +228,6 @@ uint32_t GetFreeMem() {
   r.bx = 0xFFFF;
   Dos(r);
   return uint32_t(r.bx) * 16;
-}
-
-DateRec* GetDate() {
-  Regs r;
-  r.ah = 0x2A;
-  Dos(r);
-  g_date.DayOfWeek = r.al;
-  g_date.Day = r.dl;
-  g_date.Month = r.dh;
-  g_date.Year = int16_t(r.cx);
-  return &g_date;
 }
 
 int16_t SelectLogicalDrive(int16_t drive) {

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "files/file_box_form.h"
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/files.h"
+#include "tazu/video.h"
 
 namespace tazu::files {
 namespace {

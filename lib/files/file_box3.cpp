@@ -4,7 +4,9 @@
 
 #include "files/dir_lines.h"
 #include "files/file_box_form.h"
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/files.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 namespace tazu::files {

@@ -7,6 +7,10 @@
 
 #include "files/dir_path.h"
 #include "files/dos_buffers.h"
+#include "tazu/boxes.h"
+#include "tazu/mouse.h"
+#include "tazu/time.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 namespace tazu::files {

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/files.h"
 
 namespace tazu::files {
 
@@ -79,7 +80,6 @@ class FileBoxForm {
   int16_t ListTop() const;
   int16_t ListLeft() const;
   uint16_t Current() const;
-  uint16_t ItemKey() const;
   int16_t Choose(F2Info& info);
   int16_t PressElsewhere(F2Info& info);
   void ShowButtons(bool load_active);

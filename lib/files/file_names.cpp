@@ -2,7 +2,7 @@
 // changed or removed in the caller's buffer, never cut to fit it.
 #include <cstring>
 
-#include "tazu.h"
+#include "tazu/files.h"
 
 namespace {
 

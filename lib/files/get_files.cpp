@@ -4,7 +4,8 @@
 
 #include "files/dir_path.h"
 #include "files/dos_buffers.h"
-#include "tazu.h"
+#include "tazu/files.h"
+#include "tazu/util.h"
 
 char FileNames[kFileNamesSize];
 char* FileList[kFileListEntries + 1];

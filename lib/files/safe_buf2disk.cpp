@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tazu.h"
+#include "tazu/files.h"
 
 namespace {
 

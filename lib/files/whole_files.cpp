@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "files/dos_buffers.h"
-#include "tazu.h"
+#include "tazu/files.h"
 
 namespace {
 

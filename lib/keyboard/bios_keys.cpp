@@ -2,6 +2,7 @@
 // type-ahead buffer, the shift status and the enhanced-keyboard test.
 #include "keyboard_internal.h"
 #include "pc.h"
+#include "tazu/keyboard.h"
 
 using tazu::pc::Regs;
 

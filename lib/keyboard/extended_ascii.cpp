@@ -1,7 +1,7 @@
 // The extended-ASCII tables: Alt combinations turned into accented
 // letters, currency signs, box-drawing characters or Greek and mathematical
 // signs.
-#include "tazu.h"
+#include "tazu/keyboard.h"
 
 uint8_t ExtAsciiSet = 0;
 

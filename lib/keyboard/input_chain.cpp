@@ -3,7 +3,8 @@
 // function, in that order.
 #include "keyboard_internal.h"
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/keyboard.h"
+#include "tazu/mouse.h"
 
 namespace tazu::keyboard {
 namespace {

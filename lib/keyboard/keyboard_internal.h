@@ -2,9 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
-#include "tazu.h"
 
 // Sets a flag for the length of a scope and puts the old value back, also
 // when a non-local return leaves the scope.
@@ -43,11 +40,6 @@ int16_t StartStop(bool clear);
 bool Recording();
 uint16_t TrapStep(uint16_t key, bool wait, bool played);
 uint16_t HotKeyStep(uint16_t key, bool wait, bool played);
-// The registered macros, in registration order.
-std::vector<MacroDef> Macros();
-// Registers all of the macros or, without memory for every node, none
-// (-1).
-int16_t RegisterAll(const std::vector<MacroDef>& macros);
 
 // Runs the idle function if there is one, never inside itself.
 void RunIdleFunction();

@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "keyboard/macro_list.h"
 #include "keyboard_internal.h"
-#include "tazu.h"
+#include "tazu/keyboard.h"
 
 namespace tazu::keyboard {
 namespace {

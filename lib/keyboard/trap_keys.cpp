@@ -4,7 +4,7 @@
 
 #include "keyboard_internal.h"
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/keyboard.h"
 
 int16_t TrapRunning = 0;
 

@@ -3,7 +3,7 @@
 
 #include "memory/real_buffer.h"
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/memory.h"
 
 namespace pc = tazu::pc;
 using pc::Regs;

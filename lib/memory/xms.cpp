@@ -4,7 +4,7 @@
 // 1 for success, else the error code in BL.
 #include "memory/real_buffer.h"
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/memory.h"
 
 namespace pc = tazu::pc;
 using pc::Regs;

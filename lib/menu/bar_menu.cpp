@@ -1,7 +1,9 @@
 // Menu and MouseMenu: a moving bar over items the caller has placed.  They
 // keep nothing between calls and save nothing of the screen.
 #include "menu/item_bar.h"
-#include "tazu.h"
+#include "tazu/keyboard.h"
+#include "tazu/menu.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 namespace tazu::menu {

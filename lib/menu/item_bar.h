@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-#include "tazu.h"
+#include "tazu/keyboard.h"
+#include "tazu/menu.h"
+#include "tazu/mouse.h"
 
 namespace tazu::menu {
 

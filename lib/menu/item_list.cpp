@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "menu/item_bar.h"
-#include "tazu.h"
+#include "tazu/menu.h"
+#include "tazu/video.h"
 
 namespace {
 

@@ -6,7 +6,11 @@
 
 #include "pc.h"
 #include "pull_down.h"
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/keyboard.h"
+#include "tazu/menu.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 namespace tazu::menu {

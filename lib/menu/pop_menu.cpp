@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "boxes/box_parts.h"
 #include "menu/item_bar.h"
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/menu.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
+#include "video/box_area.h"
 
 int16_t PMShadow = 0;
 void PopMenuShadowOn() { PMShadow = 1; }
@@ -44,7 +47,7 @@ class PopBox {
   // Something to show, within Menu's count, on the screen.
   bool Usable() const {
     return !texts_.empty() && texts_.size() <= kMaxItems &&
-           tazu::boxes::FitsOnScreen(top_, left_, bottom_, right_, PMShadow != 0);
+           tazu::video::FitsOnScreen(top_, left_, bottom_, right_, PMShadow != 0);
   }
   int16_t Count() const { return int16_t(items_.size()); }
   const MenuItem* Items() const { return items_.data(); }
@@ -52,7 +55,7 @@ class PopBox {
   // Runs fn(top, left, bottom, right) with the box shown.
   template <typename Fn>
   int16_t Shown(int16_t attr, Fn fn) {
-    return tazu::boxes::ShownBox(attr, 1, top_, left_, bottom_, right_, PMShadow != 0,
+    return tazu::video::ShownBox(attr, 1, top_, left_, bottom_, right_, PMShadow != 0,
                                  [&] { return fn(top_, left_, bottom_, right_); });
   }
 

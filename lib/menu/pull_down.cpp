@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/menu.h"
+#include "tazu/mouse.h"
+#include "tazu/video.h"
 
 namespace tazu::menu {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "tazu.h"
+#include "tazu/menu.h"
 
 namespace tazu::menu {
 

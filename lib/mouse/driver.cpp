@@ -1,6 +1,9 @@
 // The mouse driver interface (INT 33h): detection, reset, position, limits,
 // the text cursor, and installing the event routine.
 #include "mouse_internal.h"
+#include "tazu/mouse.h"
+#include "tazu/runtime.h"
+#include "tazu/video.h"
 
 using tazu::pc::Regs;
 

@@ -2,6 +2,9 @@
 // MSE_ variables up to date and tells a double click by the tick counter.
 #include "mouse_internal.h"
 #include "pc.h"
+#include "tazu/mouse.h"
+#include "tazu/runtime.h"
+#include "tazu/video.h"
 
 using tazu::IsrShared;
 using tazu::Watch;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "pc.h"
-#include "tazu.h"
 
 namespace tazu::mouse {
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/runtime.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Reads of variables that interrupt routines maintain are safe points.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/runtime.h"
 
 void SharedSafePoint() { tazu::pc::SafePoint(); }
 void SharedPolled(bool changed, const void* which) { tazu::pc::Polled(changed, which); }

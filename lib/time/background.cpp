@@ -2,7 +2,8 @@
 // main line goes on.  A tick that comes while the function still runs is
 // skipped, so calls never nest.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/runtime.h"
+#include "tazu/time.h"
 
 namespace tazu::time {
 namespace {

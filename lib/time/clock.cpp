@@ -1,7 +1,8 @@
 // The DOS clock in hundredths of a second since midnight: the time of day
-// with its "HH:MM" text, a busy-wait delay, a stop-watch and a timed tone.
+// with its "HH:MM" text, the date, a busy-wait delay and a stop-watch.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/time.h"
+#include "tazu/util.h"
 
 namespace tazu::time {
 namespace {
@@ -31,6 +32,10 @@ int32_t HundredthsNow() {
 
 int32_t StopWatchStart = 0;
 
+namespace {
+DateRec g_date;  // what GetDate returns
+}  // namespace
+
 char* GetTime() {
   tazu::pc::Regs r;
   r.ah = 0x2C;
@@ -44,6 +49,17 @@ char* GetTime() {
   tazu::time::PutTwoDigits(TimeStr + 3, SysTime.Minute);
   TimeStr[5] = '\0';
   return TimeStr;
+}
+
+DateRec* GetDate() {
+  tazu::pc::Regs r;
+  r.ah = 0x2A;
+  tazu::pc::Interrupt(0x21, r);
+  g_date.DayOfWeek = r.al;
+  g_date.Day = r.dl;
+  g_date.Month = r.dh;
+  g_date.Year = int16_t(r.cx);
+  return &g_date;
 }
 
 void WaitTime(uint16_t hundredths) {
@@ -68,11 +84,4 @@ int32_t StopWatch(int16_t mode) {
   }
   if (now < StopWatchStart) now += tazu::time::kHundredthsPerDay;
   return now - StopWatchStart;
-}
-
-void TSound(uint16_t frequency, uint16_t duration) {
-  SoundOn();
-  Sound(frequency);
-  WaitTime(duration);
-  SoundOff();
 }

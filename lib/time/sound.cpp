@@ -1,7 +1,7 @@
 // The PC speaker: timer channel 2 gives the square wave, port 61h gates it
-// onto the speaker.
+// onto the speaker; a timed tone and the library's beep.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/time.h"
 
 namespace tazu::time {
 namespace {
@@ -37,6 +37,13 @@ void Sound(uint16_t frequency) {
   tazu::pc::Out(kTimerMode, kChannel2SquareWave);
   tazu::pc::Out(kTimerData2, uint8_t(divisor));
   tazu::pc::Out(kTimerData2, uint8_t(divisor >> 8));
+}
+
+void TSound(uint16_t frequency, uint16_t duration) {
+  SoundOn();
+  Sound(frequency);
+  WaitTime(duration);
+  SoundOff();
 }
 
 void Beep() { TSound(440, 10); }

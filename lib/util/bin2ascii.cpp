@@ -1,7 +1,7 @@
 // Decimal text with a thousands separator.
 #include <cstdio>
 
-#include "tazu.h"
+#include "tazu/util.h"
 
 namespace tazu::util {
 namespace {

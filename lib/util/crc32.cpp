@@ -1,7 +1,7 @@
 // The CRC-32 of zip and PNG, bit by bit: the files it guards are small.
 #include "util/crc32.h"
 
-#include "tazu.h"
+#include "tazu/util.h"
 
 namespace tazu::util {
 

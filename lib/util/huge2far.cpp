@@ -1,6 +1,6 @@
 // Huge2Far: a real-mode address given its largest segment.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/util.h"
 
 uint32_t Huge2Far(uint32_t huge) {
   uint32_t linear = tazu::pc::FarPtr{uint16_t(huge), uint16_t(huge >> 16)}.linear();

@@ -2,8 +2,8 @@
 // both the Shell sort of util/shell_sort.h.
 #include <new>
 
-#include "tazu.h"
 #include "util/shell_sort.h"
+#include "tazu/util.h"
 
 namespace tazu::util {
 namespace {

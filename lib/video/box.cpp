@@ -1,7 +1,7 @@
 // Box: a frame of one of the frame types, interior untouched.
 #include "frames.h"
 #include "screen.h"
-#include "tazu.h"
+#include "tazu/video.h"
 
 void Box(int16_t attr, int16_t type, int16_t row1, int16_t col1, int16_t row2, int16_t col2) {
   tazu::video::ScreenWrite w;

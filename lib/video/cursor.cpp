@@ -1,6 +1,6 @@
 // The hardware cursor through the BIOS, and the ten-entry cursor stack.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/video.h"
 
 using tazu::pc::Regs;
 

@@ -1,7 +1,8 @@
 // Dissolve: clears the whole screen with one of four animated patterns.
 #include <algorithm>
 
-#include "tazu.h"
+#include "tazu/time.h"
+#include "tazu/video.h"
 
 namespace {
 

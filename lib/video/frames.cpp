@@ -2,7 +2,7 @@
 // application: SetUserBox and SetUserBoxLine rewrite it.
 #include "frames.h"
 
-#include "tazu.h"
+#include "tazu/video.h"
 
 namespace tazu::video {
 namespace {

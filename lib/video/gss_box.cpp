@@ -2,7 +2,8 @@
 // and cast a shadow.
 #include <algorithm>
 
-#include "tazu.h"
+#include "tazu/time.h"
+#include "tazu/video.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // both ends.
 #include "frames.h"
 #include "screen.h"
-#include "tazu.h"
+#include "tazu/video.h"
 
 void DrawLine(int16_t attr, int16_t row, int16_t col, int16_t length, int16_t direction, int16_t ch) {
   if (direction == 0) {

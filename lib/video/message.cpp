@@ -1,7 +1,7 @@
 // The message box: one framed box near the top middle of the screen with
 // up to five centred lines, which gives back what it covered when removed.
 #include "screen.h"
-#include "tazu.h"
+#include "tazu/video.h"
 
 int16_t MessageRow = 6;
 int16_t MessageCol = -1;  // -1: centred

@@ -1,6 +1,6 @@
 // Text modes and the ROM fonts that give 28, 43 and 50 rows.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/video.h"
 
 using tazu::pc::Regs;
 

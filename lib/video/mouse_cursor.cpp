@@ -1,7 +1,7 @@
 // Hiding the mouse cursor around every screen write.  The driver counts
 // hides and shows itself, so these keep no count.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/video.h"
 
 int16_t MousePresent = 0;
 

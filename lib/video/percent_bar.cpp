@@ -1,7 +1,7 @@
 // PercentBar: the progress display of a long task.
 #include <cstdio>
 
-#include "tazu.h"
+#include "tazu/video.h"
 
 namespace {
 

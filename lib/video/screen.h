@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "tazu.h"
+#include "tazu/video.h"
 
 namespace tazu::video {
 

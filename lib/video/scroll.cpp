@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pc.h"
+#include "tazu/video.h"
 #include "video/screen.h"
 
 using tazu::pc::Regs;

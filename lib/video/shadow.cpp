@@ -2,7 +2,7 @@
 // video memory in place so that the characters underneath can stay.
 #include "pc.h"
 #include "screen.h"
-#include "tazu.h"
+#include "tazu/video.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The video record and its detection.
 #include "pc.h"
-#include "tazu.h"
+#include "tazu/video.h"
 
 using tazu::pc::Regs;
 

@@ -2,7 +2,7 @@
 // puts it back, driven by a toggle byte the caller keeps.
 #include "pc.h"
 #include "screen.h"
-#include "tazu.h"
+#include "tazu/video.h"
 
 namespace {
 constexpr uint8_t kSaved = 1;          // saved and cleared: restore next

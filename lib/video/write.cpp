@@ -2,7 +2,7 @@
 // screen dumps and filled rectangles, stored straight into video memory.
 #include "pc.h"
 #include "screen.h"
-#include "tazu.h"
+#include "tazu/video.h"
 
 namespace tazu::video {
 

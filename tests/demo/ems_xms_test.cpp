@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "others/ems_xms.h"
+#include "demo/others/ems_xms.h"
 #include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "answers.h"
-#include "dialog/filebox.h"
+#include "demo/dialog/filebox.h"
 #include "files/drive_fixture.h"
 #include "tazu.h"
 

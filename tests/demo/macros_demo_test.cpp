@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "keyboard/macros.h"
+#include "demo/keyboard/macros.h"
 #include "tazu.h"
 #include "tazukeys.h"
 #include "tazupc.h"

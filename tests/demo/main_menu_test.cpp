@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "answers.h"
-#include "break_question.h"
-#include "dispatch.h"
-#include "main_loop.h"
-#include "main_menu.h"
+#include "demo/break_question.h"
+#include "demo/dispatch.h"
+#include "demo/main_loop.h"
+#include "demo/main_menu.h"
 #include "ports.h"
 #include "tazu.h"
 #include "tazupc.h"

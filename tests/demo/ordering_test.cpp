@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "answers.h"
+#include "demo/tazu/ordering.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
-#include "tazu/ordering.h"
 #include "tazupc.h"
 
 namespace {

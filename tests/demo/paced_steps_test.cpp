@@ -6,8 +6,8 @@
 #include <cmath>
 #include <functional>
 
+#include "demo/pacing.h"
 #include "machine.h"
-#include "pacing.h"
 #include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "break_question.h"
+#include "demo/break_question.h"
+#include "demo/pacing.h"
 #include "machine.h"
-#include "pacing.h"
 #include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "answers.h"
-#include "break_question.h"
-#include "main_menu.h"
+#include "demo/break_question.h"
+#include "demo/main_menu.h"
 #include "pc.h"
 #include "tazu.h"
 #include "tazupc.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "reference/reference_table.h"
+#include "demo/reference/reference_table.h"
 
 namespace {
 

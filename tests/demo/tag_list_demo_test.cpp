@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "answers.h"
-#include "dialog/tag_list.h"
+#include "demo/dialog/tag_list.h"
 #include "tazu.h"
 #include "tazupc.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "desktop.h"
-#include "main_menu.h"
+#include "demo/desktop.h"
+#include "demo/main_menu.h"
+#include "demo/tazu/tour.h"
 #include "pc.h"
 #include "tazu.h"
-#include "tazu/tour.h"
 #include "tazupc.h"
 
 namespace {

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "break_question.h"
-#include "desktop.h"
+#include "demo/break_question.h"
+#include "demo/desktop.h"
+#include "demo/main_menu.h"
+#include "demo/menu/menu_demos.h"
+#include "demo/video/video_demos.h"
 #include "machine.h"
-#include "main_menu.h"
-#include "menu/menu_demos.h"
 #include "pc.h"
 #include "support/screen_fixture.h"
 #include "tazu.h"
 #include "tazupc.h"
-#include "video/video_demos.h"
 
 namespace {
 

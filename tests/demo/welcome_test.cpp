@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "answers.h"
+#include "demo/welcome/stages.h"
+#include "demo/welcome/tune.h"
+#include "demo/welcome/welcome.h"
 #include "support/tone_measure.h"
 #include "support/wav_read.h"
 #include "tazu.h"
-#include "welcome/stages.h"
-#include "welcome/tune.h"
-#include "welcome/welcome.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "answers.h"
-#include "others/yox_data.h"
+#include "demo/others/yox_data.h"
 #include "support/screen_fixture.h"
 #include "support/temp_dir.h"
 #include "tazu.h"

@@ -347,13 +347,3 @@ TEST_F(FilesTest, FreeMemoryIsTheLargestBlock) {
   ASSERT_FALSE(r.carry());
   EXPECT_EQ(GetFreeMem(), free - 0x10000 - 16) << "the block and its control block";
 }
-
-TEST_F(FilesTest, DateRecord) {
-  Boot({"--clock=1991-03-15T10:00"});
-  DateRec* d = GetDate();
-  EXPECT_EQ(d->DayOfWeek, 5);
-  EXPECT_EQ(d->Day, 15);
-  EXPECT_EQ(d->Month, 3);
-  EXPECT_EQ(d->Year, 1991);
-  EXPECT_EQ(GetDate(), d) << "one static record";
-}

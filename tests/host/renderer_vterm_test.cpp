@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cp437.h"
-#include "desktop.h"
-#include "main_menu.h"
+#include "demo/desktop.h"
+#include "demo/main_menu.h"
 #include "tazu.h"
 #include "tazupc.h"
 #include "terminal/renderer.h"

@@ -5,9 +5,9 @@
 
 #include <functional>
 
+#include "demo/main_menu.h"
 #include "headless/virtual_host.h"
 #include "machine.h"
-#include "main_menu.h"
 #include "support/screen_fixture.h"
 #include "tazu.h"
 #include "tazupc.h"

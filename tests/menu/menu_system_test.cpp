@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "main_menu.h"
+#include "demo/main_menu.h"
 #include "support/screen_fixture.h"
 #include "tazu.h"
 #include "tazupc.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop.h"
+#include "demo/desktop.h"
 #include "picture/font.h"
 #include "picture/png_file.h"
 #include "picture/rasterizer.h"

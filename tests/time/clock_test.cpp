@@ -54,6 +54,16 @@ TEST(GetTime, BuildsTheTextAndTheRecord) {
   }
 }
 
+TEST(GetDate, FillsOneStaticRecord) {
+  tazu::HeadlessMachine pc({"--clock=1991-03-15T10:00"});
+  DateRec* d = GetDate();
+  EXPECT_EQ(d->DayOfWeek, 5);
+  EXPECT_EQ(d->Day, 15);
+  EXPECT_EQ(d->Month, 3);
+  EXPECT_EQ(d->Year, 1991);
+  EXPECT_EQ(GetDate(), d) << "one static record";
+}
+
 TEST(WaitTime, ZeroReadsTheClockAndReturns) {
   tazu::HeadlessMachine pc({"--clock=2026-03-04T10:00"});
   static int reads = 0;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "design_file.h"
-#include "others/yox.h"
+#include "demo/others/yox.h"
 #include "support/temp_dir.h"
 #include "tazu.h"
 #include "tazukeys.h"

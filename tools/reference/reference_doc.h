@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "reference/reference_table.h"
+#include "demo/reference/reference_table.h"
 
 namespace tazu::refdoc {
 

@@ -1,19 +1,19 @@
 // About Dialog Functions: one ScrollWindow is sent INIT, shown in its
 // SWData, drawn and made active; every code it returns is shown and
 // explained, and the user may send it any message or change its SWData.
-#include "dialog/about_dialog/about_dialog.h"
+#include "demo/dialog/about_dialog/about_dialog.h"
 
 #include <cstdio>
 #include <string>
 
-#include "dialog/about_dialog/dialog_lab.h"
-#include "dialog/about_dialog/dialog_lab_texts.h"
-#include "pacing.h"
-#include "reference/reference_table.h"
-#include "screen_colours.h"
+#include "demo/dialog/about_dialog/dialog_lab.h"
+#include "demo/dialog/about_dialog/dialog_lab_texts.h"
+#include "demo/pacing.h"
+#include "demo/reference/reference_table.h"
+#include "demo/screen_colours.h"
+#include "demo/text_lines.h"
 #include "tazu.h"
 #include "tazukeys.h"
-#include "text_lines.h"
 
 namespace dialog_lab {
 

@@ -1,8 +1,8 @@
 // The laboratory's colours, boxes, menus and the buffers kept between runs.
-#include "dialog/about_dialog/dialog_lab.h"
+#include "demo/dialog/about_dialog/dialog_lab.h"
 
-#include "desktop.h"
-#include "screen_colours.h"
+#include "demo/desktop.h"
+#include "demo/screen_colours.h"
 
 namespace dialog_lab {
 

@@ -1,5 +1,5 @@
 // The dialog-functions laboratory's texts and tables.
-#include "dialog/about_dialog/dialog_lab_texts.h"
+#include "demo/dialog/about_dialog/dialog_lab_texts.h"
 
 #include <array>
 

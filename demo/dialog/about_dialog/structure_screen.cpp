@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "dialog/about_dialog/dialog_lab.h"
-#include "dialog/about_dialog/dialog_lab_texts.h"
+#include "demo/dialog/about_dialog/dialog_lab.h"
+#include "demo/dialog/about_dialog/dialog_lab_texts.h"
 #include "tazu.h"
 #include "tazukeys.h"
 

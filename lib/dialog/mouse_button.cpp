@@ -2,7 +2,9 @@
 // All its state is the caller's MBData.
 #include <cstring>
 
-#include "tazu.h"
+#include "tazu/dialog.h"
+#include "tazu/keyboard.h"
+#include "tazu/video.h"
 #include "tazukeys.h"
 
 const uint16_t MouseButtonExitKeys[6] = {K_ESC, K_PAD_ENTER, K_ENTER, K_TAB, K_SHIFT_TAB, 0};

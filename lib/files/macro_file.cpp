@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "files/dos_buffers.h"
-#include "keyboard_internal.h"
-#include "tazu.h"
+#include "keyboard/macro_list.h"
+#include "tazu/files.h"
+#include "tazu/keyboard.h"
+#include "tazu/util.h"
 #include "util/crc32.h"
 
 namespace {

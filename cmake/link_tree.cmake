@@ -1,0 +1,33 @@
+# tazu_link_tree(dir names targets): makes dir hold exactly the links
+# named in `names` (paths inside dir), each to the path at the same place
+# in `targets`; links that are no longer named are removed.  Used for the
+# include roots that let a target see some folders and not others.  Only
+# links are ever removed, never what they point at.
+function(tazu_link_tree dir names targets)
+  set(folders ${dir})
+  foreach(name ${names})
+    get_filename_component(parent ${dir}/${name} DIRECTORY)
+    list(APPEND folders ${parent})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder ${folders})
+    file(MAKE_DIRECTORY ${folder})
+    file(GLOB present LIST_DIRECTORIES true ${folder}/*)
+    foreach(path ${present})
+      file(RELATIVE_PATH name ${dir} ${path})
+      if(IS_SYMLINK ${path} AND NOT name IN_LIST names)
+        file(REMOVE ${path})
+      endif()
+    endforeach()
+  endforeach()
+  foreach(name target IN ZIP_LISTS names targets)
+    if(IS_SYMLINK ${dir}/${name})
+      file(READ_SYMLINK ${dir}/${name} old)
+      if(old STREQUAL target)
+        continue()
+      endif()
+      file(REMOVE ${dir}/${name})
+    endif()
+    file(CREATE_LINK ${target} ${dir}/${name} SYMBOLIC)
+  endforeach()
+endfunction()
