@@ -9,7 +9,7 @@
 #include "audio/sound_output.h"
 #include "headless/script.h"
 #include "headless/virtual_host.h"
-#include "machine.h"
+#include "machine_face.h"
 #include "program_name.h"
 #include "record/cast_recorder.h"
 #include "run_end.h"

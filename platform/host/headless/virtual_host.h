@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "machine.h"
+#include "machine_face.h"
 #include "real_time.h"
 
 namespace tazu::host {

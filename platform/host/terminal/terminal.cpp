@@ -8,9 +8,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "display.h"
+#include "pc.h"
 #include "stop_signals.h"
 #include "terminal/terminal_tty.h"
-#include "video_bios.h"
 
 namespace tazu::host {
 namespace {
