@@ -6,37 +6,51 @@
 #
 #   cmake -DSOURCE_DIR=<tree> -DSTAMP=<file> -P check_includes.cmake
 #
-# Each rule: the files, the included paths they may not name (a regular
-# expression), and what that means.
+# Each rule: the files (and the folders among them it leaves out), the
+# included paths they may not name (a regular expression), and what that
+# means.
 set(lib_demo_files lib/*.cpp lib/*.h demo/*.cpp demo/*.h)
 set(lib_demo_refused "(^|/)\\.\\./|^platform/|^tazupc/")
 set(lib_demo_why "reaches the machine by another way than pc.h")
 
 set(machine_files platform/*.cpp platform/*.h)
+set(machine_except platform/host)
 set(machine_refused "(^|/)\\.\\./|^host/|^tazu(keys|pc)?\\.h$|^tazu(pc)?/")
 set(machine_why "includes the host's or the library's headers (the machine's devices include the machine's only)")
+
+set(devices_files platform/*.cpp platform/*.h)
+set(devices_except platform/host platform/host_files)
+set(devices_refused "^(fcntl|unistd|dirent)\\.h$|^sys/")
+set(devices_why "calls the host's file system, which the devices reach through host_files/")
 
 set(host_files platform/host/*.cpp platform/host/*.h)
 set(host_refused "(^|/)\\.\\./|^tazu(keys)?\\.h$|^tazu/")
 set(host_why "reaches past the machine's face (machine_face.h, display.h, speaker_state.h, pc.h) or into the library")
 
 set(failures "")
-foreach(rule lib_demo machine host)
+foreach(rule lib_demo machine devices host)
   set(globs "")
   foreach(g ${${rule}_files})
     list(APPEND globs ${SOURCE_DIR}/${g})
   endforeach()
-  file(GLOB_RECURSE files ${globs})
-  if(rule STREQUAL "machine")
-    list(FILTER files EXCLUDE REGEX "^${SOURCE_DIR}/platform/host/")
-  endif()
-  foreach(file ${files})
-    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*[\">]")
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${globs})
+  foreach(name ${files})
+    set(left_out FALSE)
+    foreach(folder ${${rule}_except})
+      string(FIND "${name}" "${folder}/" at)
+      if(at EQUAL 0)
+        set(left_out TRUE)
+      endif()
+    endforeach()
+    if(left_out)
+      continue()
+    endif()
+    file(STRINGS ${SOURCE_DIR}/${name} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*[\">]")
     foreach(line ${lines})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" path "${line}")
       if(path MATCHES "${${rule}_refused}")
-        file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
-        string(APPEND failures "  ${name}: #include \"${path}\" ${${rule}_why}\n")
+        string(STRIP "${line}" shown)
+        string(APPEND failures "  ${name}: ${shown} ${${rule}_why}\n")
       endif()
     endforeach()
   endforeach()
