@@ -221,19 +221,32 @@ int FinishOutput(int code, MachineRun& run) {
   return run.WriteFailed(code, "could not write the standard output");
 }
 
-int RunEntry(ProgramEntry entry) {
-  try {
-    return entry();
-  } catch (const pc::ProgramEnd& end) {
-    return end.exit_code;
-  }
-}
-
 // The code of a stop by the host; a program that waits for input that
 // never comes is told why.
 int StopCode(const StopProgram& stop) {
   if (stop.exit_code == 3) Complain() << stop.what() << "\n";
   return stop.exit_code;
+}
+
+// Runs the program and finishes the run, whichever way the program ends:
+// it returns, DOS ends it (ProgramEnd), or the headless host stops it (the
+// script's end, a failed check, a stop signal).
+int RunToTheEnd(ProgramEntry entry, bool in_place, MachineRun& run, RunEnd& run_end) {
+  // Nothing unwinds a C program: an exception that would is a crash (on a
+  // terminal, the crash handler puts the terminal back).
+  if (in_place) return run_end.Finished(entry(), false);
+  int code;
+  try {
+    code = entry();
+  } catch (const pc::ProgramEnd& end) {
+    code = end.exit_code;
+  } catch (const StopProgram& stop) {
+    return run_end.Finished(StopCode(stop), true);
+  } catch (const std::exception& e) {
+    run.Say(Complaint(std::string("internal error: ") + e.what()));
+    return kInternalError;
+  }
+  return run_end.Finished(code, false);
 }
 
 int RunHeadless(const CommandLine& cl, ProgramEntry entry, bool in_place) {
@@ -277,18 +290,7 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry, bool in_place) {
     }
   });
   if (!run.Start(cl, std::move(cast), false)) return kUsageError;
-  // Nothing unwinds a C program: an exception that would is a crash.
-  if (in_place) return run_end.Finished(entry(), false);
-  int code;
-  try {
-    code = RunEntry(entry);
-  } catch (const StopProgram& stop) {
-    return run_end.Finished(StopCode(stop), true);
-  } catch (const std::exception& e) {
-    run.Say(Complaint(std::string("internal error: ") + e.what()));
-    return kInternalError;
-  }
-  return run_end.Finished(code, false);
+  return RunToTheEnd(entry, in_place, run, run_end);
 }
 
 // The program on a host of the real clock: this terminal or a window.
@@ -316,17 +318,7 @@ int RunOnRealHost(const CommandLine& cl, ProgramEntry entry, bool in_place) {
         return code;
       },
       in_place);
-  // Nothing unwinds a C program: an exception that would is a crash, and
-  // the terminal's crash handler puts the terminal back.
-  if (in_place) return run_end.Finished(entry(), false);
-  int code;
-  try {
-    code = RunEntry(entry);
-  } catch (const std::exception& e) {
-    run.Say(Complaint(std::string("internal error: ") + e.what()));
-    return kInternalError;
-  }
-  return run_end.Finished(code, false);
+  return RunToTheEnd(entry, in_place, run, run_end);
 }
 
 }  // namespace
