@@ -128,11 +128,11 @@ int HostDir::ListNames(std::vector<std::string>* names) const {
   return 0;
 }
 
-int HostDir::Space(uint64_t* total, uint64_t* free) const {
+int HostDir::Space(uint64_t* total, uint64_t* available) const {
   struct statvfs vfs;
   if (fstatvfs(fd_, &vfs) != 0) return errno;
   *total = uint64_t(vfs.f_blocks) * vfs.f_frsize;
-  *free = uint64_t(vfs.f_bavail) * vfs.f_frsize;
+  *available = uint64_t(vfs.f_bavail) * vfs.f_frsize;
   return 0;
 }
 

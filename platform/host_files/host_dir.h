@@ -66,8 +66,9 @@ class HostDir {
   int ReadLink(const std::string& name, std::string* text) const;
   // The names of its entries, but for "." and "..".
   int ListNames(std::vector<std::string>* names) const;
-  // The size of the file system it is on and what of it is free, in bytes.
-  int Space(uint64_t* total, uint64_t* free) const;
+  // The size of the file system it is on and what of it is free to use,
+  // in bytes.
+  int Space(uint64_t* total, uint64_t* available) const;
   // Opens the regular file `name`, never through a link and never
   // blocking on what is no file (EACCES for what is not a regular file).
   int OpenFile(const std::string& name, FileAccess access, bool truncate, HostFile* file) const;
