@@ -2,8 +2,9 @@
 // the interface through which the host (a terminal, a window, a browser or
 // the headless runner) gives it time and input, booting and shutting it
 // down, the events the host queues, and how a program's end reaches the
-// host.  With display.h and speaker_state.h, all that platform/host/ asks
-// of the machine; the devices' own parts are in platform/machine.h.
+// host.  With display.h, speaker_state.h and pc.h (safe points, the end
+// of the program, the BIOS data area), all that platform/host/ asks of
+// the machine; the devices' own parts are in platform/machine.h.
 #pragma once
 
 #include <cstddef>
