@@ -34,7 +34,7 @@ set_target_properties(tazu_platform PROPERTIES EXPORT_NAME platform)
 install(TARGETS tazu tazu_lib tazu_host tazu_platform EXPORT tazuTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS tazudemo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES include/tazu.h include/tazukeys.h include/tazupc.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES include/tazu.h include/tazukeys.h include/tazupc/tazupc.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY include/tazu DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.h")
 
 set(TAZU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/tazu)

@@ -6,7 +6,7 @@
 #include "clock.h"
 #include "machine.h"
 #include "memory.h"
-#include "speaker.h"
+#include "speaker_state.h"
 
 namespace tazu::pc {
 namespace {

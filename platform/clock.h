@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
+#include "machine_face.h"
+
 namespace tazu::pc {
 
-// Machine time of the next timer tick, in timer input clocks.
-uint64_t NextTickAt();
 // Something may see each tick: a routine other than the BIOS's on INT 08h
 // or on INT 1Ch, the speaker sounding, or a read of the time since the last
 // call (a delay loop).  Clears the note of the read.

@@ -1,7 +1,5 @@
 // The machine's command-line options: one table row an option, with its
 // help text and its parser, so the help can never drift from what is taken.
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -12,6 +10,7 @@
 
 #include "clock.h"
 #include "dos/dos_names.h"
+#include "host_files/host_file.h"
 #include "machine.h"
 
 namespace tazu::pc {
@@ -120,8 +119,8 @@ std::string Drive(std::string_view v, MachineOptions& opts) {
   if (!std::filesystem::is_directory(real, ec))
     return "--drive=" + std::string(1, letter) + ":" + dir + ": not a directory";
   // A drive must be listed to be used: refuse one that cannot be now.
-  if (access(real.c_str(), R_OK | X_OK) != 0)
-    return "--drive=" + std::string(1, letter) + ":" + dir + ": cannot read the directory: " + std::strerror(errno);
+  if (int err = CanListDir(real.string()))
+    return "--drive=" + std::string(1, letter) + ":" + dir + ": cannot read the directory: " + std::strerror(err);
   opts.drives[letter] = real.string();
   return {};
 }
@@ -158,8 +157,8 @@ std::string Printer(std::string_view v, MachineOptions& opts) {
   if (exists && !std::filesystem::is_regular_file(file, ec))
     return "--printer=" + file + ": not a regular file";
   if (!std::filesystem::is_directory(dir, ec)) return "--printer=" + file + ": no such directory " + dir.string();
-  if (access(exists ? file.c_str() : dir.c_str(), W_OK) != 0)
-    return "--printer=" + file + ": cannot write the spool file: " + std::strerror(errno);
+  if (int err = CanWrite(exists ? file : dir.string()))
+    return "--printer=" + file + ": cannot write the spool file: " + std::strerror(err);
   opts.printer = file;
   return {};
 }

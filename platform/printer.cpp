@@ -10,15 +10,11 @@
 // program.
 #include "printer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
 #include <cstring>
 #include <string>
 
 #include "dos/dos.h"
+#include "host_files/host_file.h"
 #include "machine.h"
 
 namespace tazu::pc {
@@ -35,16 +31,11 @@ std::string g_path;  // absolute; empty = off line
 // first part again.
 bool Spool(const uint8_t* data, uint16_t count, uint16_t* done) {
   if (g_path.empty()) return false;
-  int fd = open(g_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
-  if (fd < 0) return false;
-  bool ok = true;
-  while (ok && *done < count) {
-    ssize_t n = write(fd, data + *done, count - *done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;  // EAGAIN too: it would have to wait
-    else *done = uint16_t(*done + n);
-  }
-  return close(fd) == 0 && ok;
+  HostFile spool = HostFile::OpenToAppend(g_path);
+  if (!spool.is_open()) return false;
+  *done = uint16_t(*done + spool.Write(data + *done, count - *done));
+  bool ok = *done == count;
+  return spool.Close() && ok;
 }
 
 }  // namespace
@@ -65,8 +56,8 @@ void BootPrinter(const MachineOptions& opts) {
   g_path.clear();
   if (!opts.printer.empty()) {
     g_path = opts.printer;
-    char cwd[PATH_MAX];
-    if (g_path[0] != '/' && getcwd(cwd, sizeof cwd)) g_path = std::string(cwd) + "/" + g_path;
+    std::string cwd = g_path[0] != '/' ? CurrentHostDir() : "";
+    if (!cwd.empty()) g_path = cwd + "/" + g_path;
   }
   Poke16(kPrnHeader.seg, uint16_t(kPrnHeader.off + 4), kCharDeviceAttr);
   std::memcpy(RealPtr(kPrnHeader.seg, uint16_t(kPrnHeader.off + 10)), "PRN     ", 8);

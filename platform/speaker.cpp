@@ -1,7 +1,7 @@
 // The speaker follows the timer's channel 2 output while both bits of port
 // 61h are set (gate on, speaker data on): a square wave of 1,193,182 Hz
 // divided by the divisor.  Otherwise it is silent.
-#include "speaker.h"
+#include "speaker_state.h"
 
 #include <deque>
 

@@ -5,21 +5,13 @@
 // Each host directory on the way is opened from the one before it, by the
 // host name its listing gave and never through a link the listing did not
 // show as one to follow, so a directory swapped for a link meanwhile is
-// not entered (dos_host_dir.h).
+// not entered (host_files/host_dir.h).
 #include "dos/dos_drives.h"
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <set>
@@ -61,8 +53,7 @@ struct Slot {
 };
 
 struct Listing {
-  dev_t dev = 0;
-  ino_t ino = 0;
+  FileId id;
   int64_t mtime = 0;  // at the grain
   bool fresh = false;
   uint16_t error = 0;  // the host would not let the directory be read
@@ -79,7 +70,7 @@ constexpr int64_t kDefaultGrain = 20'000'000;  // a few of the kernel's clock ti
 int64_t g_grain = kDefaultGrain;
 
 int64_t Nanoseconds(const struct timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
-int64_t Grained(const struct timespec& t) { return Nanoseconds(t) / g_grain * g_grain; }
+int64_t Grained(int64_t ns) { return ns / g_grain * g_grain; }
 
 bool Inside(const std::string& path, const std::string& root) {
   if (path == root) return true;
@@ -92,21 +83,21 @@ uint8_t KeptBits(bool all) {
   return uint8_t(kAttrHidden | kAttrSystem | kAttrArchive | (all ? kAttrReadOnly : 0));
 }
 
-DosEntry EntryFor(const Slot& slot, bool link, const struct stat& st, const std::string& key) {
+DosEntry EntryFor(const Slot& slot, bool link, const HostStat& st, const std::string& key) {
   DosEntry e;
   e.name = slot.dos_name;
   e.host_name = slot.host_name;
   e.slot = slot.number;
   e.link = link;
-  bool dir = S_ISDIR(st.st_mode);
+  bool dir = st.kind == HostKind::kDirectory;
   e.attr = dir ? kAttrDirectory : kAttrArchive;
   if (!e.host_name.empty() && e.host_name[0] == '.') e.attr |= kAttrHidden;
-  if (!dir && !(st.st_mode & S_IWUSR)) e.attr |= kAttrReadOnly;
+  if (!dir && !st.writable) e.attr |= kAttrReadOnly;
   // A link has no mode of its own: all its bits are kept.
   if (auto kept = g_kept_attrs.find(key); kept != g_kept_attrs.end() && !e.host_name.empty())
     e.attr = uint8_t((e.attr & ~KeptBits(dir || link)) | (kept->second & KeptBits(dir || link)));
-  e.size = dir ? 0 : uint32_t(std::min<int64_t>(st.st_size, UINT32_MAX));
-  PackDosTime(st.st_mtime, &e.time, &e.date);
+  e.size = dir ? 0 : uint32_t(std::min<int64_t>(st.size, UINT32_MAX));
+  PackDosTime(st.mtime, &e.time, &e.date);
   return e;
 }
 
@@ -120,40 +111,28 @@ const HostDir& RootDir(int drive);
 
 // What a slot's host name is now: its own stat, or its target's for a link
 // that stays in the drive.  false when it is not shown.
-bool Look(int drive, const HostDir& dir, const std::string& name, struct stat* st, bool* link, int* err) {
-  *err = 0;
+bool Look(int drive, const HostDir& dir, const std::string& name, HostStat* st, bool* link, int* err) {
   *link = false;
-  if (fstatat(dir.fd(), name.c_str(), st, AT_SYMLINK_NOFOLLOW) != 0) {
-    *err = errno;
-    return false;
-  }
-  if (S_ISLNK(st->st_mode)) {
+  if ((*err = dir.StatEntry(name, st))) return false;
+  if (st->kind == HostKind::kLink) {
     HostDir where;
     std::string last;
     if (FollowLink(RootDir(drive), DriveRoot(drive), dir, name, &where, &last) != 0) return false;
-    int got = last.empty() ? fstat(where.fd(), st) : fstatat(where.fd(), last.c_str(), st, AT_SYMLINK_NOFOLLOW);
-    if (got != 0) return false;
+    if ((last.empty() ? where.Stat(st) : where.StatEntry(last, st)) != 0) return false;
     *link = true;
   }
-  return S_ISREG(st->st_mode) || S_ISDIR(st->st_mode);
+  return st->kind == HostKind::kFile || st->kind == HostKind::kDirectory;
 }
 
-void ReadListing(int drive, const HostDir& dir, const struct stat& dir_st, Listing& l) {
+void ReadListing(int drive, const HostDir& dir, const HostStat& dir_st, Listing& l) {
   l.entries.clear();
   l.error = 0;
-  int fd = dir.is_open() ? openat(dir.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
-  DIR* d = fd >= 0 ? fdopendir(fd) : nullptr;
-  if (!d) {
-    l.error = ErrorOf(errno);
-    if (fd >= 0) close(fd);
+  std::vector<std::string> listed;
+  if (int err = dir.ListNames(&listed)) {
+    l.error = ErrorOf(err);
     return;
   }
-  std::set<std::string> names;
-  while (struct dirent* de = readdir(d)) {
-    std::string n = de->d_name;
-    if (n != "." && n != "..") names.insert(std::move(n));
-  }
-  closedir(d);
+  std::set<std::string> names(listed.begin(), listed.end());
 
   // Names gone give up their slots; new ones take the next, in host order,
   // so the same directory always gives the same slots and aliases.
@@ -164,7 +143,7 @@ void ReadListing(int drive, const HostDir& dir, const struct stat& dir_st, Listi
   struct Shown {
     Slot* slot;
     bool link;
-    struct stat st;
+    HostStat st;
   };
   std::vector<Shown> shown;
   for (Slot& s : l.slots) {
@@ -252,15 +231,14 @@ void CurrentDirFn(Regs& r) {
 
 void FreeSpaceFn(Regs& r) {
   int drive = DriveFromDl(r.dl);
-  struct statvfs vfs;
-  if (!DriveAt(drive) || AccessDrive(drive, false) != 0 || fstatvfs(RootDir(drive).fd(), &vfs) != 0) {
+  uint64_t total, avail;
+  if (!DriveAt(drive) || AccessDrive(drive, false) != 0 || RootDir(drive).Space(&total, &avail) != 0) {
     r.ax = 0xFFFF;
     return;
   }
   // FAT16 as DOS 5 reported it: 512-byte sectors, a power-of-two cluster of
   // at most 64 sectors, at most 65,524 clusters; bigger disks look full-sized.
   constexpr uint64_t kSector = 512, kMaxClusters = 65524;
-  uint64_t total = uint64_t(vfs.f_blocks) * vfs.f_frsize, avail = uint64_t(vfs.f_bavail) * vfs.f_frsize;
   uint64_t spc = 1;
   while (spc < 64 && total / (kSector * spc) > kMaxClusters) spc *= 2;
   r.ax = uint16_t(spc);
@@ -400,28 +378,25 @@ uint16_t OpenDir(int drive, const std::vector<std::string>& dirs, HostDir* dir) 
   return 0;
 }
 
-uint16_t ReopenDir(int drive, const std::string& path, dev_t dev, ino_t ino, HostDir* dir) {
-  dev_t now_dev;
-  ino_t now_ino;
-  if (!DriveAt(drive) || OpenPath(RootDir(drive), path, dir) != 0 || !dir->Identity(&now_dev, &now_ino))
-    return kDosNoMoreFiles;
-  return now_dev == dev && now_ino == ino ? 0 : kDosNoMoreFiles;
+uint16_t ReopenDir(int drive, const std::string& path, FileId id, HostDir* dir) {
+  FileId now;
+  if (!DriveAt(drive) || OpenPath(RootDir(drive), path, dir) != 0 || !dir->Identity(&now)) return kDosNoMoreFiles;
+  return now == id ? 0 : kDosNoMoreFiles;
 }
 
 const std::vector<DosEntry>& ListDir(int drive, const HostDir& dir, uint16_t* error, uint32_t* end) {
   Listing& l = g_listings[DirKey(drive, dir)];
-  struct stat st;
-  if (!dir.is_open() || fstat(dir.fd(), &st) != 0) {
+  HostStat st;
+  if (dir.Stat(&st) != 0) {
     l.entries.clear();
     l.error = 0;
     l.fresh = false;
   } else {
-    if (st.st_dev != l.dev || st.st_ino != l.ino) {
+    if (st.id != l.id) {
       l = Listing();  // another directory in its place: slots anew
-      l.dev = st.st_dev;
-      l.ino = st.st_ino;
+      l.id = st.id;
     }
-    int64_t mtime = Grained(st.st_mtim);
+    int64_t mtime = Grained(st.mtime_ns);
     if (!l.fresh || mtime != l.mtime) {
       ReadListing(drive, dir, st, l);
       l.mtime = mtime;
@@ -479,32 +454,17 @@ uint16_t LocateAt(uint16_t seg, uint16_t off, bool writing, DosTarget* t) {
   return LocateEntry(*path, writing, t);
 }
 
-int OpenEntryFile(int drive, const HostDir& dir, const DosEntry& e, int flags) {
+int OpenEntryFile(int drive, const HostDir& dir, const DosEntry& e, FileAccess access, bool truncate,
+                  HostFile* file) {
   HostDir where;
   std::string name = e.host_name;
   const HostDir* in = &dir;
   if (e.link) {
-    if (int err = FollowLink(RootDir(drive), DriveRoot(drive), dir, e.host_name, &where, &name)) {
-      errno = err;
-      return -1;
-    }
-    if (name.empty()) {
-      errno = EISDIR;
-      return -1;
-    }
+    if (int err = FollowLink(RootDir(drive), DriveRoot(drive), dir, e.host_name, &where, &name)) return err;
+    if (name.empty()) return EISDIR;
     in = &where;
   }
-  // A FIFO or device put there meanwhile must not hold the machine up.
-  int fd = openat(in->fd(), name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    errno = EACCES;
-    return -1;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
+  return in->OpenFile(name, access, truncate, file);
 }
 
 uint16_t HostDosError(int err) {
@@ -548,12 +508,13 @@ void MarkArchive(const std::string& key) {
   if (auto kept = g_kept_attrs.find(key); kept != g_kept_attrs.end()) kept->second |= kAttrArchive;
 }
 
-uint16_t MakeHostEntry(const DosTarget& t, const std::function<int(int, const std::string&)>& make, std::string* made) {
+uint16_t MakeHostEntry(const DosTarget& t, const std::function<int(const HostDir&, const std::string&)>& make,
+                       std::string* made) {
   std::string lower = t.path.name;
   for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
   for (const std::string& name : {lower, t.path.name}) {
     *made = name;
-    int err = make(t.dir.fd(), name);
+    int err = make(t.dir, name);
     if (err == 0) return 0;
     if (err != EEXIST) return HostDosError(err);
   }
@@ -571,8 +532,8 @@ std::string VolumeLabel(int drive) {
 }
 
 void InsertDiskette(const std::string& host_dir) {
-  char real[PATH_MAX];
-  g_diskette = realpath(host_dir.c_str(), real) ? real : host_dir;
+  std::string real;
+  g_diskette = RealHostPath(host_dir, &real) == 0 ? real : host_dir;
   g_diskette_in = true;
   for (int d : {kDriveA, kDriveB}) {
     g_drives[d].root = g_diskette;
@@ -610,9 +571,9 @@ void BootDosDrives(const MachineOptions& opts) {
     g_drives[d].floppy = true;
   }
   EjectDiskette();
-  char cwd[PATH_MAX];
+  std::string cwd = CurrentHostDir();
   g_drives[kDriveC].exists = true;
-  g_drives[kDriveC].root = getcwd(cwd, sizeof cwd) ? cwd : "/";
+  g_drives[kDriveC].root = cwd.empty() ? "/" : cwd;
   for (const auto& [letter, dir] : opts.drives) {
     int d = letter - 'A';
     if (d == kDriveA) {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dos/dos_host_dir.h"
 #include "dos/dos_names.h"
+#include "host_files/host_dir.h"
 
 namespace tazu::pc {
 
@@ -56,7 +56,7 @@ uint16_t AccessDrive(int drive, bool writing);
 uint16_t OpenDir(int drive, const std::vector<std::string>& dirs, HostDir* dir);
 // A directory again by its host path below the root (as a search keeps
 // it), refused with 18 when it is not the one that was there.
-uint16_t ReopenDir(int drive, const std::string& path, dev_t dev, ino_t ino, HostDir* dir);
+uint16_t ReopenDir(int drive, const std::string& path, FileId id, HostDir* dir);
 // The entries of a host directory (a subdirectory has "." and ".." first),
 // in the order of their slots, each with its DOS name.  A name keeps its
 // slot and its alias for the run, for as long as its host entry is there;
@@ -89,10 +89,11 @@ uint16_t LocateEntry(const std::string& dos_path, bool writing, DosTarget* t);
 // The same for the program's path at seg:off; an over-long one is refused
 // with 3.
 uint16_t LocateAt(uint16_t seg, uint16_t off, bool writing, DosTarget* t);
-// Opens the file of an entry (following a link the drive shows) with the
-// open flags given, never through a link and never blocking on what is no
-// file: a descriptor of a regular file, or -1 with errno set.
-int OpenEntryFile(int drive, const HostDir& dir, const DosEntry& e, int flags);
+// Opens the file of an entry (following a link the drive shows), never
+// through a link and never blocking on what is no file: 0 with *file a
+// regular file, or an errno.
+int OpenEntryFile(int drive, const HostDir& dir, const DosEntry& e, FileAccess access, bool truncate,
+                  HostFile* file);
 // The DOS error for a host call's errno: 2 no such entry, 3 a path
 // through a file, 4 no handles, else 5 access denied.
 uint16_t HostDosError(int err);
@@ -114,10 +115,11 @@ void MarkArchive(const std::string& key);
 
 // Makes the entry of a new name (t.entry null) in its host directory: the
 // DOS name in lower case, or in upper case when the host already has
-// another entry of that name under an alias.  make(directory descriptor,
-// host name) creates it and returns 0 or an errno; *made is the name it
-// made.  0 or a DOS error (5 when both names are taken).
-uint16_t MakeHostEntry(const DosTarget& t, const std::function<int(int, const std::string&)>& make, std::string* made);
+// another entry of that name under an alias.  make(directory, host name)
+// creates it and returns 0 or an errno; *made is the name it made.  0 or a
+// DOS error (5 when both names are taken).
+uint16_t MakeHostEntry(const DosTarget& t, const std::function<int(const HostDir&, const std::string&)>& make,
+                       std::string* made);
 
 // The drive's volume label ("" for none), in the find record's form.
 std::string VolumeLabel(int drive);

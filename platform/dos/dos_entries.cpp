@@ -6,11 +6,6 @@
 // renamed or given attributes as a link, never through it.  A device's
 // name is no entry: it cannot be deleted, renamed, made or given
 // attributes, and its attributes are those of a character device.
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
 
@@ -20,19 +15,6 @@
 
 namespace tazu::pc {
 namespace {
-
-// Renames without replacing what is there; an errno, or 0.  Emscripten has
-// no renameat2, and its in-memory file system no other writer, so there a
-// look before the rename is as good.
-int RenameNoReplace(int from_dir, const std::string& from, int to_dir, const std::string& to) {
-#ifdef __EMSCRIPTEN__
-  struct stat st {};
-  if (fstatat(to_dir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
-  return renameat(from_dir, from.c_str(), to_dir, to.c_str()) == 0 ? 0 : errno;
-#else
-  return renameat2(from_dir, from.c_str(), to_dir, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-#endif
-}
 
 inline constexpr uint16_t kDosCurrentDirectory = 16;
 inline constexpr uint16_t kDosNotSameDevice = 17;
@@ -63,7 +45,7 @@ void DeleteFn(Regs& r) {
   if (t.device) return DosError(r, kDosAccessDenied);
   if (!t.entry) return DosError(r, kDosFileNotFound);
   if (t.entry->attr & (kAttrDirectory | kAttrReadOnly)) return DosError(r, kDosAccessDenied);
-  if (unlinkat(t.dir.fd(), t.entry->host_name.c_str(), 0) != 0) return DosError(r, HostDosError(errno));
+  if (int err = t.dir.Remove(t.entry->host_name)) return DosError(r, HostDosError(err));
   DropKeptAttributes(KeyOf(t));
   ForgetDir(t.path.drive, t.dir);
   DosOk(r);
@@ -95,8 +77,8 @@ void RenameFn(Regs& r) {
       return DosError(r, kDosAccessDenied);
   }
   std::string made;
-  uint16_t err = MakeHostEntry(to, [&](int to_dir, const std::string& name) {
-    return RenameNoReplace(from.dir.fd(), entry.host_name, to_dir, name);
+  uint16_t err = MakeHostEntry(to, [&](const HostDir& to_dir, const std::string& name) {
+    return from.dir.RenameNoReplace(entry.host_name, to_dir, name);
   }, &made);
   if (err) return DosError(r, err);
   MoveKeptAttributes(old_key, EntryKey(to.path.drive, to.dir, made));
@@ -118,9 +100,8 @@ void MakeDirFn(Regs& r) {
   if (t.entry || t.device) return DosError(r, kDosAccessDenied);
   if (DirLength(t.path.dirs, t.path.name) > kCurrentDirMax) return DosError(r, kDosPathNotFound);
   std::string made;
-  uint16_t err = MakeHostEntry(t, [](int dir, const std::string& name) {
-    return mkdirat(dir, name.c_str(), 0777) == 0 ? 0 : errno;
-  }, &made);
+  uint16_t err = MakeHostEntry(t, [](const HostDir& dir, const std::string& name) { return dir.MakeDir(name); },
+                               &made);
   if (err) return DosError(r, err);
   ForgetDir(t.path.drive, t.dir);
   DosOk(r);
@@ -136,35 +117,11 @@ void RemoveDirFn(Regs& r) {
   if (HoldsCurrentDir(t.path.drive, AsDirectory(t.path))) return DosError(r, kDosCurrentDirectory);
   // The host refuses a directory with anything in it, listed or not, and
   // removes a link to a directory as no directory.
-  if (unlinkat(t.dir.fd(), t.entry->host_name.c_str(), AT_REMOVEDIR) != 0)
-    return DosError(r, errno == ENOENT ? kDosPathNotFound : kDosAccessDenied);
+  if (int err = t.dir.RemoveDir(t.entry->host_name))
+    return DosError(r, err == ENOENT ? kDosPathNotFound : kDosAccessDenied);
   DropKeptAttributes(KeyOf(t));
   ForgetDir(t.path.drive, t.dir);
   DosOk(r);
-}
-
-// A file's read-only bit as its host write permission, set through a
-// descriptor of the file itself; one the host will not open for reading
-// is changed by name, still never through a link.
-uint16_t SetReadOnly(const DosTarget& t, bool read_only) {
-  auto mode_of = [&](const struct stat& st) {
-    mode_t mode = read_only ? (st.st_mode & ~mode_t(0222)) : (st.st_mode | S_IWUSR);
-    return mode_t(mode & 07777);
-  };
-  const char* name = t.entry->host_name.c_str();
-  struct stat st;
-  int fd = openat(t.dir.fd(), name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != EACCES) return HostDosError(errno);
-    if (fstatat(t.dir.fd(), name, &st, AT_SYMLINK_NOFOLLOW) != 0) return HostDosError(errno);
-    if (!S_ISREG(st.st_mode) || fchmodat(t.dir.fd(), name, mode_of(st), AT_SYMLINK_NOFOLLOW) != 0)
-      return kDosAccessDenied;
-    return 0;
-  }
-  uint16_t err = 0;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fchmod(fd, mode_of(st)) != 0) err = kDosAccessDenied;
-  close(fd);
-  return err;
 }
 
 // 43h: AL 0 gets the attributes of DS:DX into CX, AL 1 sets them from CX
@@ -189,7 +146,9 @@ void AttributesFn(Regs& r) {
   // A directory and a link keep all their bits here; a link's target is
   // never changed.
   if (!(t.entry->attr & kAttrDirectory) && !t.entry->link) {
-    if (uint16_t err = SetReadOnly(t, r.cx & kAttrReadOnly)) return DosError(r, err);
+    // The read-only bit is the file's host write permission.
+    if (int err = t.dir.SetWritable(t.entry->host_name, !(r.cx & kAttrReadOnly)))
+      return DosError(r, HostDosError(err));
   }
   KeepAttributes(KeyOf(t), uint8_t(r.cx));
   ForgetDir(t.path.drive, t.dir);

@@ -3,14 +3,9 @@
 // first / find next with the 43-byte find record in the transfer area.
 // Like DOS with BREAK=ON, these functions look for a pending Ctrl-Break
 // first and let INT 23h have it.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstring>
 
 #include "clock.h"
@@ -30,7 +25,7 @@ constexpr int kHandleCount = 20;
 enum class Device : uint8_t { kFree, kFile, kConsole, kAux, kPrinter, kNul };
 struct Handle {
   Device device = Device::kFree;
-  int fd = -1;
+  HostFile file;
   uint8_t access = 2;  // 0 read, 1 write, 2 both
   std::string key;     // a file's entry, for the archive bit a write sets
 };
@@ -62,8 +57,7 @@ constexpr uint32_t kSlotMax = 0xFFFFFF;  // past it a search goes on to the last
 struct SearchDir {
   int drive;
   std::string path;  // below the drive's root
-  dev_t dev;
-  ino_t ino;
+  FileId id;
   bool operator==(const SearchDir&) const = default;
 };
 std::vector<SearchDir> g_search_dirs;
@@ -91,13 +85,13 @@ Handle* HandleAt(uint16_t h) {
 }
 
 void OpenDevice(Regs& r, int h, DosDevice d, uint8_t access) {
-  g_handles[h] = Handle{DeviceOf(d), -1, access, {}};
+  g_handles[h] = Handle{DeviceOf(d), {}, access, {}};
   r.ax = uint16_t(h);
   DosOk(r);
 }
 
-void OpenHostFile(Regs& r, int h, int fd, uint8_t access, const std::string& key) {
-  g_handles[h] = Handle{Device::kFile, fd, access, key};
+void OpenHostFile(Regs& r, int h, HostFile file, uint8_t access, const std::string& key) {
+  g_handles[h] = Handle{Device::kFile, std::move(file), access, key};
   r.ax = uint16_t(h);
   DosOk(r);
 }
@@ -114,19 +108,18 @@ void CreateFn(Regs& r) {
     return DosError(r, err == kDosFileNotFound ? kDosPathNotFound : err);
   }
   if (t.device) return OpenDevice(r, h, *t.device, 2);
-  int fd = -1;
+  HostFile file;
   std::string name;
   uint16_t err = 0;
   if (t.entry) {
     if (t.entry->attr & (kAttrDirectory | kAttrReadOnly)) return DosError(r, kDosAccessDenied);
     name = t.entry->host_name;
-    fd = OpenEntryFile(t.path.drive, t.dir, *t.entry, O_RDWR | O_TRUNC);
-    if (fd < 0) err = HostDosError(errno);
+    if (int e = OpenEntryFile(t.path.drive, t.dir, *t.entry, FileAccess::kReadWrite, true, &file))
+      err = HostDosError(e);
   } else {
-    mode_t mode = (r.cx & kAttrReadOnly) ? 0444 : 0666;
-    err = MakeHostEntry(t, [&](int dir, const std::string& n) {
-      fd = openat(dir, n.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-      return fd < 0 ? errno : 0;
+    bool read_only = r.cx & kAttrReadOnly;
+    err = MakeHostEntry(t, [&](const HostDir& dir, const std::string& n) {
+      return dir.CreateFile(n, read_only, &file);
     }, &name);
   }
   ForgetDir(t.path.drive, t.dir);
@@ -135,7 +128,7 @@ void CreateFn(Regs& r) {
   std::string key = EntryKey(t.path.drive, t.dir, name);
   DropKeptAttributes(key);
   if (r.cx & (kAttrHidden | kAttrSystem)) KeepAttributes(key, uint8_t((r.cx & 0x27) | kAttrArchive));
-  OpenHostFile(r, h, fd, 2, key);
+  OpenHostFile(r, h, std::move(file), 2, key);
 }
 
 // 3Dh: open the file at DS:DX; AL's low three bits are the access mode,
@@ -152,17 +145,17 @@ void OpenFn(Regs& r) {
   if (!t.entry) return DosError(r, kDosFileNotFound);
   if (t.entry->attr & kAttrDirectory) return DosError(r, kDosAccessDenied);
   if ((t.entry->attr & kAttrReadOnly) && access != 0) return DosError(r, kDosAccessDenied);
-  static constexpr int kFlags[] = {O_RDONLY, O_WRONLY, O_RDWR};
-  int fd = OpenEntryFile(t.path.drive, t.dir, *t.entry, kFlags[access]);
-  if (fd < 0) return DosError(r, HostDosError(errno));
-  OpenHostFile(r, h, fd, access, EntryKey(t.path.drive, t.dir, t.entry->host_name));
+  static constexpr FileAccess kAccess[] = {FileAccess::kRead, FileAccess::kWrite, FileAccess::kReadWrite};
+  HostFile file;
+  if (int err = OpenEntryFile(t.path.drive, t.dir, *t.entry, kAccess[access], false, &file))
+    return DosError(r, HostDosError(err));
+  OpenHostFile(r, h, std::move(file), access, EntryKey(t.path.drive, t.dir, t.entry->host_name));
 }
 
 // 3Eh: close handle BX.
 void CloseFn(Regs& r) {
   Handle* h = HandleAt(r.bx);
   if (!h) return DosError(r, kDosInvalidHandle);
-  if (h->fd >= 0) close(h->fd);
   *h = Handle();
   DosOk(r);
 }
@@ -181,15 +174,12 @@ void ReadFn(Regs& r) {
     case Device::kConsole:
       done = ConsoleRead(buf, count);
       break;
-    case Device::kFile:
-      while (done < count) {
-        ssize_t n = read(h->fd, buf + done, count - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && done == 0) return DosError(r, kDosAccessDenied);
-        if (n <= 0) break;
-        done = uint16_t(done + n);
-      }
+    case Device::kFile: {
+      int64_t n = h->file.Read(buf, count);
+      if (n < 0) return DosError(r, kDosAccessDenied);
+      done = uint16_t(n);
       break;
+    }
     default:
       break;  // the printer, AUX and NUL give nothing
   }
@@ -217,17 +207,11 @@ void WriteFn(Regs& r) {
       break;
     case Device::kFile:
       if (count == 0) {
-        off_t here = lseek(h->fd, 0, SEEK_CUR);
-        if (here < 0 || ftruncate(h->fd, here) != 0) return DosError(r, kDosAccessDenied);
+        if (!h->file.TruncateHere()) return DosError(r, kDosAccessDenied);
         MarkArchive(h->key);
         break;
       }
-      while (done < count) {
-        ssize_t n = write(h->fd, buf + done, count - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // the disk is full: DOS reports the short count
-        done = uint16_t(done + n);
-      }
+      done = uint16_t(h->file.Write(buf, count));  // short when the disk is full, as DOS reports it
       MarkArchive(h->key);
       break;
     default:
@@ -247,18 +231,15 @@ void SeekFn(Regs& r) {
   if (!h) return DosError(r, kDosInvalidHandle);
   if (r.al > 2) return DosError(r, kDosInvalidFunction);
   int32_t offset = int32_t(uint32_t(r.cx) << 16 | r.dx);
-  off_t pos = 0;
+  int64_t pos = 0;
   if (h->device == Device::kFile) {
-    off_t base = 0;
-    if (r.al == 1) base = lseek(h->fd, 0, SEEK_CUR);
-    if (r.al == 2) {
-      struct stat st;
-      base = fstat(h->fd, &st) == 0 ? st.st_size : -1;
-    }
+    int64_t base = 0;
+    if (r.al == 1) base = h->file.Position();
+    if (r.al == 2) base = h->file.Size();
     if (base < 0) return DosError(r, kDosAccessDenied);
     pos = base + offset;
     if (pos < 0 || pos > INT32_MAX) return DosError(r, kDosInvalidFunction);
-    if (lseek(h->fd, pos, SEEK_SET) < 0) return DosError(r, kDosAccessDenied);
+    if (!h->file.Seek(pos)) return DosError(r, kDosAccessDenied);
   }
   r.dx = uint16_t(uint32_t(pos) >> 16);
   r.ax = uint16_t(pos);
@@ -325,7 +306,7 @@ uint16_t SearchOn() {
   }
   if (g_held.index != index || !g_held.dir.is_open()) {
     g_held.index = SIZE_MAX;
-    if (uint16_t err = ReopenDir(s.drive, s.path, s.dev, s.ino, &g_held.dir)) return err;
+    if (uint16_t err = ReopenDir(s.drive, s.path, s.id, &g_held.dir)) return err;
     g_held.index = index;
   }
   uint16_t error;
@@ -384,8 +365,8 @@ void FindFirstFn(Regs& r) {
   uint16_t error;
   ListDir(p.drive, dir, &error, &end);
   if (error) return DosError(r, error);
-  SearchDir searched{p.drive, dir.path(), 0, 0};
-  dir.Identity(&searched.dev, &searched.ino);
+  SearchDir searched{p.drive, dir.path(), {}};
+  dir.Identity(&searched.id);
   size_t index = 0;
   while (index < g_search_dirs.size() && !(g_search_dirs[index] == searched)) ++index;
   if (index > 0xFFFF) return DosError(r, kDosNoMoreFiles);
@@ -411,12 +392,10 @@ void FindNextFn(Regs& r) {
 }  // namespace
 
 void BootDosFiles(const MachineOptions&) {
-  for (Handle& h : g_handles)
-    if (h.fd >= 0) close(h.fd);
-  g_handles = {};
+  g_handles = {};  // closes what the last run left open
   static constexpr Device kStandard[] = {Device::kConsole, Device::kConsole, Device::kConsole, Device::kAux,
                                          Device::kPrinter};
-  for (int i = 0; i < 5; ++i) g_handles[i] = Handle{kStandard[i], -1, 2, {}};
+  for (int i = 0; i < 5; ++i) g_handles[i] = Handle{kStandard[i], {}, 2, {}};
   g_dta = kDefaultDta;
   g_search_dirs.clear();
   g_held = HeldDir();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "machine.h"
+#include "machine_face.h"
 
 namespace tazu::host {
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "machine.h"
+#include "machine_face.h"
 #include "pc.h"
 
 namespace tazu::host {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "machine.h"
+#include "machine_face.h"
 
 namespace tazu::host {
 namespace {

@@ -1,13 +1,15 @@
 #include "runner.h"
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "audio/sound_output.h"
 #include "headless/script.h"
 #include "headless/virtual_host.h"
-#include "machine.h"
+#include "machine_face.h"
 #include "program_name.h"
 #include "record/cast_recorder.h"
 #include "run_end.h"
@@ -27,6 +29,8 @@ constexpr int kInternalError = 70;
 constexpr int kWriteFailed = 74;  // the WAV, the cast file or the standard output could not be written
 
 std::ostream& Complain() { return std::cerr << ProgramName() << ": "; }
+// The same line, to be said later.
+std::string Complaint(const std::string& text) { return ProgramName() + ": " + text + "\n"; }
 
 struct CommandLine {
   pc::MachineOptions machine;
@@ -146,36 +150,75 @@ bool Parse(int argc, char** argv, CommandLine* cl, int* exit_code) {
   return true;
 }
 
-// A recording that could not be written fails a run that had succeeded;
-// *message says why, for the caller to show once the terminal is back.
-int FinishSound(SoundOutput& sound, int code, std::string* message) {
-  std::string error;
-  if (sound.Finish(&error)) return code;
-  *message = ProgramName() + ": " + error + "\n";
-  return code == 0 ? kWriteFailed : code;
-}
+// One run of the machine on its host: booted (through the screen's
+// recording, if there is one) with its sound started, and torn down once,
+// whichever way the run goes: the sound stopped, the machine shut down,
+// the host given back, and then what there is to say said on standard
+// error, so that nothing garbles the screen.  The run's finishing tears it
+// down; on the error paths the guard's end does.
+class MachineRun {
+ public:
+  // give_back: what gives the host back (the terminal's modes), if anything.
+  MachineRun(pc::Host& host, std::function<void()> give_back) : host_(host), give_back_(std::move(give_back)) {}
+  ~MachineRun() { TearDown(); }
+  MachineRun(const MachineRun&) = delete;
+  MachineRun& operator=(const MachineRun&) = delete;
 
-// The same for the screen's recording, if there is one; *message gains why.
-int FinishRecording(RecordingHost* recording, int code, std::string* message) {
-  std::string error;
-  if (!recording || recording->Close(&error)) return code;
-  *message += ProgramName() + ": " + error + "\n";
-  return code == 0 ? kWriteFailed : code;
-}
-
-// The same for the script's output on standard output (a closed pipe).
-int FinishOutput(int code, std::string* message) {
-  if (std::cout.flush()) return code;
-  *message += ProgramName() + ": could not write the standard output\n";
-  return code == 0 ? kWriteFailed : code;
-}
-
-int RunEntry(ProgramEntry entry) {
-  try {
-    return entry();
-  } catch (const pc::ProgramEnd& end) {
-    return end.exit_code;
+  // Boots the machine and starts the sound; `real_time`: on the wall clock.
+  // False, with the complaint noted, when the sound cannot start.
+  bool Start(const CommandLine& cl, std::unique_ptr<CastRecorder> cast, bool real_time) {
+    if (cast) recording_ = std::make_unique<RecordingHost>(host_, std::move(cast));
+    pc::Boot(cl.machine, recording_ ? static_cast<pc::Host*>(recording_.get()) : &host_);
+    std::string error;
+    sound_ = SoundOutput::Start(cl.machine, host_, real_time, &error);
+    if (!sound_) {
+      Say(Complaint(error));
+      return false;
+    }
+    if (recording_) recording_->Start();
+    return true;
   }
+
+  // Finishes the sound's recording and the screen's: a file that could not
+  // be written fails a run that had succeeded.
+  int Finish(int code) {
+    std::string sound_error, recording_error;
+    if (!sound_->Finish(&sound_error)) code = WriteFailed(code, sound_error);
+    if (recording_ && !recording_->Close(&recording_error)) code = WriteFailed(code, recording_error);
+    return code;
+  }
+
+  // A write that failed fails a run that had succeeded.
+  int WriteFailed(int code, const std::string& why) {
+    Say(Complaint(why));
+    return code == 0 ? kWriteFailed : code;
+  }
+
+  // Said on standard error once the host is given back.
+  void Say(const std::string& text) { message_ += text; }
+
+  void TearDown() {
+    if (torn_down_) return;
+    torn_down_ = true;
+    sound_.reset();
+    pc::Shutdown();
+    if (give_back_) give_back_();
+    std::cerr << message_;
+  }
+
+ private:
+  pc::Host& host_;
+  std::function<void()> give_back_;
+  std::unique_ptr<RecordingHost> recording_;
+  std::unique_ptr<SoundOutput> sound_;
+  std::string message_;
+  bool torn_down_ = false;
+};
+
+// The script's output on standard output (a closed pipe).
+int FinishOutput(int code, MachineRun& run) {
+  if (std::cout.flush()) return code;
+  return run.WriteFailed(code, "could not write the standard output");
 }
 
 // The code of a stop by the host; a program that waits for input that
@@ -183,6 +226,27 @@ int RunEntry(ProgramEntry entry) {
 int StopCode(const StopProgram& stop) {
   if (stop.exit_code == 3) Complain() << stop.what() << "\n";
   return stop.exit_code;
+}
+
+// Runs the program and finishes the run, whichever way the program ends:
+// it returns, DOS ends it (ProgramEnd), or the headless host stops it (the
+// script's end, a failed check, a stop signal).
+int RunToTheEnd(ProgramEntry entry, bool in_place, MachineRun& run, RunEnd& run_end) {
+  // Nothing unwinds a C program: an exception that would is a crash (on a
+  // terminal, the crash handler puts the terminal back).
+  if (in_place) return run_end.Finished(entry(), false);
+  int code;
+  try {
+    code = entry();
+  } catch (const pc::ProgramEnd& end) {
+    code = end.exit_code;
+  } catch (const StopProgram& stop) {
+    return run_end.Finished(StopCode(stop), true);
+  } catch (const std::exception& e) {
+    run.Say(Complaint(std::string("internal error: ") + e.what()));
+    return kInternalError;
+  }
+  return run_end.Finished(code, false);
 }
 
 int RunHeadless(const CommandLine& cl, ProgramEntry entry, bool in_place) {
@@ -204,19 +268,15 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry, bool in_place) {
   ScriptRunner runner(std::move(commands), name, std::cout, std::cerr);
   VirtualHost host;
   HeadlessStopSignals stop_signals;
-  std::unique_ptr<RecordingHost> recording;
-  std::unique_ptr<SoundOutput> sound;
+  MachineRun run(host, nullptr);
   // After the program, the script's own end (its checks past the program's
   // end), unless the host stopped it; then the sound, the recording, the
   // output.
   RunEnd run_end(
       [&](int code, bool stopped) {
-        std::string message;
-        code = FinishSound(*sound, stopped ? code : runner.Finish(code), &message);
-        code = FinishRecording(recording.get(), code, &message);
-        code = FinishOutput(code, &message);
-        pc::Shutdown();
-        std::cerr << message;
+        code = run.Finish(stopped ? code : runner.Finish(code));
+        code = FinishOutput(code, run);
+        run.TearDown();
         return code;
       },
       in_place);
@@ -229,28 +289,8 @@ int RunHeadless(const CommandLine& cl, ProgramEntry entry, bool in_place) {
       run_end.EndHere(StopCode(stop), true);
     }
   });
-  if (cast) recording = std::make_unique<RecordingHost>(host, std::move(cast));
-  pc::Boot(cl.machine, recording ? static_cast<pc::Host*>(recording.get()) : &host);
-  sound = SoundOutput::Start(cl.machine, host, false, &error);
-  if (!sound) {
-    pc::Shutdown();
-    Complain() << "" << error << "\n";
-    return kUsageError;
-  }
-  if (recording) recording->Start();
-  // Nothing unwinds a C program: an exception that would is a crash.
-  if (in_place) return run_end.Finished(entry(), false);
-  int code;
-  try {
-    code = RunEntry(entry);
-  } catch (const StopProgram& stop) {
-    return run_end.Finished(StopCode(stop), true);
-  } catch (const std::exception& e) {
-    pc::Shutdown();
-    Complain() << "internal error: " << e.what() << "\n";
-    return kInternalError;
-  }
-  return run_end.Finished(code, false);
+  if (!run.Start(cl, std::move(cast), false)) return kUsageError;
+  return RunToTheEnd(entry, in_place, run, run_end);
 }
 
 // The program on a host of the real clock: this terminal or a window.
@@ -263,49 +303,22 @@ int RunOnRealHost(const CommandLine& cl, ProgramEntry entry, bool in_place) {
   if (!OpenRecording(cl, true, &cast)) return kUsageError;
   std::unique_ptr<RealHost> host = RealHost::Open(&error);
   if (!host) {
-    Complain() << "" << error << "\n";
+    Complain() << error << "\n";
     return kUsageError;
   }
-  std::unique_ptr<RecordingHost> recording;
-  if (cast) recording = std::make_unique<RecordingHost>(*host, std::move(cast));
-  pc::Boot(cl.machine, recording ? static_cast<pc::Host*>(recording.get()) : host.get());
-  // Opened while standard error is captured: what the audio library says
-  // about missing devices must not garble the screen.
-  std::unique_ptr<SoundOutput> sound = SoundOutput::Start(cl.machine, *host, true, &error);
-  if (!sound) {
-    pc::Shutdown();
-    host->Restore();
-    Complain() << "" << error << "\n";
-    return kUsageError;
-  }
-  if (recording) recording->Start();
+  MachineRun run(*host, [&host] { host->Restore(); });
+  // The sound is opened while standard error is captured: what the audio
+  // library says about missing devices must not garble the screen.
+  if (!run.Start(cl, std::move(cast), true)) return kUsageError;
   RunEnd run_end(
       [&](int code, bool) {
         host->Present();
-        std::string message;
-        code = FinishSound(*sound, code, &message);
-        code = FinishRecording(recording.get(), code, &message);
-        sound.reset();
-        pc::Shutdown();
-        host->Restore();
-        std::cerr << message;
+        code = run.Finish(code);
+        run.TearDown();
         return code;
       },
       in_place);
-  // Nothing unwinds a C program: an exception that would is a crash, and
-  // the terminal's crash handler puts the terminal back.
-  if (in_place) return run_end.Finished(entry(), false);
-  int code;
-  try {
-    code = RunEntry(entry);
-  } catch (const std::exception& e) {
-    sound.reset();
-    pc::Shutdown();
-    host->Restore();
-    Complain() << "internal error: " << e.what() << "\n";
-    return kInternalError;
-  }
-  return run_end.Finished(code, false);
+  return RunToTheEnd(entry, in_place, run, run_end);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "machine.h"
-#include "speaker.h"
+#include "speaker_state.h"
 #include "support/tone_measure.h"
 #include "support/wav_read.h"
 #include "tazu.h"

@@ -25,8 +25,9 @@ done
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-# The public headers, and nothing else.
-expected=$(cd "$src/include" && find . -name '*.h' | sort)
+# The public headers, and nothing else: tazupc.h, in a root of its own
+# under include/, is installed beside tazu.h.
+expected=$( (cd "$src/include" && find . -path ./tazupc -prune -o -name '*.h' -print; cd "$src/include/tazupc" && find . -name '*.h') | sort)
 installed=$(cd "$prefix/include" && find . -type f | sort)
 [ "$installed" = "$expected" ] || fail "installed headers differ from include/:"$'\n'"$installed"
 pc=$(find "$prefix" -name tazu.pc)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "headless/screen_text.h"
+#include "pc.h"
 #include "record/cast_recorder.h"
 #include "runner.h"
 #include "support/cast_events.h"

@@ -5,7 +5,7 @@
 
 #include "pc.h"
 #include "ports.h"
-#include "speaker.h"
+#include "speaker_state.h"
 #include "tazu.h"
 #include "tazupc.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "machine.h"
+#include "machine_face.h"
 
 #ifdef TAZU_HAVE_SDL2
 #include <fcntl.h>

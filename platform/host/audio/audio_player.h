@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "audio/square_wave.h"
-#include "speaker.h"
+#include "speaker_state.h"
 
 namespace tazu::host {
 

@@ -5,7 +5,7 @@
 #include "audio/audio_player.h"
 #include "audio/wav_recorder.h"
 #include "program_name.h"
-#include "speaker.h"
+#include "speaker_state.h"
 #ifdef __EMSCRIPTEN__
 #include "browser/browser_host.h"
 #endif

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "machine.h"
-#include "speaker.h"
+#include "machine_face.h"
+#include "speaker_state.h"
 
 namespace tazu::host {
 

@@ -1,6 +1,6 @@
 #include "audio/square_wave.h"
 
-#include "machine.h"
+#include "machine_face.h"
 
 namespace tazu::host {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "machine.h"
+#include "machine_face.h"
 
 namespace tazu::host {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "audio/square_wave.h"
-#include "speaker.h"
+#include "speaker_state.h"
 
 namespace tazu::host {
 

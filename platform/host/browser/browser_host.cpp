@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "display.h"
 #include "pc.h"
-#include "video_bios.h"
 
 namespace tazu::host {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "input_queue.h"
-#include "machine.h"
+#include "machine_face.h"
 #include "real_time.h"
-#include "speaker.h"
+#include "speaker_state.h"
 #include "terminal/key_decoder.h"
 #include "terminal/renderer.h"
 

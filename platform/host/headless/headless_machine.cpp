@@ -1,17 +1,17 @@
 #include <stdexcept>
 
 #include "audio/sound_output.h"
-#include "clock.h"
 #include "cp437.h"
+#include "display.h"
 #include "headless/screen_text.h"
 #include "headless/virtual_host.h"
 #include "key_names.h"
-#include "machine.h"
+#include "machine_face.h"
+#include "pc.h"
 #include "picture/png_file.h"
 #include "shift_state.h"
 #include "stop_signals.h"
 #include "tazupc.h"
-#include "video_bios.h"
 
 namespace tazu {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "video_bios.h"
+#include "display.h"
 
 namespace tazu::host {
 

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string_view>
 
+#include "display.h"
 #include "headless/screen_text.h"
 #include "headless/script_commands.h"
 #include "headless/script_tokens.h"
-#include "video_bios.h"
 
 namespace tazu::host {
 

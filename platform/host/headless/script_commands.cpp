@@ -4,11 +4,11 @@
 #include <ostream>
 
 #include "cp437.h"
+#include "display.h"
 #include "headless/screen_text.h"
 #include "headless/script_tokens.h"
 #include "key_names.h"
 #include "picture/png_file.h"
-#include "video_bios.h"
 
 namespace tazu::host::script {
 namespace {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "machine.h"
+#include "machine_face.h"
 #include "real_time.h"
 
 namespace tazu::host {
@@ -22,7 +22,6 @@ class VirtualHost : public pc::Host {
 
   // Runs `event` once the clock reaches `at` (machine time).
   void Schedule(uint64_t at, std::function<void()> event);
-  bool HasScheduled() const { return !schedule_.empty(); }
 
   // Moves the clock to `t` (not backwards), running what falls due.
   void AdvanceTo(uint64_t t);

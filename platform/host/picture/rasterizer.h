@@ -6,10 +6,11 @@
 // Shared by the window and the PNG screenshots.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "video_bios.h"
+#include "display.h"
 
 namespace tazu::host {
 

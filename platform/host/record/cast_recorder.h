@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "machine.h"
+#include "display.h"
+#include "machine_face.h"
 #include "terminal/renderer.h"
-#include "video_bios.h"
 
 namespace tazu::host {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "video_bios.h"
+#include "display.h"
 
 namespace tazu::host {
 

@@ -8,10 +8,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "display.h"
+#include "pc.h"
 #include "stop_signals.h"
 #include "terminal/terminal_tty.h"
 #include "terminal/terminfo.h"
-#include "video_bios.h"
 
 namespace tazu::host {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "input_queue.h"
-#include "machine.h"
+#include "machine_face.h"
 #include "real_time.h"
 #include "terminal/key_decoder.h"
 #include "terminal/renderer.h"

@@ -9,12 +9,11 @@
 #include <ctime>
 #include <string_view>
 
-#include "clock.h"
-#include "memory.h"
+#include "display.h"
+#include "pc.h"
 #include "picture/font.h"
 #include "picture/rasterizer.h"
 #include "program_name.h"
-#include "video_bios.h"
 #include "window/video_driver.h"
 #include "window/window_keys.h"
 #include "window/x11_errors.h"

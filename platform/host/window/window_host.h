@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "input_queue.h"
-#include "machine.h"
+#include "machine_face.h"
 #include "real_time.h"
 
 namespace tazu::host {

@@ -1,5 +1,6 @@
-// The PC speaker: what timer channel 2 and the port 61h gate make it do,
-// as a timeline of states in machine time, for the host's audio output.
+// The PC speaker as the host's audio output takes it: what timer channel 2
+// and the port 61h gate make it do, as a timeline of states in machine
+// time.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +17,6 @@ struct SpeakerState {
 
 // Frequency of a state in Hz, 0 when silent.
 double SpeakerHz(const SpeakerState& state);
-
-// Starts with a silent speaker and an empty timeline (called by Boot).
-void BootSpeaker();
 
 SpeakerState CurrentSpeakerState();
 // The latest states, oldest first (the first is the silence at boot until
