@@ -42,8 +42,8 @@ configure:
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Writes docs/reference.md again from the headers and the Function
-# Reference's table (the build writes it, and reference.html, into $(BUILD)).
+# Writes docs/reference.md again from the headers and the library's
+# catalogue (the build writes it, and reference.html, into $(BUILD)).
 reference: configure
 	cmake --build $(BUILD) -j $(JOBS) --target reference_pages
 	cp $(BUILD)/reference.md docs/reference.md

@@ -40,7 +40,7 @@ TEST_F(ReferenceDoc, EveryEntryNamesADeclaredFunction) {
 
 TEST_F(ReferenceDoc, EveryPublicFunctionHasAnEntry) {
   EXPECT_TRUE(ref.Uncatalogued.empty())
-      << "functions of the headers with no entry in the Function Reference's table or in ReferenceExtras:\n"
+      << "functions of the headers with no row in the catalogue (lib/catalogue/catalogue.cpp):\n"
       << Lines(ref.Uncatalogued);
 }
 

@@ -1,5 +1,5 @@
 // The library's reference as a document: the public declarations read from
-// the installed headers, joined with the Function Reference's catalogue, and written
+// the installed headers, joined with the library's catalogue, and written
 // as Markdown (docs/reference.md) and as one HTML page.
 //
 // The headers are read line by line, as their own style writes them: one
@@ -18,7 +18,7 @@
 #include <set>
 #include <sstream>
 
-#include "reference/reference_table.h"
+#include "catalogue.h"
 
 namespace tazu::refdoc {
 namespace {
@@ -284,6 +284,7 @@ const std::vector<std::string>& HeaderFiles() {
 }
 
 Reference BuildReference(const HeaderSet& headers) {
+  namespace catalogue = tazu::catalogue;
   Reference ref;
   ref.Headers = &headers;
   std::map<std::string, std::vector<const Declaration*>> functions, callbacks;
@@ -291,30 +292,29 @@ Reference BuildReference(const HeaderSet& headers) {
 
   std::map<std::string, int> first_topic;
   std::set<std::string> named;
-  auto add = [&](int topic, const std::string& name, const std::string& description, bool in_browser) {
-    Entry e{name, description, in_browser, -1, {}};
-    auto f = functions.find(name);
-    auto c = callbacks.find(name);
+  auto add = [&](const catalogue::Function& row) {
+    Entry e{row.Name, catalogue::OneLine(row.Description), row.Listed, -1, {}};
+    auto f = functions.find(e.Name);
+    auto c = callbacks.find(e.Name);
     if (f != functions.end()) e.Declarations = f->second;
     else if (c != callbacks.end()) e.Declarations = c->second;
-    auto [it, first] = first_topic.emplace(name, topic);
+    auto [it, first] = first_topic.emplace(e.Name, row.Topic);
     if (!first) e.DescribedUnder = it->second;
-    else if (e.Declarations.empty()) ref.Undeclared.push_back(name);
-    named.insert(name);
-    ref.Topics[size_t(topic)].Entries.push_back(e);
+    else if (e.Declarations.empty()) ref.Undeclared.push_back(e.Name);
+    named.insert(e.Name);
+    ref.Topics[size_t(row.Topic)].Entries.push_back(e);
   };
-  for (int t = 0; t < kReferenceTopics; ++t) {
-    ref.Topics.push_back({ReferenceTopicNames[t], {}});
-    const ReferenceTopic& topic = ReferenceTopics[t];
-    for (int i = 0; i < topic.Count; ++i)
-      add(t, topic.Names[i], ReferenceOneLine(topic.Descriptions[i]), true);
-  }
-  for (const ReferenceExtra* x = ReferenceExtras; x->Name; ++x) {
-    if (first_topic.count(x->Name)) {
-      ref.Undeclared.push_back(std::string(x->Name) + " (also in the catalogue)");
+  for (int t = 0; t < catalogue::kTopics; ++t) ref.Topics.push_back({catalogue::TopicAt(t).Name, {}});
+  for (const catalogue::Function& row : catalogue::Functions())
+    if (row.Listed) add(row);
+  // A name that is not listed has only its one row.
+  for (const catalogue::Function& row : catalogue::Functions()) {
+    if (row.Listed) continue;
+    if (first_topic.count(row.Name)) {
+      ref.Undeclared.push_back(std::string(row.Name) + " (also in the catalogue)");
       continue;
     }
-    add(x->Topic, x->Name, x->Description, false);
+    add(row);
   }
   for (const auto& [name, decls] : functions)
     if (!named.count(name)) ref.Uncatalogued.push_back(name);

@@ -1,7 +1,7 @@
 // The library's reference as a document: the public declarations read from
 // the installed headers (reference_doc.cpp says how), joined with the
-// Function Reference's catalogue, and written as Markdown
-// (docs/reference.md) and as one HTML page.
+// library's catalogue, and written as Markdown (docs/reference.md) and as
+// one HTML page.
 #pragma once
 
 #include <set>

@@ -1,16 +1,25 @@
 // Writes the library's reference from the installed headers and the
-// Function Reference's table:
+// library's catalogue:
 //     reference_doc SOURCE_ROOT [--md FILE] [--html FILE]
-// Names that the headers and the table do not agree on are reported on
+// Names that the headers and the catalogue do not agree on are reported on
 // stderr (the reference test fails on them); the files are written anyway.
+//     reference_doc --names
+// prints the names the Function Reference lists, one a line after their
+// topic's number and name, tab-separated (the package test takes them).
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 
+#include "catalogue.h"
 #include "reference_doc.h"
 
 namespace {
+
+void PrintNames() {
+  for (const tazu::catalogue::Function& row : tazu::catalogue::Functions())
+    if (row.Listed) std::printf("%d\t%s\t%s\n", int(row.Topic), tazu::catalogue::TopicAt(row.Topic).Name, row.Name);
+}
 
 bool Write(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
@@ -23,8 +32,12 @@ bool Write(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && !std::strcmp(argv[1], "--names")) {
+    PrintNames();
+    return 0;
+  }
   if (argc < 2 || argc % 2 != 0) {
-    std::fprintf(stderr, "usage: reference_doc SOURCE_ROOT [--md FILE] [--html FILE]\n");
+    std::fprintf(stderr, "usage: reference_doc SOURCE_ROOT [--md FILE] [--html FILE]\n       reference_doc --names\n");
     return 2;
   }
   std::string error;
