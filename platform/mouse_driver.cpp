@@ -285,7 +285,7 @@ constexpr FunctionEntry kFunctions[] = {
     {0x1B, GetSensitivityFn},
     {0x1D, SetPageFn},
     {0x1E, GetPageFn},
-    {0x21, ResetFn},  // software reset
+    {0x21, ResetFn},    // software reset
     {0x24, VersionFn},  // version, type and interrupt line
 };
 

@@ -351,10 +351,22 @@ struct FunctionEntry {
   Function fn;
 };
 constexpr FunctionEntry kFunctions[] = {
-    {0x00, SetModeFn},        {0x01, SetCursorTypeFn}, {0x02, SetCursorPosFn},  {0x03, GetCursorFn},
-    {0x05, SelectPageFn},     {0x06, ScrollUpFn},      {0x07, ScrollDownFn},    {0x08, ReadCellFn},
-    {0x09, WriteCharAttrFn},  {0x0A, WriteCharFn},     {0x0E, TeletypeFn},      {0x0F, GetModeFn},
-    {0x10, PaletteFn},        {0x11, FontFn},          {0x12, EgaInfoFn},       {0x13, WriteStringFn},
+    {0x00, SetModeFn},
+    {0x01, SetCursorTypeFn},
+    {0x02, SetCursorPosFn},
+    {0x03, GetCursorFn},
+    {0x05, SelectPageFn},
+    {0x06, ScrollUpFn},
+    {0x07, ScrollDownFn},
+    {0x08, ReadCellFn},
+    {0x09, WriteCharAttrFn},
+    {0x0A, WriteCharFn},
+    {0x0E, TeletypeFn},
+    {0x0F, GetModeFn},
+    {0x10, PaletteFn},
+    {0x11, FontFn},
+    {0x12, EgaInfoFn},
+    {0x13, WriteStringFn},
     {0x1A, DisplayCombinationFn},
 };
 

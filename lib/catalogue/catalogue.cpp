@@ -525,8 +525,8 @@ constexpr bool Grouped() {
 }
 static_assert(Grouped(), "rows go topic after topic, each topic's listed ones first");
 
-constexpr size_t kListed = size_t(std::count_if(std::begin(kFunctions), std::end(kFunctions),
-                                                [](const Function& f) { return f.Listed; }));
+constexpr size_t kListed =
+    size_t(std::count_if(std::begin(kFunctions), std::end(kFunctions), [](const Function& f) { return f.Listed; }));
 
 // Every topic's listed names, each topic's ended by a null pointer.
 constexpr auto kNames = [] {
