@@ -29,6 +29,9 @@ setup-test:
 setup-web:
 	@bash tools/setup.sh web
 
+setup-format:
+	@bash tools/setup.sh format
+
 # The test runs build with warnings as errors, so that a new warning fails
 # there; the setting stays in the build directory's cache.
 WERROR     := -DTAZU_WERROR=ON
@@ -42,11 +45,24 @@ configure:
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Writes docs/reference.md again from the headers and the Function
-# Reference's table (the build writes it, and reference.html, into $(BUILD)).
+# Writes docs/reference.md again from the headers and the library's
+# catalogue (the build writes it, and reference.html, into $(BUILD)).
 reference: configure
 	cmake --build $(BUILD) -j $(JOBS) --target reference_pages
 	cp $(BUILD)/reference.md docs/reference.md
+
+# Formats with clang-format (.clang-format) the C and C++ lines a change
+# touches: those that differ from $(BASE), by default what is not
+# committed yet (BASE=main: the whole branch).  A new file counts once git
+# knows it (git add -N).  The rest of the tree, with its tables aligned by
+# hand, is left as it is; `make format-all` formats every file.
+BASE       ?= HEAD
+.PHONY: format format-all setup-format
+format: setup-format
+	git clang-format --force --extensions c,cpp,h $(BASE)
+
+format-all: setup-format
+	git ls-files -z '*.c' '*.cpp' '*.h' | xargs -0 clang-format -i
 
 # Only the program: no tests, no GoogleTest needed.
 run: setup-run configure

@@ -7,7 +7,7 @@
 # is never run (bands/tazu_<band>_links), so that a call from a band to one
 # above it fails to link.  libtazu.a holds every band.
 set(TAZU_BANDS base devices elements popups files)
-set(TAZU_BAND_base runtime util memory)        # exit list, shared words, numbers and sorts, EMS/XMS
+set(TAZU_BAND_base runtime util memory catalogue)  # exit list, shared words, numbers and sorts, EMS/XMS, the catalogue
 set(TAZU_BAND_devices time video mouse keyboard)  # clock and speaker, screen, mouse driver, keys
 set(TAZU_BAND_elements dialog)                 # the dialog elements, MouseButton among them
 set(TAZU_BAND_popups boxes menu)               # the boxes and the menus built of them
@@ -41,8 +41,13 @@ foreach(band ${TAZU_BANDS})
   set(names tazu/language.h tazukeys.h)
   set(targets ${CMAKE_CURRENT_SOURCE_DIR}/include/tazu/language.h ${CMAKE_CURRENT_SOURCE_DIR}/include/tazukeys.h)
   foreach(family ${TAZU_SEEN})
-    list(APPEND names tazu/${family}.h ${family})
-    list(APPEND targets ${CMAKE_CURRENT_SOURCE_DIR}/include/tazu/${family}.h ${CMAKE_CURRENT_SOURCE_DIR}/lib/${family})
+    # The catalogue is the one family without a public header.
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include/tazu/${family}.h)
+      list(APPEND names tazu/${family}.h)
+      list(APPEND targets ${CMAKE_CURRENT_SOURCE_DIR}/include/tazu/${family}.h)
+    endif()
+    list(APPEND names ${family})
+    list(APPEND targets ${CMAKE_CURRENT_SOURCE_DIR}/lib/${family})
   endforeach()
   tazu_link_tree(${TAZU_BAND_DIR}/${band} "${names}" "${targets}")
 

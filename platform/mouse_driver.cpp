@@ -143,116 +143,159 @@ void SetLimits(int16_t a, int16_t b, int16_t& lo, int16_t& hi) {
   if (g.drawn) RedrawCursor();
 }
 
+void ResetFn(Regs& r) {
+  Reset();
+  r.ax = 0xFFFF;  // installed
+  r.bx = 2;       // two buttons
+}
+
+void ShowFn(Regs&) {
+  if (g.hide_count < 0 && ++g.hide_count == 0) DrawCursor();
+}
+
+void HideFn(Regs&) { Hide(); }
+
+void GetPositionFn(Regs& r) {
+  r.bx = g.buttons;
+  r.cx = uint16_t(g.x);
+  r.dx = uint16_t(g.y);
+}
+
+void SetPositionFn(Regs& r) {
+  Place(int16_t(r.cx), int16_t(r.dx));
+  if (g.drawn) RedrawCursor();
+}
+
+// The presses or releases of button BX since the last call: their count,
+// and where the last one was.
+void ButtonData(Regs& r, bool press) {
+  r.ax = g.buttons;
+  if (r.bx >= std::size(g.log)) {  // a middle button this mouse does not have
+    r.bx = r.cx = r.dx = 0;
+    return;
+  }
+  ButtonLog& log = g.log[r.bx];
+  uint16_t& count = press ? log.presses : log.releases;
+  r.bx = count;
+  r.cx = uint16_t(press ? log.press_x : log.release_x);
+  r.dx = uint16_t(press ? log.press_y : log.release_y);
+  count = 0;
+}
+void PressDataFn(Regs& r) { ButtonData(r, true); }
+void ReleaseDataFn(Regs& r) { ButtonData(r, false); }
+
+void HorizontalLimitsFn(Regs& r) { SetLimits(int16_t(r.cx), int16_t(r.dx), g.min_x, g.max_x); }
+void VerticalLimitsFn(Regs& r) { SetLimits(int16_t(r.cx), int16_t(r.dx), g.min_y, g.max_y); }
+
+// BX 0 software (CX screen mask, DX cursor mask), 1 hardware.  The
+// hardware cursor would take over the display's own cursor; it is
+// accepted but not shown.
+void TextCursorFn(Regs& r) {
+  EraseCursor();
+  g.hardware_cursor = r.bx != 0;
+  if (!g.hardware_cursor) {
+    g.screen_mask = r.cx;
+    g.cursor_mask = r.dx;
+  }
+  DrawCursor();
+}
+
+void MotionFn(Regs& r) {
+  r.cx = uint16_t(g.mickeys_x);
+  r.dx = uint16_t(g.mickeys_y);
+  g.mickeys_x = g.mickeys_y = 0;
+}
+
+void EventRoutineFn(Regs& r) {
+  g.event_mask = r.cx;
+  g.handler = FarPtr{r.dx, r.es};
+}
+
+void RatioFn(Regs& r) {
+  if (r.cx) g.ratio_x = r.cx;
+  if (r.dx) g.ratio_y = r.dx;
+}
+
+// Hides the cursor while it is inside CX,DX - SI,DI.
+void ExclusionFn(Regs& r) {
+  if (g.x >= int16_t(r.cx) && g.x <= int16_t(r.si) && g.y >= int16_t(r.dx) && g.y <= int16_t(r.di)) Hide();
+}
+
+void ThresholdFn(Regs& r) { g.threshold = r.dx; }
+
+void SwapEventRoutineFn(Regs& r) {
+  uint16_t mask = g.event_mask;
+  FarPtr old = g.handler;
+  g.event_mask = r.cx;
+  g.handler = FarPtr{r.dx, r.es};
+  r.cx = mask;
+  r.dx = old.off;
+  r.es = old.seg;
+}
+
+void SetSensitivityFn(Regs& r) {
+  g.sensitivity[0] = r.bx;
+  g.sensitivity[1] = r.cx;
+  g.sensitivity[2] = r.dx;
+}
+
+void GetSensitivityFn(Regs& r) {
+  r.bx = g.sensitivity[0];
+  r.cx = g.sensitivity[1];
+  r.dx = g.sensitivity[2];
+}
+
+void SetPageFn(Regs& r) {
+  EraseCursor();
+  g.page = uint8_t(r.bx);
+  DrawCursor();
+}
+
+void GetPageFn(Regs& r) { r.bx = g.page; }
+
+void VersionFn(Regs& r) {
+  r.bx = kVersion;
+  r.ch = kTypePs2;
+  r.cl = 0;  // the interrupt line
+}
+
+using Function = void (*)(Regs&);
+struct FunctionEntry {
+  uint16_t ax;
+  Function fn;
+};
+constexpr FunctionEntry kFunctions[] = {
+    {0x00, ResetFn},  // reset and status
+    {0x01, ShowFn},
+    {0x02, HideFn},
+    {0x03, GetPositionFn},  // position and buttons
+    {0x04, SetPositionFn},
+    {0x05, PressDataFn},
+    {0x06, ReleaseDataFn},
+    {0x07, HorizontalLimitsFn},
+    {0x08, VerticalLimitsFn},
+    {0x0A, TextCursorFn},
+    {0x0B, MotionFn},  // motion counters
+    {0x0C, EventRoutineFn},
+    {0x0F, RatioFn},  // mickeys per 8 pixels
+    {0x10, ExclusionFn},
+    {0x13, ThresholdFn},  // the double-speed threshold
+    {0x14, SwapEventRoutineFn},
+    {0x1A, SetSensitivityFn},
+    {0x1B, GetSensitivityFn},
+    {0x1D, SetPageFn},
+    {0x1E, GetPageFn},
+    {0x21, ResetFn},    // software reset
+    {0x24, VersionFn},  // version, type and interrupt line
+};
+
+// A function the driver does not have returns the registers unchanged.
 void MouseService(Regs& r) {
-  switch (r.ax) {
-    case 0x00:  // reset and status
-    case 0x21:  // software reset
-      Reset();
-      r.ax = 0xFFFF;
-      r.bx = 2;
-      break;
-    case 0x01:  // show the cursor
-      if (g.hide_count < 0 && ++g.hide_count == 0) DrawCursor();
-      break;
-    case 0x02:  // hide the cursor
-      Hide();
-      break;
-    case 0x03:  // position and buttons
-      r.bx = g.buttons;
-      r.cx = uint16_t(g.x);
-      r.dx = uint16_t(g.y);
-      break;
-    case 0x04:  // set the position
-      Place(int16_t(r.cx), int16_t(r.dx));
-      if (g.drawn) RedrawCursor();
-      break;
-    case 0x05:    // button press data: BX button
-    case 0x06: {  // button release data
-      bool press = r.ax == 0x05;
-      r.ax = g.buttons;
-      if (r.bx >= std::size(g.log)) {  // a middle button this mouse does not have
-        r.bx = r.cx = r.dx = 0;
-        break;
-      }
-      ButtonLog& log = g.log[r.bx];
-      uint16_t& count = press ? log.presses : log.releases;
-      r.bx = count;
-      r.cx = uint16_t(press ? log.press_x : log.release_x);
-      r.dx = uint16_t(press ? log.press_y : log.release_y);
-      count = 0;
-      break;
+  for (const FunctionEntry& f : kFunctions) {
+    if (f.ax == r.ax) {
+      f.fn(r);
+      return;
     }
-    case 0x07:
-      SetLimits(int16_t(r.cx), int16_t(r.dx), g.min_x, g.max_x);
-      break;
-    case 0x08:
-      SetLimits(int16_t(r.cx), int16_t(r.dx), g.min_y, g.max_y);
-      break;
-    case 0x0A:  // text cursor: BX 0 software (CX screen mask, DX cursor mask), 1 hardware
-      // The hardware cursor would take over the display's own cursor; it
-      // is accepted but not shown.
-      EraseCursor();
-      g.hardware_cursor = r.bx != 0;
-      if (!g.hardware_cursor) {
-        g.screen_mask = r.cx;
-        g.cursor_mask = r.dx;
-      }
-      DrawCursor();
-      break;
-    case 0x0B:  // motion counters
-      r.cx = uint16_t(g.mickeys_x);
-      r.dx = uint16_t(g.mickeys_y);
-      g.mickeys_x = g.mickeys_y = 0;
-      break;
-    case 0x0C:  // event routine
-      g.event_mask = r.cx;
-      g.handler = FarPtr{r.dx, r.es};
-      break;
-    case 0x0F:  // mickeys per 8 pixels
-      if (r.cx) g.ratio_x = r.cx;
-      if (r.dx) g.ratio_y = r.dx;
-      break;
-    case 0x10:  // hide while the cursor is inside CX,DX - SI,DI
-      if (g.x >= int16_t(r.cx) && g.x <= int16_t(r.si) && g.y >= int16_t(r.dx) && g.y <= int16_t(r.di)) Hide();
-      break;
-    case 0x13:
-      g.threshold = r.dx;
-      break;
-    case 0x14: {  // swap event routines
-      uint16_t mask = g.event_mask;
-      FarPtr old = g.handler;
-      g.event_mask = r.cx;
-      g.handler = FarPtr{r.dx, r.es};
-      r.cx = mask;
-      r.dx = old.off;
-      r.es = old.seg;
-      break;
-    }
-    case 0x1A:
-      g.sensitivity[0] = r.bx;
-      g.sensitivity[1] = r.cx;
-      g.sensitivity[2] = r.dx;
-      break;
-    case 0x1B:
-      r.bx = g.sensitivity[0];
-      r.cx = g.sensitivity[1];
-      r.dx = g.sensitivity[2];
-      break;
-    case 0x1D:
-      EraseCursor();
-      g.page = uint8_t(r.bx);
-      DrawCursor();
-      break;
-    case 0x1E:
-      r.bx = g.page;
-      break;
-    case 0x24:  // version, type and interrupt line
-      r.bx = kVersion;
-      r.ch = kTypePs2;
-      r.cl = 0;
-      break;
-    default:
-      break;
   }
 }
 

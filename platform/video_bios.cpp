@@ -174,6 +174,9 @@ void ScrollWindow(bool up, uint8_t lines, uint8_t attr, uint8_t r1, uint8_t c1, 
   }
 }
 
+// A page's cursor position in the BIOS data area: row in the high byte.
+uint16_t CursorWord(uint8_t page) { return Bda16(uint16_t(kCursorPos + (page & 7) * 2)); }
+
 void SetCursorPos(uint8_t page, uint8_t row, uint8_t col) {
   SetBda16(uint16_t(kCursorPos + (page & 7) * 2), uint16_t(row << 8 | col));
   if (page == Bda8(kActivePage)) ProgramCursorLocation();
@@ -182,7 +185,7 @@ void SetCursorPos(uint8_t page, uint8_t row, uint8_t col) {
 // Teletype output of one character on a page, as services 0Eh and 13h do.
 void Teletype(uint8_t page, uint8_t ch, int attr) {
   uint16_t seg = ModeSegment(Bda8(kMode));
-  uint16_t pos = Bda16(uint16_t(kCursorPos + (page & 7) * 2));
+  uint16_t pos = CursorWord(page);
   int row = pos >> 8, col = pos & 0xFF;
   int cols = Bda16(kColumns), rows = ScreenRows();
   switch (ch) {
@@ -215,122 +218,165 @@ void Teletype(uint8_t page, uint8_t ch, int attr) {
   SetCursorPos(page, uint8_t(row), uint8_t(col));
 }
 
+// ------------------------------------------------------- the functions
+
+void SetModeFn(Regs& r) { SetMode(r.al); }
+
+void SetCursorTypeFn(Regs& r) {
+  SetBda16(kCursorType, r.cx);
+  ProgramCursorShape(r.cx);
+}
+
+void SetCursorPosFn(Regs& r) { SetCursorPos(r.bh, r.dh, r.dl); }
+
+void GetCursorFn(Regs& r) {
+  uint16_t pos = CursorWord(r.bh);
+  r.dh = uint8_t(pos >> 8);
+  r.dl = uint8_t(pos);
+  r.cx = Bda16(kCursorType);
+}
+
+void SelectPageFn(Regs& r) {
+  if (r.al >= PageCount(Bda8(kMode))) return;
+  SetBda8(kActivePage, r.al);
+  SetBda16(kPageStart, uint16_t(r.al * Bda16(kPageSize)));
+  ProgramStartAddress();
+  ProgramCursorLocation();
+}
+
+void ScrollUpFn(Regs& r) { ScrollWindow(true, r.al, r.bh, r.ch, r.cl, r.dh, r.dl); }
+void ScrollDownFn(Regs& r) { ScrollWindow(false, r.al, r.bh, r.ch, r.cl, r.dh, r.dl); }
+
+void ReadCellFn(Regs& r) {
+  uint16_t pos = CursorWord(r.bh);
+  r.ax = Peek16(ModeSegment(Bda8(kMode)), CellOffset(r.bh, uint8_t(pos >> 8), uint8_t(pos)));
+}
+
+// CX copies of AL from the cursor on, with the attribute BL or keeping
+// the cells' own; the cursor stays.
+void WriteCells(const Regs& r, bool with_attribute) {
+  uint16_t pos = CursorWord(r.bh);
+  uint16_t off = CellOffset(r.bh, uint8_t(pos >> 8), uint8_t(pos));
+  uint16_t seg = ModeSegment(Bda8(kMode));
+  for (uint16_t i = 0; i < r.cx; ++i, off = uint16_t(off + 2)) {
+    Poke8(seg, off, r.al);
+    if (with_attribute) Poke8(seg, uint16_t(off + 1), r.bl);
+  }
+}
+void WriteCharAttrFn(Regs& r) { WriteCells(r, true); }
+void WriteCharFn(Regs& r) { WriteCells(r, false); }
+
+void TeletypeFn(Regs& r) { Teletype(IsEgaClass() ? r.bh : Bda8(kActivePage), r.al, -1); }
+
+void GetModeFn(Regs& r) {
+  r.al = Bda8(kMode);
+  r.ah = uint8_t(Bda16(kColumns));
+  r.bh = Bda8(kActivePage);
+}
+
+void PaletteFn(Regs& r) {
+  if (r.al == 0x03 && (IsEgaClass() || CurrentTraits().display_combination)) g_blink = r.bl != 0;
+}
+
+// The ROM fonts that function 11h loads, by AL without its recalculation
+// bit (10h): the font's height and the trait bit of the cards that have it.
+struct RomFont {
+  uint8_t al, height, need;
+};
+constexpr RomFont kRomFonts[] = {
+    {0x01, 14, kFont8x14},
+    {0x02, 8, kFont8x8},
+    {0x04, 16, kFont8x16},
+};
+
+void FontFn(Regs& r) {
+  if (r.al == 0x30) {  // font information
+    if (KeepsRows()) {
+      r.cx = CharHeight();
+      r.dl = uint8_t(ScreenRows() - 1);
+      r.es = kVideoBiosSeg;
+      r.bp = 0x1000;
+    }
+    return;
+  }
+  for (const RomFont& font : kRomFonts) {
+    if (font.al != (r.al & ~0x10)) continue;
+    if (!(CurrentTraits().fonts & font.need) || r.bl != 0) return;
+    if (r.al & 0x10) {  // with recalculation: rows follow the font height
+      SetRowsForFont(font.height);
+      ProgramCursorShape(Bda16(kCursorType));
+    }
+    return;
+  }
+}
+
+void EgaInfoFn(Regs& r) {
+  if (!IsEgaClass()) return;  // no EGA BIOS: registers come back unchanged
+  if (r.bl == 0x10) {
+    r.bh = CurrentTraits().monochrome ? 1 : 0;
+    r.bl = 3;  // 256 KB
+    r.ch = 0;
+    r.cl = CurrentTraits().monochrome ? 0x0B : 0x09;
+  } else if (r.bl == 0x20) {
+    g_alt_print_screen = true;
+  }
+}
+
+void WriteStringFn(Regs& r) {
+  uint8_t page = r.bh;
+  uint16_t saved = CursorWord(page);
+  SetCursorPos(page, r.dh, r.dl);
+  uint16_t src = r.bp;
+  for (uint16_t i = 0; i < r.cx; ++i) {
+    uint8_t ch = Peek8(r.es, src++);
+    int attr = r.bl;
+    if (r.al & 2) attr = Peek8(r.es, src++);
+    Teletype(page, ch, ch == 7 || ch == 8 || ch == 10 || ch == 13 ? -1 : attr);
+  }
+  if (!(r.al & 1)) SetCursorPos(page, uint8_t(saved >> 8), uint8_t(saved));
+}
+
+void DisplayCombinationFn(Regs& r) {
+  if (!CurrentTraits().display_combination) return;
+  if (r.al == 0x00) {
+    r.bl = CurrentTraits().combination_code;
+    r.bh = 0;
+  }
+  r.al = 0x1A;
+}
+
+using Function = void (*)(Regs&);
+struct FunctionEntry {
+  uint8_t ah;
+  Function fn;
+};
+constexpr FunctionEntry kFunctions[] = {
+    {0x00, SetModeFn},
+    {0x01, SetCursorTypeFn},
+    {0x02, SetCursorPosFn},
+    {0x03, GetCursorFn},
+    {0x05, SelectPageFn},
+    {0x06, ScrollUpFn},
+    {0x07, ScrollDownFn},
+    {0x08, ReadCellFn},
+    {0x09, WriteCharAttrFn},
+    {0x0A, WriteCharFn},
+    {0x0E, TeletypeFn},
+    {0x0F, GetModeFn},
+    {0x10, PaletteFn},
+    {0x11, FontFn},
+    {0x12, EgaInfoFn},
+    {0x13, WriteStringFn},
+    {0x1A, DisplayCombinationFn},
+};
+
+// A function the BIOS does not have returns the registers unchanged.
 void VideoService(Regs& r) {
-  switch (r.ah) {
-    case 0x00:
-      SetMode(r.al);
-      break;
-    case 0x01:
-      SetBda16(kCursorType, r.cx);
-      ProgramCursorShape(r.cx);
-      break;
-    case 0x02:
-      SetCursorPos(r.bh, r.dh, r.dl);
-      break;
-    case 0x03: {
-      uint16_t pos = Bda16(uint16_t(kCursorPos + (r.bh & 7) * 2));
-      r.dh = uint8_t(pos >> 8);
-      r.dl = uint8_t(pos);
-      r.cx = Bda16(kCursorType);
-      break;
+  for (const FunctionEntry& f : kFunctions) {
+    if (f.ah == r.ah) {
+      f.fn(r);
+      return;
     }
-    case 0x05:
-      if (r.al < PageCount(Bda8(kMode))) {
-        SetBda8(kActivePage, r.al);
-        SetBda16(kPageStart, uint16_t(r.al * Bda16(kPageSize)));
-        ProgramStartAddress();
-        ProgramCursorLocation();
-      }
-      break;
-    case 0x06:
-    case 0x07:
-      ScrollWindow(r.ah == 0x06, r.al, r.bh, r.ch, r.cl, r.dh, r.dl);
-      break;
-    case 0x08: {
-      uint16_t pos = Bda16(uint16_t(kCursorPos + (r.bh & 7) * 2));
-      r.ax = Peek16(ModeSegment(Bda8(kMode)), CellOffset(r.bh, uint8_t(pos >> 8), uint8_t(pos)));
-      break;
-    }
-    case 0x09:
-    case 0x0A: {
-      uint16_t pos = Bda16(uint16_t(kCursorPos + (r.bh & 7) * 2));
-      uint16_t off = CellOffset(r.bh, uint8_t(pos >> 8), uint8_t(pos));
-      uint16_t seg = ModeSegment(Bda8(kMode));
-      for (uint16_t i = 0; i < r.cx; ++i, off = uint16_t(off + 2)) {
-        Poke8(seg, off, r.al);
-        if (r.ah == 0x09) Poke8(seg, uint16_t(off + 1), r.bl);
-      }
-      break;
-    }
-    case 0x0E:
-      Teletype(IsEgaClass() ? r.bh : Bda8(kActivePage), r.al, -1);
-      break;
-    case 0x0F:
-      r.al = Bda8(kMode);
-      r.ah = uint8_t(Bda16(kColumns));
-      r.bh = Bda8(kActivePage);
-      break;
-    case 0x10:
-      if (r.al == 0x03 && (IsEgaClass() || CurrentTraits().display_combination)) g_blink = r.bl != 0;
-      break;
-    case 0x11: {
-      uint8_t height = 0, need = 0;
-      switch (r.al) {
-        case 0x01: case 0x11: height = 14; need = kFont8x14; break;
-        case 0x02: case 0x12: height = 8; need = kFont8x8; break;
-        case 0x04: case 0x14: height = 16; need = kFont8x16; break;
-        case 0x30:
-          if (KeepsRows()) {
-            r.cx = CharHeight();
-            r.dl = uint8_t(ScreenRows() - 1);
-            r.es = kVideoBiosSeg;
-            r.bp = 0x1000;
-          }
-          return;
-        default: return;
-      }
-      if (!(CurrentTraits().fonts & need) || r.bl != 0) return;
-      if (r.al & 0x10) {  // with recalculation: rows follow the font height
-        SetRowsForFont(height);
-        ProgramCursorShape(Bda16(kCursorType));
-      }
-      break;
-    }
-    case 0x12:
-      if (!IsEgaClass()) break;  // no EGA BIOS: registers come back unchanged
-      if (r.bl == 0x10) {
-        r.bh = CurrentTraits().monochrome ? 1 : 0;
-        r.bl = 3;  // 256 KB
-        r.ch = 0;
-        r.cl = CurrentTraits().monochrome ? 0x0B : 0x09;
-      } else if (r.bl == 0x20) {
-        g_alt_print_screen = true;
-      }
-      break;
-    case 0x13: {
-      uint8_t page = r.bh;
-      uint16_t saved = Bda16(uint16_t(kCursorPos + (page & 7) * 2));
-      SetCursorPos(page, r.dh, r.dl);
-      uint16_t src = r.bp;
-      for (uint16_t i = 0; i < r.cx; ++i) {
-        uint8_t ch = Peek8(r.es, src++);
-        int attr = r.bl;
-        if (r.al & 2) attr = Peek8(r.es, src++);
-        Teletype(page, ch, ch == 7 || ch == 8 || ch == 10 || ch == 13 ? -1 : attr);
-      }
-      if (!(r.al & 1)) SetCursorPos(page, uint8_t(saved >> 8), uint8_t(saved));
-      break;
-    }
-    case 0x1A:
-      if (!CurrentTraits().display_combination) break;
-      if (r.al == 0x00) {
-        r.bl = CurrentTraits().combination_code;
-        r.bh = 0;
-      }
-      r.al = 0x1A;
-      break;
-    default:
-      break;
   }
 }
 

@@ -7,7 +7,7 @@
 # runs is named here, not left to come with another package: clang and its
 # run-times for the libFuzzer step, python3 (the PNG reader of the
 # snapshot test), bc (the tmux walks' timings), zlib for the gzipped fonts.
-# usage: tools/setup.sh run|test|web
+# usage: tools/setup.sh run|test|web|format
 set -u
 case "${1:-}" in
   run)
@@ -20,11 +20,14 @@ case "${1:-}" in
   web)
     needed=(cmake ninja-build g++ make emscripten)
     wanted=(chromium) ;;
-  *) echo "usage: $0 run|test|web" >&2; exit 2 ;;
+  format)  # git clang-format is a Python script
+    needed=(clang-format git python3)
+    wanted=() ;;
+  *) echo "usage: $0 run|test|web|format" >&2; exit 2 ;;
 esac
 # The page's npm packages need node and npm; one installed from elsewhere
 # (e.g. NodeSource, whose nodejs conflicts with Debian's npm) is kept.
-if [ "$1" != run ] && { ! command -v node >/dev/null || ! command -v npm >/dev/null; }; then
+if { [ "$1" = test ] || [ "$1" = web ]; } && { ! command -v node >/dev/null || ! command -v npm >/dev/null; }; then
   if [ "$1" = web ]; then needed+=(nodejs npm); else wanted+=(nodejs npm); fi
 fi
 

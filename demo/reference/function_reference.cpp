@@ -6,11 +6,13 @@
 
 #include <cstdio>
 
-#include "demo/reference/reference_table.h"
+#include "catalogue.h"
 #include "demo/screen_colours.h"
 #include "tazu.h"
 
 namespace {
+
+namespace catalogue = tazu::catalogue;
 
 constexpr int16_t kTopicsField = 0, kFunctionsField = 1, kExitField = 2;
 
@@ -35,11 +37,13 @@ void ShowText(int16_t row, const char* text) {
   WriteScreen(kBoxColour, row, kTextCol, text);
 }
 
-const ReferenceTopic& CurrentTopic() { return ReferenceTopics[topics.Position < kReferenceTopics ? topics.Position : 0]; }
+const catalogue::Topic& CurrentTopic() {
+  return catalogue::TopicAt(topics.Position < catalogue::kTopics ? topics.Position : 0);
+}
 
 void ShowDescription() {
-  const ReferenceTopic& topic = CurrentTopic();
-  ShowText(kTextTop, functions.Position < topic.Count ? topic.Descriptions[functions.Position] : "");
+  const catalogue::Topic& topic = CurrentTopic();
+  ShowText(kTextTop, functions.Position < topic.Count ? topic.Rows[functions.Position].Description : "");
 }
 
 // A double click also makes the item under it current, and may land on
@@ -59,9 +63,9 @@ int16_t Check(F2Info* info) {
     if (field == kFunctionsField && LW_MoveTo(&functions) == 0) message = NEW_POSITION;
   }
 
-  const ReferenceTopic& topic = CurrentTopic();
+  const catalogue::Topic& topic = CurrentTopic();
   functions.Items = topic.Names;
-  std::snprintf(help_text, sizeof help_text, topic.HelpFormat, ReferenceHelpText);
+  std::snprintf(help_text, sizeof help_text, topic.HelpFormat, catalogue::kHelpText);
 
   if (message == START_FIELD) ShowText(kTextTop, help_text);
 
@@ -100,14 +104,14 @@ void FunctionReference() {
   topics.BoxType = 1;
   topics.ScrollBars = 1;
   topics.Title = "TOPICS";
-  topics.Items = ReferenceTopicNames;
+  topics.Items = catalogue::TopicNames();
 
   ListWindow(INIT, &functions);
   functions.UpperRow = 2, functions.LeftCol = 21, functions.LowerRow = 12, functions.RightCol = 77;
   functions.BoxType = 1;
   functions.ScrollBars = 1;
   functions.Title = "FUNCTIONS";
-  functions.Items = ReferenceTopics[0].Names;
+  functions.Items = catalogue::TopicAt(0).Names;
 
   MouseButton(INIT, &exit_button);
   exit_button.UpperRow = exit_button.LowerRow = exit_button.TextRow = 15;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialog/mouse_timeline.h"
+#include "support/frame_check.h"
 #include "support/popup_fixture.h"
 #include "support/screen_snapshot.h"
 #include "tazu.h"
@@ -68,10 +69,7 @@ TEST_P(YesNoTest, TheBoxWithTheDefaultsAndTheScreenAfterIt) {
   EXPECT_EQ(Ask({0x011B}), 0);
   ASSERT_TRUE(g_seen);
   const Snapshot& box = *g_seen;
-  EXPECT_EQ(box.Char(6, 29), 0xD5);
-  EXPECT_EQ(box.Char(6, 51), 0xB8);
-  EXPECT_EQ(box.Char(14, 29), 0xD4);
-  EXPECT_EQ(box.Char(14, 51), 0xBE);
+  EXPECT_TRUE(tazu::test::HasCorners(box, 6, 29, 14, 51, tazu::test::kDoubleAcrossCorners));
   EXPECT_EQ(box.Char(6, 30), 0xCD);
   EXPECT_EQ(box.Char(10, 29), 0xB3);
   EXPECT_EQ(box.Attr(6, 29), 0x70);

@@ -1,6 +1,6 @@
-// ListWindow: measuring and the newspaper layout, the bar and thumb, the
-// moves and the keys of ACTIVE, tags, LW_MoveTo and windows too small for
-// their list.
+// ListWindow (what INIT gives it is tested with ScrollWindow's): measuring
+// and the newspaper layout, the bar and thumb, the moves and the keys of
+// ACTIVE, tags, LW_MoveTo and windows too small for their list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,25 +48,6 @@ struct ListWindowTest : ::testing::Test {
   void OpenFifty() { Open(50, 12, 2, 0, 12, 27); }
 
 };
-
-TEST_F(ListWindowTest, InitTakesTheDefaults) {
-  SetDialogColor(0x1F, 0x4E, 0x0E);
-  ListWindow(INIT, &lw);
-  EXPECT_EQ(lw.NormalColor, 0x1F);
-  EXPECT_EQ(lw.TitleColor, 0x1F);
-  EXPECT_EQ(lw.ReverseColor, 0x4E);
-  EXPECT_EQ(lw.BarColor, 0x4E);
-  EXPECT_EQ(lw.TagColor, 0x4E);
-  EXPECT_EQ(lw.LowerRow, 24);
-  EXPECT_EQ(lw.RightCol, 79);
-  EXPECT_EQ(lw.BoxType, 1);
-  EXPECT_EQ(lw.ScrollBars, 1);
-  EXPECT_EQ(lw.HThumb, -1);
-  EXPECT_EQ(lw.FixedWidth, 0);
-  ASSERT_NE(lw.ExitKeys, nullptr);
-  EXPECT_NE(lw.ExitKeys, DialogExitKeys) << "a list of its own";
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(lw.ExitKeys[i], DialogExitKeys[i]);
-}
 
 TEST_F(ListWindowTest, ThirtyItemsInSixColumns) {
   OpenThirty();

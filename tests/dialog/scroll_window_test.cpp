@@ -1,5 +1,5 @@
-// ScrollWindow: measuring, bars and thumbs, the moves, the keys of ACTIVE,
-// tagging, the title and SW_MoveTo.
+// ScrollWindow: what INIT gives it and ListWindow, measuring, bars and
+// thumbs, the moves, the keys of ACTIVE, tagging, the title and SW_MoveTo.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,22 +50,53 @@ struct ListFixture : ::testing::Test {
 
 using ScrollWindowTest = ListFixture;
 
-TEST_F(ScrollWindowTest, InitTakesTheDefaultsAndTheScreenSize) {
+// What INIT puts into the records of ScrollWindow and ListWindow alike: the
+// dialog colours, the whole screen, a single frame with bars.  A member
+// that one record lacks is null for it.
+struct InitDefault {
+  const char* member;
+  int16_t SWData::*sw;
+  int16_t LWData::*lw;
+  int16_t value;
+};
+const InitDefault kInitDefaults[] = {
+    {"NormalColor", &SWData::NormalColor, &LWData::NormalColor, 0x1F},
+    {"ReverseColor", &SWData::ReverseColor, &LWData::ReverseColor, 0x4E},
+    {"BarColor", &SWData::BarColor, &LWData::BarColor, 0x4E},
+    {"TagColor", &SWData::TagColor, &LWData::TagColor, 0x4E},
+    {"TitleColor", &SWData::TitleColor, &LWData::TitleColor, 0x1F},
+    {"LowerRow", &SWData::LowerRow, &LWData::LowerRow, 24},
+    {"RightCol", &SWData::RightCol, &LWData::RightCol, 79},
+    {"BoxType", &SWData::BoxType, &LWData::BoxType, 1},
+    {"ScrollBars", &SWData::ScrollBars, &LWData::ScrollBars, 1},
+    {"VThumb", &SWData::VThumb, nullptr, -1},
+    {"HThumb", &SWData::HThumb, &LWData::HThumb, -1},
+    {"FixedWidth", nullptr, &LWData::FixedWidth, 0},
+};
+
+TEST(ScrollAndListWindow, InitTakesTheDefaultsAndTheScreenSize) {
+  tazu::HeadlessMachine pc{{"--adapter=vga"}};
   SetDialogColor(0x1F, 0x4E, 0x0E);
+  SWData sw;
   ScrollWindow(INIT, &sw);
-  EXPECT_EQ(sw.NormalColor, 0x1F);
-  EXPECT_EQ(sw.ReverseColor, 0x4E);
-  EXPECT_EQ(sw.BarColor, 0x4E);
-  EXPECT_EQ(sw.TagColor, 0x4E);
-  EXPECT_EQ(sw.TitleColor, 0x1F);
-  EXPECT_EQ(sw.LowerRow, 24);
-  EXPECT_EQ(sw.RightCol, 79);
-  EXPECT_EQ(sw.BoxType, 1);
-  EXPECT_EQ(sw.ScrollBars, 1);
-  EXPECT_EQ(sw.VThumb, -1);
-  EXPECT_EQ(sw.HThumb, -1);
-  EXPECT_EQ(sw.ExitKeys, DialogExitKeys);
+  LWData lw;
+  ListWindow(INIT, &lw);
+  for (const InitDefault& d : kInitDefaults) {
+    SCOPED_TRACE(d.member);
+    if (d.sw) {
+      EXPECT_EQ(sw.*d.sw, d.value) << "ScrollWindow";
+    }
+    if (d.lw) {
+      EXPECT_EQ(lw.*d.lw, d.value) << "ListWindow";
+    }
+  }
   EXPECT_EQ(sw.Items, nullptr);
+  // ScrollWindow takes the dialog functions' exit keys, ListWindow a list
+  // of its own with the same keys.
+  EXPECT_EQ(sw.ExitKeys, DialogExitKeys);
+  ASSERT_NE(lw.ExitKeys, nullptr);
+  EXPECT_NE(lw.ExitKeys, DialogExitKeys) << "a list of its own";
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(lw.ExitKeys[i], DialogExitKeys[i]);
 }
 
 TEST_F(ScrollWindowTest, NullListDrawsNothing) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "demo/main_menu.h"
+#include "support/frame_check.h"
 #include "support/screen_fixture.h"
 #include "tazu.h"
 #include "tazupc.h"
@@ -136,10 +137,7 @@ TEST_F(MainMenuTest, ShowOpensTheFirstPullDownWithShadowAndSeparator) {
   EXPECT_EQ(pc.Attr(0, 1), 0x07);  // the title highlighted
   EXPECT_EQ(pc.Attr(0, 7), 0x70);
   // Frame type 4 in the hot-letter colour.
-  EXPECT_EQ(pc.Char(1, 0), 0xD5);
-  EXPECT_EQ(pc.Char(1, 24), 0xB8);
-  EXPECT_EQ(pc.Char(7, 0), 0xC0);
-  EXPECT_EQ(pc.Char(7, 24), 0xD9);
+  EXPECT_TRUE(tazu::test::HasCorners(pc, 1, 0, 7, 24, tazu::test::kDoubleTopCorners));
   EXPECT_EQ(pc.Attr(1, 0), 0x7F);
   // The empty row 4 between items 2 and 3 is a line joining the frame.
   EXPECT_EQ(pc.Char(4, 0), 0xC3);

@@ -82,16 +82,21 @@ cc -std=c99 -pedantic -Wall -Wextra -Werror "$example_c/first_program.c" $(pkg-c
   -o "$tmp/first_program_c" || fail "the C example did not build with pkg-config and cc"
 "$tmp/first_program_c" --headless --script "$script" || fail "the C example's pkg-config build failed its script"
 
-# The reference's names by topic, from its own table, so that the two
-# cannot drift apart; less those that are types (a callback the program
-# writes, such as FieldCheck).
-table=$src/demo/reference/reference_table.cpp
-all_topics="kDialogNames kEmsNames kXmsNames kFileNames kKeyboardNames kMouseNames kUiNames kVideoNames kOtherNames"
+# The reference's names by topic, from the library's catalogue (as the
+# build's reference generator prints it), so that the two cannot drift
+# apart; less those that are types (a callback the program writes, such as
+# FieldCheck).  A topic is named by its number: topic0, topic1 ...
+catalogue=$tmp/catalogue.txt
+"$build/tools/reference_doc" --names >"$catalogue" || fail "the reference generator did not print the catalogue"
+all_topics=$(cut -f1 "$catalogue" | uniq | sed 's/^/topic/' | tr '\n' ' ')
+[ "$(echo "$all_topics" | wc -w)" -eq 9 ] || fail "the catalogue has not nine topics: $all_topics"
 types=" $(grep -ho 'typedef [^;]*(\*[A-Za-z0-9_]*)' "$prefix/include/tazu/"*.h | sed 's/.*(\*\(.*\))/\1/' | tr '\n' ' ') "
+topic_title() { awk -F'\t' -v t="${1#topic}" '$1 == t {print $2; exit}' "$catalogue"; }
+topic_named() { awk -F'\t' -v n="$1" '$2 == n {print "topic" $1; exit}' "$catalogue"; }
 topic_names() {  # the function names of one topic
   local list
-  list=$(sed -n "/constexpr const char\* $1\[\] = {/,/nullptr/p" "$table" | grep -o '"[A-Za-z0-9_]*"' | tr -d '"')
-  [ -n "$list" ] || fail "no names found for $1 in $table"
+  list=$(awk -F'\t' -v t="${1#topic}" '$1 == t {print $3}' "$catalogue")
+  [ -n "$list" ] || fail "no names found for $1 in the catalogue"
   for name in $list; do
     case "$types" in *" $name "*) ;; *) echo "$name" ;; esac
   done
@@ -117,18 +122,17 @@ done
 mkdir "$tmp/c-catalogue"
 counts=""
 for topic in $all_topics; do
-  id=${topic%Names}
   names=$(topic_names "$topic" | sort -u)
   counts+="$(echo "$names" | wc -l) "
   {
-    echo "/* The reference's ${id#k} topic: every function's address, taken in C. */"
+    echo "/* The reference's topic $(topic_title "$topic"): every function's address, taken in C. */"
     echo '#include "tazu.h"'
     echo 'typedef void (*Function)(void);'
-    echo "const Function $id[] = {"
+    echo "const Function ${topic}[] = {"
     for name in $names; do echo "    (Function)$name,"; done
     echo '    0,'
     echo '};'
-  } >"$tmp/c-catalogue/$id.c"
+  } >"$tmp/c-catalogue/$topic.c"
 done
 counts=${counts% }
 {
@@ -136,13 +140,13 @@ counts=${counts% }
   echo '#include "tazu.h"'
   echo '#include "tazupc.h"'
   echo 'typedef void (*Function)(void);'
-  for topic in $all_topics; do echo "extern const Function ${topic%Names}[];"; done
+  for topic in $all_topics; do echo "extern const Function ${topic}[];"; done
   echo 'static int Count(const Function* f) { int n = 0; while (f[n]) ++n; return n; }'
   echo '/* Shows how many functions of each topic it holds, until a key. */'
   echo 'static int Show(void) {'
   echo '  char line[80];'
   printf '  sprintf(line, "%s"' "$(echo "$counts" | sed 's/[0-9]*/%d/g')"
-  for topic in $all_topics; do printf ', Count(%s)' "${topic%Names}"; done
+  for topic in $all_topics; do printf ', Count(%s)' "$topic"; done
   echo ');'
   echo '  WriteScreen(0x07, 0, 0, line);'
   echo '  GetKey();'
@@ -199,7 +203,8 @@ for std in 99 11; do
 done
 
 # The names of these topics also link from C++.
-topics="kFileNames kKeyboardNames kMouseNames kVideoNames kOtherNames"
+topics="$(topic_named File) $(topic_named Keyboard) $(topic_named Mouse) $(topic_named Video) $(topic_named Other)"
+[ "$(echo "$topics" | wc -w)" -eq 5 ] || fail "the catalogue lacks a topic of: $topics"
 names=()
 for topic in $topics; do
   for name in $(topic_names "$topic"); do names+=("$name"); done

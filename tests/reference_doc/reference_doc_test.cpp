@@ -40,7 +40,7 @@ TEST_F(ReferenceDoc, EveryEntryNamesADeclaredFunction) {
 
 TEST_F(ReferenceDoc, EveryPublicFunctionHasAnEntry) {
   EXPECT_TRUE(ref.Uncatalogued.empty())
-      << "functions of the headers with no entry in the Function Reference's table or in ReferenceExtras:\n"
+      << "functions of the headers with no row in the catalogue (lib/catalogue/catalogue.cpp):\n"
       << Lines(ref.Uncatalogued);
 }
 
@@ -76,7 +76,7 @@ TEST_F(ReferenceDoc, SecondEntryPointsAtTheFirst) {
   for (const Twice& t : {Twice{"TagList2", 0, 6}, Twice{"SetShadowColor", 6, 7}}) {
     SCOPED_TRACE(t.name);
     int seen = 0;
-    for (int topic = 0; topic < kReferenceTopics; ++topic)
+    for (int topic = 0; topic < int(ref.Topics.size()); ++topic)
       for (const Entry& e : ref.Topics[size_t(topic)].Entries)
         if (e.Name == t.name) {
           EXPECT_EQ(topic, seen ? t.second : t.first);

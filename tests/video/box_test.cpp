@@ -1,6 +1,7 @@
 // Frames: Box in the frame types, the user frame, lines with junctions.
 #include <gtest/gtest.h>
 
+#include "support/frame_check.h"
 #include "support/screen_fixture.h"
 
 namespace {
@@ -8,16 +9,15 @@ namespace {
 using screen_test::Changed;
 using screen_test::Pattern;
 using screen_test::Snapshot;
+using tazu::test::Corners;
+using tazu::test::HasCorners;
 
 TEST(Box, SingleFramePutsCornersAndEdgesAndLeavesTheRest) {
   tazu::HeadlessMachine pc;
   Pattern(pc);
   auto before = Snapshot(pc);
   Box(0x1F, 1, 2, 10, 5, 20);
-  EXPECT_EQ(pc.Char(2, 10), 0xDA);
-  EXPECT_EQ(pc.Char(2, 20), 0xBF);
-  EXPECT_EQ(pc.Char(5, 10), 0xC0);
-  EXPECT_EQ(pc.Char(5, 20), 0xD9);
+  EXPECT_TRUE(HasCorners(pc, 2, 10, 5, 20, tazu::test::kSingleCorners));
   for (int c = 11; c <= 19; ++c) {
     EXPECT_EQ(pc.Char(2, c), 0xC4) << c;
     EXPECT_EQ(pc.Char(5, c), 0xC4) << c;
@@ -39,18 +39,19 @@ TEST(Box, SingleFramePutsCornersAndEdgesAndLeavesTheRest) {
 // bottom-right before bottom-left and right before left.
 struct FrameCase {
   int16_t type;
-  uint8_t tl, tr, br, bl, top, bottom, right, left;
+  Corners corners;
+  uint8_t top, bottom, right, left;
 };
 constexpr FrameCase kFrameCases[] = {
-    {0, 0xC9, 0xBB, 0xBC, 0xC8, 0xCD, 0xCD, 0xBA, 0xBA},
-    {2, 0xD6, 0xB7, 0xBD, 0xD3, 0xC4, 0xC4, 0xBA, 0xBA},
-    {3, 0xD5, 0xB8, 0xBE, 0xD4, 0xCD, 0xCD, 0xB3, 0xB3},
-    {4, 0xD5, 0xB8, 0xD9, 0xC0, 0xCD, 0xC4, 0xB3, 0xB3},
-    {5, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20},
-    {6, 0xDB, 0xDB, 0xDB, 0xDB, 0xDF, 0xDC, 0xDB, 0xDB},
-    {9, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2, 0xB2},
-    {11, 0x2A, 0x2A, 0x2A, 0x2A, 0x2A, 0x2A, 0x2A, 0x2A},
-    {12, 0x2B, 0x2B, 0x2B, 0x2B, 0x2D, 0x2D, 0x7C, 0x7C},
+    {0, tazu::test::kDoubleCorners, 0xCD, 0xCD, 0xBA, 0xBA},
+    {2, tazu::test::kDoubleSidesCorners, 0xC4, 0xC4, 0xBA, 0xBA},
+    {3, tazu::test::kDoubleAcrossCorners, 0xCD, 0xCD, 0xB3, 0xB3},
+    {4, tazu::test::kDoubleTopCorners, 0xCD, 0xC4, 0xB3, 0xB3},
+    {5, {0x20, 0x20, 0x20, 0x20}, 0x20, 0x20, 0x20, 0x20},
+    {6, {0xDB, 0xDB, 0xDB, 0xDB}, 0xDF, 0xDC, 0xDB, 0xDB},
+    {9, {0xB2, 0xB2, 0xB2, 0xB2}, 0xB2, 0xB2, 0xB2, 0xB2},
+    {11, {0x2A, 0x2A, 0x2A, 0x2A}, 0x2A, 0x2A, 0x2A, 0x2A},
+    {12, {0x2B, 0x2B, 0x2B, 0x2B}, 0x2D, 0x2D, 0x7C, 0x7C},
 };
 
 TEST(Box, EveryFrameTypeDrawsItsCharactersInTheirSlots) {
@@ -59,10 +60,7 @@ TEST(Box, EveryFrameTypeDrawsItsCharactersInTheirSlots) {
     Cls(0x07, 0, 0, 24, 79);
     Box(0x07, f.type, 3, 5, 8, 15);
     SCOPED_TRACE(f.type);
-    EXPECT_EQ(pc.Char(3, 5), f.tl);
-    EXPECT_EQ(pc.Char(3, 15), f.tr);
-    EXPECT_EQ(pc.Char(8, 15), f.br);
-    EXPECT_EQ(pc.Char(8, 5), f.bl);
+    EXPECT_TRUE(HasCorners(pc, 3, 5, 8, 15, f.corners));
     EXPECT_EQ(pc.Char(3, 10), f.top);
     EXPECT_EQ(pc.Char(8, 10), f.bottom);
     EXPECT_EQ(pc.Char(5, 15), f.right);
@@ -77,10 +75,7 @@ TEST(Box, TwoColumnBoxHasCornersAndSidesOnly) {
   Box(0x70, 0, 4, 30, 7, 31);
   auto changed = Changed(before, Snapshot(pc), pc.Columns());
   EXPECT_EQ(changed.size(), 8u);
-  EXPECT_EQ(pc.Char(4, 30), 0xC9);
-  EXPECT_EQ(pc.Char(4, 31), 0xBB);
-  EXPECT_EQ(pc.Char(7, 30), 0xC8);
-  EXPECT_EQ(pc.Char(7, 31), 0xBC);
+  EXPECT_TRUE(HasCorners(pc, 4, 30, 7, 31, tazu::test::kDoubleCorners));
   EXPECT_EQ(pc.Char(5, 30), 0xBA);
   EXPECT_EQ(pc.Char(6, 31), 0xBA);
 }

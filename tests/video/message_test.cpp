@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/frame_check.h"
 #include "support/screen_fixture.h"
 
 namespace {
@@ -17,10 +18,7 @@ TEST(Message, GuidedTourTextWithShadowAndExactRestore) {
   auto before = Snapshot(pc);
   MessageShadowOn();
   MessageOn(0x1F, "This ends our Guided Tour!\n");
-  EXPECT_EQ(pc.Char(6, 19), 0xC9);
-  EXPECT_EQ(pc.Char(6, 60), 0xBB);
-  EXPECT_EQ(pc.Char(12, 19), 0xC8);
-  EXPECT_EQ(pc.Char(12, 60), 0xBC);
+  EXPECT_TRUE(tazu::test::HasCorners(pc, 6, 19, 12, 60, tazu::test::kDoubleCorners));
   EXPECT_EQ(pc.Attr(9, 40), 0x1F);
   // Two lines counted (the final line break), so the text is on row 8.
   EXPECT_EQ(pc.Text(8, 27, 26), "This ends our Guided Tour!");

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "catalogue.h"
 #include "demo/dialog/about_dialog/dialog_lab.h"
 #include "demo/dialog/about_dialog/dialog_lab_texts.h"
 #include "demo/pacing.h"
-#include "demo/reference/reference_table.h"
 #include "demo/screen_colours.h"
 #include "demo/text_lines.h"
 #include "tazu.h"
@@ -28,11 +28,11 @@ struct LabLines {
   std::string text[kLabItems];
   const char* items[kLabItems + 1] = {};
   LabLines() {
-    const ReferenceTopic& dialog = ReferenceTopics[0];
+    const tazu::catalogue::Topic& dialog = tazu::catalogue::TopicAt(tazu::catalogue::kDialog);
     for (int i = 0; i < kLabItems && i < dialog.Count; ++i) {
       char name[16];
-      std::snprintf(name, sizeof name, "%-13s", dialog.Names[i]);
-      text[i] = name + ReferenceOneLine(dialog.Descriptions[i]);
+      std::snprintf(name, sizeof name, "%-13s", dialog.Rows[i].Name);
+      text[i] = name + tazu::catalogue::OneLine(dialog.Rows[i].Description);
       items[i] = text[i].c_str();
     }
   }

@@ -1,5 +1,6 @@
-// The function reference's catalogue: its topics and names in their order,
-// and descriptions that fit the description box.
+// The library's catalogue: its topics and names in the Function
+// Reference's order, the views the browser reads built from its rows, and
+// descriptions that fit the description box.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,11 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "demo/reference/reference_table.h"
+#include "catalogue.h"
 
 namespace {
 
-TEST(ReferenceTable, TopicsInOrderWithTheirCounts) {
+using namespace tazu::catalogue;
+
+TEST(Catalogue, TopicsInOrderWithTheirCounts) {
   const char* topics[] = {"Dialog functions", "Expanded memory", "Extended memory", "File", "Keyboard",
                           "Mouse", "User-interface", "Video", "Other"};
   const int counts[] = {14, 22, 19, 32, 26, 14, 38, 39, 25};
@@ -20,23 +23,30 @@ TEST(ReferenceTable, TopicsInOrderWithTheirCounts) {
                            "Video related %s", "Other %s"};
   int entries = 0;
   std::set<std::string> functions;
-  for (int t = 0; t < kReferenceTopics; ++t) {
-    EXPECT_STREQ(ReferenceTopicNames[t], topics[t]);
-    const ReferenceTopic& topic = ReferenceTopics[t];
+  for (int t = 0; t < kTopics; ++t) {
+    EXPECT_STREQ(TopicNames()[t], topics[t]);
+    const Topic& topic = TopicAt(t);
+    EXPECT_STREQ(topic.Name, topics[t]);
     EXPECT_STREQ(topic.HelpFormat, formats[t]);
     EXPECT_EQ(topic.Count, counts[t]) << topics[t];
     int n = 0;
-    while (topic.Names[n]) functions.insert(topic.Names[n++]);
+    for (; topic.Names[n]; ++n) {
+      functions.insert(topic.Names[n]);
+      const Function& row = topic.Rows[n];
+      EXPECT_STREQ(row.Name, topic.Names[n]);
+      EXPECT_EQ(row.Topic, t) << row.Name;
+      EXPECT_TRUE(row.Listed) << row.Name;
+    }
     EXPECT_EQ(n, counts[t]) << topics[t] << ": the names end with a null pointer after the last";
     entries += n;
   }
-  EXPECT_EQ(ReferenceTopicNames[kReferenceTopics], nullptr);
+  EXPECT_EQ(TopicNames()[kTopics], nullptr);
   EXPECT_EQ(entries, 229);
   EXPECT_EQ(functions.size(), 227u) << "SetShadowColor and TagList2 stand under two topics";
 }
 
 // Every name of the catalogue, topic after topic, in list order.
-TEST(ReferenceTable, EveryNameInItsPlace) {
+TEST(Catalogue, EveryNameInItsPlace) {
   const char* expected =
       "Calendar FieldCheck Fields2 LineEditor ListWindow LW_MoveTo MenuSystem MouseButton ScrollWindow Select "
       "SW_MoveTo TagItem TagList2 TextWindow | "
@@ -72,36 +82,34 @@ TEST(ReferenceTable, EveryNameInItsPlace) {
       "Huge2Far LeapYear Num2Date PercentBar SetBin2AsciiDel ShellSort SortPointers Sound SoundOff SoundOn "
       "StopWatch TrapInt23 TrapInt24 TSound WaitTime";
   std::string listed;
-  for (int t = 0; t < kReferenceTopics; ++t) {
+  for (int t = 0; t < kTopics; ++t) {
     if (t > 0) listed += " | ";
-    for (int i = 0; ReferenceTopics[t].Names[i]; ++i) listed.append(i ? " " : "").append(ReferenceTopics[t].Names[i]);
+    for (int i = 0; TopicAt(t).Names[i]; ++i) listed.append(i ? " " : "").append(TopicAt(t).Names[i]);
   }
   EXPECT_EQ(listed, expected);
 }
 
 // The description box's text area is three rows from column 9 to 72.
-TEST(ReferenceTable, DescriptionsFitTheBox) {
-  for (const ReferenceTopic& topic : ReferenceTopics) {
-    for (int i = 0; i < topic.Count; ++i) {
-      std::string_view d = topic.Descriptions[i];
-      SCOPED_TRACE(topic.Names[i]);
-      ASSERT_FALSE(d.empty());
-      int lines = 1;
-      size_t start = 0;
-      for (size_t nl; (nl = d.find('\n', start)) != std::string_view::npos; start = nl + 1, ++lines)
-        EXPECT_LE(nl - start, 64u);
-      EXPECT_LE(d.size() - start, 64u);
-      EXPECT_LE(lines, 3);
-    }
+TEST(Catalogue, DescriptionsFitTheBox) {
+  for (const Function& row : Functions()) {
+    if (!row.Listed) continue;
+    std::string_view d = row.Description;
+    SCOPED_TRACE(row.Name);
+    ASSERT_FALSE(d.empty());
+    int lines = 1;
+    size_t start = 0;
+    for (size_t nl; (nl = d.find('\n', start)) != std::string_view::npos; start = nl + 1, ++lines)
+      EXPECT_LE(nl - start, 64u);
+    EXPECT_LE(d.size() - start, 64u);
+    EXPECT_LE(lines, 3);
   }
 }
 
 // The descriptions that the program's other screens quote word for word.
-TEST(ReferenceTable, QuotedDescriptions) {
+TEST(Catalogue, QuotedDescriptions) {
   auto find = [](const char* name) -> std::string {
-    for (const ReferenceTopic& topic : ReferenceTopics)
-      for (int i = 0; i < topic.Count; ++i)
-        if (std::strcmp(topic.Names[i], name) == 0) return topic.Descriptions[i];
+    for (const Function& row : Functions())
+      if (std::strcmp(row.Name, name) == 0) return row.Description;
     return "";
   };
   EXPECT_EQ(find("Box"), "Draws a box to the screen. Draws only the box's frame and does\nnot fill the box's interior.");
