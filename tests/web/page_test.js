@@ -5,7 +5,7 @@
 const path = require('path');
 const webDir = path.resolve(process.argv[2]);
 const shotDir = path.resolve(process.argv[3] || webDir);
-const { WAIT_MS, launch, screenText, screenShows, toMainScreen: walkToMainScreen } = require('./browser.js');
+const { WAIT_MS, launch, screenText, screenShows, toMainScreen: walkToMainScreen, alt } = require('./browser.js');
 
 let failures = 0;
 function check(ok, what) {
@@ -41,12 +41,6 @@ async function pressUntil(page, key, text, what) {
   const ok = (await screenText(page)).includes(text);
   check(ok, what + (ok ? '' : '; the screen was:\n' + await screenText(page)));
   return ok;
-}
-
-async function alt(page, key) {
-  await page.keyboard.down('Alt');
-  await page.keyboard.press(key);
-  await page.keyboard.up('Alt');
 }
 
 async function toMainScreen(page) {
