@@ -93,11 +93,14 @@ async function alt(page, key) {
 
 // At the main screen: Alt+V opening " Video " and Esc closing it again,
 // `times` times; the milliseconds each took to the screen, in two lists
-// (a try that did not reach the screen is null).
+// (a try that did not reach the screen is null).  Esc goes once the Alt
+// that came with the V counts as let go (half a second), so that it is
+// an Esc alone.
 async function videoMenuTimes(page, times) {
   const altV = [], esc = [];
   for (let i = 0; i < times; i++) {
     altV.push(await keyToScreen(page, 'v', '  Boxes       ', true, () => alt(page, 'v')));
+    await new Promise((r) => setTimeout(r, 600));
     esc.push(await keyToScreen(page, 'Escape', '  Boxes       ', false, () => page.keyboard.press('Escape')));
     await new Promise((r) => setTimeout(r, 100));
   }

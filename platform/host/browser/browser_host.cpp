@@ -16,11 +16,13 @@ namespace {
 // the audio; these are its calls.
 EM_JS(void, page_write, (const char* data, int n), { Module.tazuPage.write(HEAPU8.slice(data, data + n)); });
 EM_JS(void, page_resize, (int cols, int rows), { Module.tazuPage.resize(cols, rows); });
-// Copies up to `max` bytes of input into `out`; returns how many.
-EM_JS(int, page_take_input, (char* out, int max), {
-  const bytes = Module.tazuPage.takeInput(max);
-  HEAPU8.set(bytes, out);
-  return bytes.length;
+// Copies up to `max` bytes of the widget's first delivery of input into
+// `out`; returns how many, and in *whole whether that was its end.
+EM_JS(int, page_take_input, (char* out, int max, int* whole), {
+  const taken = Module.tazuPage.takeInput(max);
+  HEAPU8.set(taken.bytes, out);
+  HEAP32[whole >> 2] = taken.whole ? 1 : 0;
+  return taken.bytes.length;
 });
 // Returns after `ms` milliseconds, or as soon as input arrives.
 EM_ASYNC_JS(void, page_wait, (double ms), { await Module.tazuPage.wait(ms); });
@@ -84,13 +86,14 @@ void BrowserHost::ReadInput(uint64_t wait_ms) {
   NotePrinter();
   page_wait(double(wait_ms));
   char buf[512];
-  for (;;) {
-    int n = page_take_input(buf, int(sizeof buf));
-    if (n <= 0) break;
+  int whole = 0;
+  for (int n; (n = page_take_input(buf, int(sizeof buf), &whole)) > 0;) {
     decoder_.Feed(std::string_view(buf, size_t(n)), NowMs());
-    if (n < int(sizeof buf)) break;
+    // The widget hands over whole sequences: an Esc that ends a delivery
+    // is the Esc key, with no wait for more.
+    if (whole) decoder_.Flush();
   }
-  decoder_.Expire(NowMs());
+  decoder_.Expire(NowMs());  // a paste whose end never came
   for (const InputEvent& e : decoder_.Take()) Queue(e);
 }
 

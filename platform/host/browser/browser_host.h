@@ -36,7 +36,7 @@ class BrowserHost : public RealTimeHost {
   void ReadInput(uint64_t wait_ms) override;
   void Draw() override;
   int Columns() const override { return cols_; }
-  // A sequence cut short is taken as it stands.
+  // A paste that falls silent before its end marker ends.
   std::optional<uint64_t> WakeAt(uint64_t) const override { return decoder_.Deadline(); }
   void NotePrinter();
 

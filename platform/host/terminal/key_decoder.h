@@ -27,6 +27,10 @@ class KeyDecoder {
   std::optional<uint64_t> Deadline() const;
   // Called once the deadline has passed.
   void Expire(uint64_t now_ms);
+  // The bytes fed so far end where they are, as once the deadline has
+  // passed: a sequence left unfinished (a lone Esc) is taken as it stands
+  // now.  For input that comes in whole sequences (the page's widget).
+  void Flush();
   std::vector<InputEvent> Take();
 
   // The kitty protocol flags in force, as the terminal's answer to their
