@@ -139,6 +139,9 @@ bench: configure
 	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo
 	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo 10 music
 	bash tools/bench/bench_idle.sh $(BUILD)/tazudemo 10 keystatus
+	bash tools/bench/bench_idle.sh --window $(BUILD)/tazudemo
+	bash tools/bench/bench_idle.sh --window $(BUILD)/tazudemo 10 music
+	bash tools/bench/bench_idle.sh --window $(BUILD)/tazudemo 10 keystatus
 	./$(BUILD)/tools/bench_first_frame $(BUILD)/tazudemo
 	./$(BUILD)/tools/bench_keys $(BUILD)/tazudemo
 	bash tools/bench/bench_tour.sh $(BUILD)/tazudemo

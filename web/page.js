@@ -47,12 +47,14 @@
   // A click beside the screen gives the keys back to it.
   document.addEventListener('click', (e) => { if (!e.target.closest('a, button, input')) term.focus(); });
 
-  // What was typed waits here until the program looks; a wait of the
+  // What was typed waits here until the program looks, as the widget
+  // delivered it (a key, a sequence, a paste): the widget hands over whole
+  // sequences, so an Esc alone in a delivery is the Esc key.  A wait of the
   // program ends as soon as something comes.
   let input = [];
   let wake = null;
   function give(bytes) {
-    for (const b of bytes) input.push(b);
+    if (bytes.length) input.push(Array.from(bytes));
     if (wake) wake();
   }
   const utf8 = new TextEncoder();
@@ -103,10 +105,13 @@
       }
     },
     resize(cols, rows) { term.resize(cols, rows); },
+    // Up to `max` bytes of the first delivery, and whether they end it.
     takeInput(max) {
-      const taken = input.slice(0, max);
-      input = input.slice(taken.length);
-      return Uint8Array.from(taken);
+      if (!input.length) return { bytes: new Uint8Array(0), whole: false };
+      const taken = input[0].splice(0, max);
+      const whole = input[0].length === 0;
+      if (whole) input.shift();
+      return { bytes: Uint8Array.from(taken), whole };
     },
     wait(ms) {
       if (input.length) return Promise.resolve();

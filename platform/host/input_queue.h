@@ -10,7 +10,7 @@
 
 #include "real_time.h"
 #include "shift_state.h"
-#include "terminal/key_decoder.h"
+#include "input_event.h"
 
 namespace tazu::host {
 

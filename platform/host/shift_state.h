@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "key_names.h"
-#include "terminal/key_decoder.h"
+#include "input_event.h"
 
 namespace tazu::host {
 

@@ -352,6 +352,35 @@ TEST(KeyDecoder, LoneEscWaitsOnlyForItsTimeout) {
   EXPECT_EQ(Decode({"\x1b\x1b"}).keys, (std::vector<uint16_t>{0x011B, 0x011B}));
 }
 
+// Input that comes in whole sequences (the page's widget): each delivery
+// ends where it is, so a lone Esc is Esc at once, with nothing waiting,
+// and what the next delivery brings is a key of its own.
+TEST(KeyDecoder, WholeDeliveriesNeedNoWait) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> deliveries;
+    std::vector<uint16_t> keys;
+  };
+  const Case cases[] = {
+      {"a lone Esc", {"\x1b"}, {0x011B}},
+      {"Esc, then x", {"\x1b", "x"}, {0x011B, 0x2D78}},
+      {"Alt+X in one delivery", {"\x1bx"}, {0x2D00}},
+      {"an arrow", {"\x1b[A"}, {0x4800}},
+      {"a paste", {"\x1b[200~a\x1b[201~"}, {0x1E61}},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder d;
+    std::vector<uint16_t> keys;
+    for (const std::string& bytes : c.deliveries) {
+      d.Feed(bytes, 100);
+      d.Flush();
+      for (const InputEvent& e : d.Take()) keys.push_back(e.word);
+    }
+    EXPECT_EQ(keys, c.keys) << c.what;
+    EXPECT_FALSE(d.Deadline()) << c.what << ": nothing waits";
+  }
+}
+
 TEST(KeyDecoder, BracketedPasteIsTypedText) {
   // Line ends become Enter (CR LF once), Esc and other control bytes in
   // the text are no keys, sequences inside are text.

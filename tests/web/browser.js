@@ -58,4 +58,58 @@ async function toMainScreen(page) {
   return await screenShows(page, main) ? null : main;
 }
 
-module.exports = { WAIT_MS, launch, screenText, screenShows, toMainScreen };
+// Milliseconds from the page's keydown of `key` (its name as the event
+// gives it: 'Escape', 'v') to the widget's rows showing `text` (with
+// shown false: no longer showing it), for the key `press` sends; null
+// when the rows did not change so within WAIT_MS.
+async function keyToScreen(page, key, text, shown, press) {
+  await page.evaluate((key, text, shown, waitMs) => {
+    window.tazuKeyToScreen = new Promise((resolve) => {
+      const rows = document.querySelector('#screen .xterm-rows');
+      let start = null;
+      const seen = new MutationObserver(() => {
+        if (start === null || rows.textContent.includes(text) !== shown) return;
+        seen.disconnect();
+        resolve(performance.now() - start);
+      });
+      window.addEventListener('keydown', function down(e) {
+        if (e.key !== key) return;
+        window.removeEventListener('keydown', down, true);
+        start = performance.now();
+      }, true);
+      seen.observe(rows, { childList: true, subtree: true, characterData: true });
+      setTimeout(() => { seen.disconnect(); resolve(null); }, waitMs);
+    });
+  }, key, text, shown, WAIT_MS);
+  await press();
+  return page.evaluate(() => window.tazuKeyToScreen);
+}
+
+async function alt(page, key) {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Alt');
+}
+
+// At the main screen: Alt+V opening " Video " and Esc closing it again,
+// `times` times; the milliseconds each took to the screen, in two lists
+// (a try that did not reach the screen is null).  Esc goes once the Alt
+// that came with the V counts as let go (half a second), so that it is
+// an Esc alone.
+async function videoMenuTimes(page, times) {
+  const altV = [], esc = [];
+  for (let i = 0; i < times; i++) {
+    altV.push(await keyToScreen(page, 'v', '  Boxes       ', true, () => alt(page, 'v')));
+    await new Promise((r) => setTimeout(r, 600));
+    esc.push(await keyToScreen(page, 'Escape', '  Boxes       ', false, () => page.keyboard.press('Escape')));
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  return { altV, esc };
+}
+
+function median(list) {
+  const sorted = list.filter((x) => x !== null).sort((a, b) => a - b);
+  return sorted.length === list.length ? sorted[sorted.length >> 1] : null;
+}
+
+module.exports = { WAIT_MS, launch, screenText, screenShows, toMainScreen, alt, keyToScreen, videoMenuTimes, median };

@@ -5,7 +5,8 @@
 const path = require('path');
 const webDir = path.resolve(process.argv[2]);
 const shotDir = path.resolve(process.argv[3] || webDir);
-const { WAIT_MS, launch, screenText, screenShows, toMainScreen: walkToMainScreen } = require('./browser.js');
+const { WAIT_MS, launch, screenText, screenShows, toMainScreen: walkToMainScreen, alt, videoMenuTimes, median } =
+  require('./browser.js');
 
 let failures = 0;
 function check(ok, what) {
@@ -41,12 +42,6 @@ async function pressUntil(page, key, text, what) {
   const ok = (await screenText(page)).includes(text);
   check(ok, what + (ok ? '' : '; the screen was:\n' + await screenText(page)));
   return ok;
-}
-
-async function alt(page, key) {
-  await page.keyboard.down('Alt');
-  await page.keyboard.press(key);
-  await page.keyboard.up('Alt');
 }
 
 async function toMainScreen(page) {
@@ -126,6 +121,12 @@ async function demonstration(browser, base) {
   if (await until(page, '  Boxes       ', 'Alt+V opens " Video "')) check(true, 'Alt+V opens " Video "');
   await page.keyboard.press('Escape');
   await gone(page, '  Boxes       ', 'Esc closes the pull-down');
+  // The widget hands over whole sequences: an Esc alone is Esc at once,
+  // with no wait for more, so it shows as quickly as Alt+V.
+  const times = await videoMenuTimes(page, 5);
+  const [altV, esc] = [median(times.altV), median(times.esc)];
+  check(altV !== null && esc !== null && esc < altV + 25,
+        `Esc reaches the screen about as quickly as Alt+V (medians ${esc?.toFixed(1)} and ${altV?.toFixed(1)} ms)`);
 
   // " Video " is at columns 6-12 of the top row.
   await clickCell(page, 9, 0);

@@ -1,17 +1,19 @@
 // Figures of the web page (make bench-web): the sizes of the program's
 // .wasm and .js, raw and gzip-compressed; the time from opening the page to
 // its first frame; and the CPU the tab uses while the program waits at the
-// main screen.  Goal for the idle tab: under 1% of one core.
+// main screen; and how long Esc and Alt+V take to the screen there.  Goal
+// for the idle tab: under 1% of one core; for Esc: as quick as Alt+V.
 // usage: node tools/bench/bench_web.js WEB_DIR [SECONDS]
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
-const { launch, toMainScreen } = require('../../tests/web/browser.js');
+const { launch, toMainScreen, videoMenuTimes, median } = require('../../tests/web/browser.js');
 
 const webDir = path.resolve(process.argv[2] || 'build-web');
 const seconds = Number(process.argv[3] || 10);
 const LOADS = 5;
+const KEY_TRIES = 9;
 
 function kb(n) { return (n / 1024).toFixed(1) + ' KB'; }
 
@@ -86,6 +88,15 @@ function browserCpuSeconds(rootPid) {
     console.log(`idle tab at the main screen: ${(used * 1000).toFixed(1)} ms of the page's main thread in ` +
                 `${wall.toFixed(1)} s = ${(100 * used / wall).toFixed(3)}% of one core; the whole headless ` +
                 `browser meanwhile ${(100 * cpu / wall).toFixed(2)}% (with a blank tab instead: ${(100 * blankCpu).toFixed(2)}%)`);
+
+    // From the key's keydown in the page to the widget's rows changed.
+    const { altV, esc } = await videoMenuTimes(page, KEY_TRIES);
+    const figure = (list) => {
+      const shown = list.filter((x) => x !== null);
+      return `median ${median(list)?.toFixed(1) ?? '-'} ms (${shown.length} of ${list.length} shown, ` +
+             `${Math.min(...shown).toFixed(1)}-${Math.max(...shown).toFixed(1)} ms)`;
+    };
+    console.log(`to the screen at the main screen: Alt+V opening " Video " ${figure(altV)}; Esc closing it ${figure(esc)}`);
   } finally {
     await close();
   }

@@ -16,11 +16,13 @@ namespace {
 // the audio; these are its calls.
 EM_JS(void, page_write, (const char* data, int n), { Module.tazuPage.write(HEAPU8.slice(data, data + n)); });
 EM_JS(void, page_resize, (int cols, int rows), { Module.tazuPage.resize(cols, rows); });
-// Copies up to `max` bytes of input into `out`; returns how many.
-EM_JS(int, page_take_input, (char* out, int max), {
-  const bytes = Module.tazuPage.takeInput(max);
-  HEAPU8.set(bytes, out);
-  return bytes.length;
+// Copies up to `max` bytes of the widget's first delivery of input into
+// `out`; returns how many, and in *whole whether that was its end.
+EM_JS(int, page_take_input, (char* out, int max, int* whole), {
+  const taken = Module.tazuPage.takeInput(max);
+  HEAPU8.set(taken.bytes, out);
+  HEAP32[whole >> 2] = taken.whole ? 1 : 0;
+  return taken.bytes.length;
 });
 // Returns after `ms` milliseconds, or as soon as input arrives.
 EM_ASYNC_JS(void, page_wait, (double ms), { await Module.tazuPage.wait(ms); });
@@ -34,10 +36,6 @@ constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?10
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 constexpr std::string_view kPasteOn = "\x1b[?2004h", kPasteOff = "\x1b[?2004l";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
-
-// The browser gets its turn at least this often while the program works
-// without waiting, so that the page keeps drawing and taking keys.
-constexpr uint64_t kYieldMs = 50;
 
 void Write(std::string_view bytes) {
   if (!bytes.empty()) page_write(bytes.data(), int(bytes.size()));
@@ -69,11 +67,7 @@ void BrowserHost::EnableInputModes() {
   Write(kPasteOn);
 }
 
-uint64_t BrowserHost::Now() { return clock_.Now(); }
-
-int BrowserHost::Left() const { return LeftColumn(pc::CurrentDisplay().columns, cols_); }
-
-void BrowserHost::Present() {
+void BrowserHost::Draw() {
   if (!active_) return;
   // The widget takes the screen's rows (25 to 50) and at least 80 columns.
   const pc::Display d = pc::CurrentDisplay();
@@ -85,36 +79,22 @@ void BrowserHost::Present() {
     renderer_.Invalidate();
   }
   Write(renderer_.Frame(d, cols_, rows_));
-  last_present_ms_ = NowMs();
-  presented_ = true;
 }
 
-void BrowserHost::Handle(const std::vector<InputEvent>& events) {
-  const uint64_t now = NowMs();
-  for (const InputEvent& e : events) {
-    if (e.kind == InputEvent::kMouse)
-      input_.Mouse(e.col - Left(), e.row, e.buttons);  // a 40-column screen is drawn centred
-    else
-      input_.Add(e, now);
-  }
-}
-
-void BrowserHost::ReadInput() {
+void BrowserHost::ReadInput(uint64_t wait_ms) {
+  if (!modes_set_) EnableInputModes();
+  NotePrinter();
+  page_wait(double(wait_ms));
   char buf[512];
-  for (;;) {
-    int n = page_take_input(buf, int(sizeof buf));
-    if (n <= 0) break;
+  int whole = 0;
+  for (int n; (n = page_take_input(buf, int(sizeof buf), &whole)) > 0;) {
     decoder_.Feed(std::string_view(buf, size_t(n)), NowMs());
-    if (n < int(sizeof buf)) break;
+    // The widget hands over whole sequences: an Esc that ends a delivery
+    // is the Esc key, with no wait for more.
+    if (whole) decoder_.Flush();
   }
-  decoder_.Expire(NowMs());
-  Handle(decoder_.Take());
-}
-
-void BrowserHost::Yield(uint64_t ms) {
-  page_wait(double(ms));
-  last_yield_ms_ = NowMs();
-  ReadInput();
+  decoder_.Expire(NowMs());  // a paste whose end never came
+  for (const InputEvent& e : decoder_.Take()) Queue(e);
 }
 
 // What was printed is offered for download once there is something.
@@ -124,32 +104,6 @@ void BrowserHost::NotePrinter() {
   if (spool.empty() || stat(spool.c_str(), &st) != 0 || st.st_size == printed_) return;
   printed_ = st.st_size;
   page_printed(spool.c_str(), double(st.st_size));
-}
-
-void BrowserHost::Poll() {
-  if (!modes_set_) EnableInputModes();
-  uint64_t now = NowMs();
-  if (!input_.Empty()) input_.Deliver(now);
-  if (!presented_ || now - last_present_ms_ >= 16) Present();
-  if (now - last_yield_ms_ >= kYieldMs) {
-    Yield(0);
-    input_.Deliver(NowMs());
-  }
-}
-
-void BrowserHost::Wait(uint64_t deadline) {
-  // Events that waited for the machine to take the one before them go now.
-  if (input_.Deliver(NowMs())) return;
-  Present();  // the screen is up to date before the program waits
-  NotePrinter();
-  uint64_t now = Now();
-  uint64_t ms = deadline > now ? (deadline - now) * 1000 / pc::kPitHz + 1 : 0;
-  // A lone Esc, guessed modifiers and held button changes end on their own.
-  uint64_t now_ms = NowMs();
-  for (std::optional<uint64_t> at : {decoder_.Deadline(), input_.Deadline(now_ms)})
-    if (at) ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
-  Yield(ms);
-  input_.Deliver(NowMs());
 }
 
 void PageEnded(int code) { page_ended(code); }

@@ -6,53 +6,42 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "input_queue.h"
-#include "machine_face.h"
-#include "real_time.h"
+#include "real_time_host.h"
 #include "speaker_state.h"
 #include "terminal/key_decoder.h"
 #include "terminal/renderer.h"
 
 namespace tazu::host {
 
-class BrowserHost : public pc::Host {
+class BrowserHost : public RealTimeHost {
  public:
   static std::unique_ptr<BrowserHost> Open(std::string* error);
   ~BrowserHost() override;
 
-  uint64_t Now() override;
-  void Poll() override;
-  void Wait(uint64_t deadline) override;
-  bool Tickless() const override { return true; }
-  int64_t WallClock() override { return WallClockNow(); }
-
-  // Draws the display now if it changed.
-  void Present();
   // Switches the widget's input modes off.  Safe to call more than once.
   void Restore();
 
  private:
-  BrowserHost() = default;
+  // The browser gets its turn at least every kYieldMs while the program
+  // works without waiting, so that the page keeps drawing and taking keys.
+  static constexpr uint64_t kYieldMs = 50;
+
+  BrowserHost() : RealTimeHost(kYieldMs) {}
   void EnableInputModes();
-  void ReadInput();
-  // The decoder's events into the queue, mouse cells as the display has them.
-  void Handle(const std::vector<InputEvent>& events);
-  // Gives the browser its turn (frames, events) and takes what was typed.
-  void Yield(uint64_t ms);
+  // Gives the browser its turn (frames, events) for up to wait_ms, or
+  // until input comes, and takes what was typed.
+  void ReadInput(uint64_t wait_ms) override;
+  void Draw() override;
+  int Columns() const override { return cols_; }
+  // A paste that falls silent before its end marker ends.
+  std::optional<uint64_t> WakeAt(uint64_t) const override { return decoder_.Deadline(); }
   void NotePrinter();
-  int Left() const;
-  uint64_t NowMs() const { return clock_.NowMs(); }
 
   Renderer renderer_{ColorDepth::kTrue};
   KeyDecoder decoder_;
-  InputQueue input_;
-  RealClock clock_;
-  uint64_t last_present_ms_ = 0;
-  uint64_t last_yield_ms_ = 0;
-  bool presented_ = false;
   bool modes_set_ = false;
   bool mouse_ = false;  // the widget reports the mouse
   bool active_ = true;

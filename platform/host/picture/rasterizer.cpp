@@ -1,7 +1,7 @@
 #include "picture/rasterizer.h"
 
+#include "cell_style.h"
 #include "picture/font.h"
-#include "terminal/renderer.h"
 
 namespace tazu::host {
 namespace {

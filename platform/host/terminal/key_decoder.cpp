@@ -145,10 +145,12 @@ void KeyDecoder::Expire(uint64_t now_ms) {
     Decode(true);
     return;
   }
-  if (Deadline() && now_ms >= *Deadline()) {
-    dropping_ = false;  // what comes after the silence is read anew
-    Decode(true);
-  }
+  if (Deadline() && now_ms >= *Deadline()) Flush();
+}
+
+void KeyDecoder::Flush() {
+  dropping_ = false;  // what comes after is read anew
+  Decode(true);
 }
 
 std::vector<InputEvent> KeyDecoder::Take() {

@@ -15,52 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "input_event.h"
+
 namespace tazu::host {
-
-// Modifier keys held, and lock states, as the terminal reported them.
-// Terminals without the kitty protocol do not tell left from right; their
-// modifiers arrive as the left keys.
-enum ModBits : uint16_t {
-  kModLShift = 0x0001,
-  kModRShift = 0x0002,
-  kModLCtrl = 0x0004,
-  kModRCtrl = 0x0008,
-  kModLAlt = 0x0010,
-  kModRAlt = 0x0020,
-  kModCapsLock = 0x0040,  // lock states: only the kitty protocol reports them
-  kModNumLock = 0x0080,
-};
-inline constexpr uint16_t kModShift = kModLShift | kModRShift;
-inline constexpr uint16_t kModCtrl = kModLCtrl | kModRCtrl;
-inline constexpr uint16_t kModAlt = kModLAlt | kModRAlt;
-
-// Keys that change the shift state by themselves.
-enum class StateKey : uint8_t {
-  kLShift, kRShift, kLCtrl, kRCtrl, kLAlt, kRAlt,
-  kCapsLock, kNumLock, kScrollLock, kInsert, kSysReq,
-};
-
-struct InputEvent {
-  enum Kind {
-    kKey,           // a key pressed (or repeated): word is its BIOS key word
-    kStateKey,      // a modifier or lock key pressed or released (kitty only)
-    kCtrlBreak,     // Ctrl+C, Ctrl+Break
-    kMouse,         // the pointer: col, row (0-based cells), buttons down
-    kKittyFlags,    // the terminal answered the kitty protocol query
-    kDeviceAttributes,  // the terminal answered the device-attributes query
-    kTerminalVersion,   // the secondary device attributes: word the terminal's kind, flags its version
-    kLocks,         // a key let go (kitty only): mods has the lock states it came with
-  } kind;
-  uint16_t word = 0;
-  uint16_t mods = 0;     // ModBits held with a key or state key
-  bool exact = false;    // mods come from the kitty protocol (else guessed)
-  bool pasted = false;   // kKey: part of a bracketed paste
-  StateKey state_key = StateKey::kLShift;
-  bool down = true;      // kStateKey: pressed (true) or released
-  int col = 0, row = 0;  // kMouse
-  uint8_t buttons = 0;   // kMouse: bit 0 left, 1 right, 2 middle
-  uint32_t flags = 0;    // kKittyFlags
-};
 
 class KeyDecoder {
  public:
@@ -70,6 +27,10 @@ class KeyDecoder {
   std::optional<uint64_t> Deadline() const;
   // Called once the deadline has passed.
   void Expire(uint64_t now_ms);
+  // The bytes fed so far end where they are, as once the deadline has
+  // passed: a sequence left unfinished (a lone Esc) is taken as it stands
+  // now.  For input that comes in whole sequences (the page's widget).
+  void Flush();
   std::vector<InputEvent> Take();
 
   // The kitty protocol flags in force, as the terminal's answer to their

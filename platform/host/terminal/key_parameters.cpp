@@ -37,11 +37,4 @@ uint16_t ModsFromParameter(int param) {
   return m;
 }
 
-KeyMod DecidingMod(uint16_t mods) {
-  if (mods & kModAlt) return KeyMod::kAlt;
-  if (mods & kModCtrl) return KeyMod::kCtrl;
-  if (mods & kModShift) return KeyMod::kShift;
-  return KeyMod::kNone;
-}
-
 }  // namespace tazu::host

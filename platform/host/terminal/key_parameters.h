@@ -22,8 +22,6 @@ int Field(const KeyFields& f, size_t i, size_t sub, int fallback);
 // kitty adds Caps Lock 64 and Num Lock 128).  Super, Hyper and Meta have
 // no PC key and are left out.
 uint16_t ModsFromParameter(int param);
-// The modifier that decides a key's word (Alt, then Ctrl, then Shift).
-KeyMod DecidingMod(uint16_t mods);
 
 // A key known by a number in a sequence.
 struct NumberKey {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cell_style.h"
 #include "display.h"
 
 namespace tazu::host {
@@ -30,20 +31,6 @@ uint8_t AnsiForeground(uint8_t fg, uint8_t bg);
 
 // The nearest of the xterm 256-colour palette's cube and greys.
 int Nearest256(uint32_t rgb);
-
-// How one cell looks on a terminal.
-struct CellStyle {
-  uint32_t fg, bg;  // 0xRRGGBB
-  uint8_t fg_index, bg_index;  // the nearest of the 16 PC colours
-  bool bright_fg, blink, underline;
-  bool operator==(const CellStyle&) const = default;
-};
-CellStyle StyleOf(uint8_t attr, const pc::Display& d);
-
-// The terminal column (0-based) where the display's first column goes: a
-// 40-column mode is centred in the 80 columns the other modes take, so
-// both use the same part of the terminal.
-int LeftColumn(int display_cols, int term_cols);
 
 class Renderer {
  public:

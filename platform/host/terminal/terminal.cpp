@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -77,7 +76,6 @@ bool TerminalHost::Setup(std::string* error) {
     return false;
   }
   if (!tty::Open(error)) return false;
-  clock_ = RealClock();
 
   depth_ = DetectColorDepth(std::getenv("COLORTERM"), std::getenv("TERM"));
   bce_ = BackgroundColorErase(term);
@@ -110,13 +108,11 @@ void TerminalHost::OnQueryAnswer(bool device_attributes) {
     query_ = Query::kKitty;  // the device attributes come next
   } else if (query_ == Query::kKitty && device_attributes) {
     // The terminal has the protocol: pushed, then asked which of the flags
-    // it took; the shift state is taken as true once it says.
+    // it took (the decoder takes the shift state as true once it says).
     query_ = Query::kPushed;
     tty::Mode(kKittyOn, kKittyOff);
     decoder_.ExpectKittyFlags();
     tty::Write(kKittyQuery, sizeof kKittyQuery - 1);
-  } else if (query_ == Query::kPushed && !device_attributes) {
-    kitty_ = decoder_.ExactModifiers();
   } else if (query_ == Query::kAsked) {
     query_ = Query::kDone;
   }
@@ -150,7 +146,7 @@ void TerminalHost::CheckJobControl() {
       // What was typed before the stop is the program's: read it now, so
       // the shell does not get it and it is not lost.
       pollfd pfd{STDIN_FILENO, POLLIN, 0};
-      if (poll(&pfd, 1, 0) > 0 && (pfd.revents & POLLIN)) ReadInput(pfd.revents);
+      if (poll(&pfd, 1, 0) > 0 && (pfd.revents & POLLIN)) Read(pfd.revents);
       tty::Suspend();
       break;
     }
@@ -161,11 +157,7 @@ void TerminalHost::CheckJobControl() {
   Present();
 }
 
-uint64_t TerminalHost::Now() { return clock_.Now(); }
-
-uint64_t TerminalHost::NowMs() { return clock_.NowMs(); }
-
-void TerminalHost::Present() {
+void TerminalHost::Draw() {
   if (!active_) return;
   // The size is asked for only when the terminal says it changed.
   if (tty::TakeResized()) {
@@ -174,11 +166,9 @@ void TerminalHost::Present() {
   }
   std::string bytes = renderer_.Frame(pc::CurrentDisplay(), cols_, rows_);
   if (!bytes.empty()) tty::Write(bytes.data(), bytes.size());
-  last_present_ms_ = NowMs();
-  presented_ = true;
 }
 
-void TerminalHost::ReadInput(short revents) {
+void TerminalHost::Read(short revents) {
   // The terminal has gone (its window closed): end as on SIGHUP, instead
   // of waking up for ever on a dead descriptor.
   if ((revents & (POLLHUP | POLLERR | POLLNVAL)) && !(revents & POLLIN)) {
@@ -195,7 +185,6 @@ void TerminalHost::ReadInput(short revents) {
     }
     break;
   }
-  decoder_.Expire(NowMs());
 }
 
 // While the terminal is too small for the screen the user sees only the
@@ -207,16 +196,11 @@ bool TerminalHost::ScreenHidden() const {
 }
 
 void TerminalHost::Handle(const std::vector<InputEvent>& events) {
-  uint64_t now = NowMs();
   const bool hidden = active_ && pc::Booted() && ScreenHidden();
   for (const InputEvent& e : events) {
     if (hidden && (e.kind == InputEvent::kKey || e.kind == InputEvent::kCtrlBreak || e.kind == InputEvent::kMouse))
       continue;
     switch (e.kind) {
-      case InputEvent::kMouse:
-        // A 40-column screen is drawn centred: its cells start further in.
-        input_.Mouse(e.col - LeftColumn(pc::CurrentDisplay().columns, cols_), e.row, e.buttons);
-        break;
       case InputEvent::kKittyFlags:
         OnQueryAnswer(false);
         break;
@@ -233,17 +217,12 @@ void TerminalHost::Handle(const std::vector<InputEvent>& events) {
         }
         break;
       }
-      default: input_.Add(e, now); break;
+      default: Queue(e); break;
     }
   }
 }
 
-bool TerminalHost::Deliver() {
-  Handle(decoder_.Take());
-  return input_.Deliver(NowMs());
-}
-
-void TerminalHost::CheckSignals() {
+void TerminalHost::CheckStop() {
   CheckJobControl();
   if (int sig = StopSignal()) {
     ClearStopSignal();
@@ -251,45 +230,13 @@ void TerminalHost::CheckSignals() {
   }
 }
 
-void TerminalHost::Poll() {
-  // Cheap when nothing happened: one poll() without waiting, at most every
-  // couple of milliseconds, and a frame at most about 60 times a second.
-  static uint64_t last_check_ms = 0;
+void TerminalHost::ReadInput(uint64_t wait_ms) {
   if (!modes_set_) EnableInputModes();
   CheckJobControl();
-  uint64_t now = NowMs();
-  if (now - last_check_ms >= 2) {
-    last_check_ms = now;
-    pollfd pfd{STDIN_FILENO, POLLIN, 0};
-    if (poll(&pfd, 1, 0) > 0) ReadInput(pfd.revents);
-    decoder_.Expire(now);
-    Deliver();
-  } else if (!input_.Empty()) {
-    Deliver();  // keys waiting for room in the BIOS buffer
-  }
-  if (!presented_ || now - last_present_ms_ >= 16) Present();
-}
-
-void TerminalHost::Wait(uint64_t deadline) {
-  CheckSignals();
-  // Events that waited for the machine to take the one before them go now,
-  // rather than after the next input.
-  if (Deliver()) return;
-  Present();  // the screen is up to date before the program waits
-  uint64_t now = Now();
-  if (deadline > now) {
-    uint64_t ms = (deadline - now) * 1000 / pc::kPitHz + 1;
-    // A lone Esc and guessed modifiers end on their own.
-    uint64_t now_ms = NowMs();
-    for (std::optional<uint64_t> at : {decoder_.Deadline(), input_.Deadline(now_ms)})
-      if (at) ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
-    pollfd pfd{STDIN_FILENO, POLLIN, 0};
-    int r = poll(&pfd, 1, int(ms));
-    if (r > 0) ReadInput(pfd.revents);
-  }
+  pollfd pfd{STDIN_FILENO, POLLIN, 0};
+  if (poll(&pfd, 1, int(wait_ms)) > 0) Read(pfd.revents);
   decoder_.Expire(NowMs());
-  Deliver();
-  CheckSignals();
+  Handle(decoder_.Take());
 }
 
 }  // namespace tazu::host

@@ -35,6 +35,21 @@ constexpr int kMinScale = 1;
 // them, so that the screen keeps its shape.
 int LineStretch(const Picture& p) { return p.height <= 200 ? 2 : 1; }
 
+// Some text on the screen blinks.
+bool TextBlinks(const pc::Display& d) {
+  for (int i = 1; d.blink && i < d.columns * d.rows * 2; i += 2)
+    if (d.cells[i] & 0x80) return true;
+  return false;
+}
+
+// The blink phases at now_ms as the screen shows them: a phase that
+// nothing on it follows counts as shown, so that its turn changes nothing.
+BlinkPhase PhaseShown(const pc::Display& d, uint64_t now_ms) {
+  uint64_t frame = now_ms * kFrameHz / 1000;
+  return {!TextBlinks(d) || (frame / kTextFrames) % 2 == 0,
+          d.cursor == pc::CursorKind::kHidden || (frame / kCursorFrames) % 2 == 0};
+}
+
 // Runs `start` with standard error held back: shown once it has worked,
 // dropped when it failed (the display libraries' complaints about a
 // display that is not there would add lines to SDL's one reason).
@@ -102,7 +117,9 @@ struct WindowHost::Sdl {
   }
 };
 
-WindowHost::WindowHost() : sdl_(std::make_unique<Sdl>()) {}
+// SDL's queue is looked at every couple of milliseconds while the program
+// runs.
+WindowHost::WindowHost() : RealTimeHost(2), sdl_(std::make_unique<Sdl>()) {}
 
 WindowHost::~WindowHost() = default;
 
@@ -152,18 +169,15 @@ std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
   return host;
 }
 
-uint64_t WindowHost::Now() { return clock_.Now(); }
-
-uint64_t WindowHost::NowMs() { return clock_.NowMs(); }
-
 void WindowHost::Restore() { sdl_.reset(); }
 
-void WindowHost::Present() {
+int WindowHost::Columns() const { return pc::CurrentDisplay().columns; }
+
+void WindowHost::Draw() {
   if (!sdl_) return;
   Sdl& s = *sdl_;
   pc::Display d = pc::CurrentDisplay();
-  uint64_t frame = NowMs() * kFrameHz / 1000;
-  BlinkPhase phase{(frame / kTextFrames) % 2 == 0, (frame / kCursorFrames) % 2 == 0};
+  BlinkPhase phase = PhaseShown(d, NowMs());
   // What decides the picture: the cells and every setting that changes how
   // they are drawn.  An unchanged screen is not drawn again.
   std::vector<uint8_t> key(d.cells, d.cells + size_t(d.columns) * d.rows * 2);
@@ -175,7 +189,6 @@ void WindowHost::Present() {
   Sdl2().SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
   key.push_back(uint8_t(out_w)), key.push_back(uint8_t(out_w >> 8));
   key.push_back(uint8_t(out_h)), key.push_back(uint8_t(out_h >> 8));
-  last_present_ms_ = NowMs();
   if (key == s.last_cells) return;
   s.last_cells = std::move(key);
 
@@ -204,7 +217,7 @@ void WindowHost::Present() {
   Sdl2().SDL_RenderPresent(s.renderer);
 }
 
-void WindowHost::Mouse(int x, int y, uint32_t sdl_buttons) {
+void WindowHost::Pointer(int x, int y, uint32_t sdl_buttons) {
   Sdl& s = *sdl_;
   // Window coordinates to the renderer's pixels (they differ on a HiDPI
   // desktop), then to cells.
@@ -220,12 +233,13 @@ void WindowHost::Mouse(int x, int y, uint32_t sdl_buttons) {
   uint8_t buttons = uint8_t(((sdl_buttons & SDL_BUTTON_LMASK) ? pc::kMouseLeft : 0) |
                             ((sdl_buttons & SDL_BUTTON_RMASK) ? pc::kMouseRight : 0) |
                             ((sdl_buttons & SDL_BUTTON_MMASK) ? pc::kMouseMiddle : 0));
-  input_.Mouse(col, row, buttons);
+  Mouse(col, row, buttons);
 }
 
-void WindowHost::ReadEvents(int wait_ms) {
+void WindowHost::ReadInput(uint64_t wait_ms) {
+  if (!sdl_) return;
   SDL_Event e;
-  bool got = wait_ms > 0 ? Sdl2().SDL_WaitEventTimeout(&e, wait_ms) != 0 : Sdl2().SDL_PollEvent(&e) != 0;
+  bool got = wait_ms > 0 ? Sdl2().SDL_WaitEventTimeout(&e, int(wait_ms)) != 0 : Sdl2().SDL_PollEvent(&e) != 0;
   while (got) {
     switch (e.type) {
       case SDL_QUIT: closed_ = true; break;
@@ -236,7 +250,7 @@ void WindowHost::ReadEvents(int wait_ms) {
         break;
       case SDL_MOUSEMOTION:
         sdl_buttons_ = e.motion.state;
-        Mouse(e.motion.x, e.motion.y, sdl_buttons_);
+        Pointer(e.motion.x, e.motion.y, sdl_buttons_);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -245,10 +259,10 @@ void WindowHost::ReadEvents(int wait_ms) {
         // release would look like no press at all.
         if (e.type == SDL_MOUSEBUTTONDOWN) sdl_buttons_ |= SDL_BUTTON(e.button.button);
         else sdl_buttons_ &= ~uint32_t(SDL_BUTTON(e.button.button));
-        Mouse(e.button.x, e.button.y, sdl_buttons_);
+        Pointer(e.button.x, e.button.y, sdl_buttons_);
         break;
       default:
-        for (const InputEvent& k : WindowKeyEvents(e)) input_.Add(k, NowMs());
+        for (const InputEvent& k : WindowKeyEvents(e)) Queue(k);
         break;
     }
     got = Sdl2().SDL_PollEvent(&e) != 0;
@@ -256,45 +270,16 @@ void WindowHost::ReadEvents(int wait_ms) {
   if (WindowDestroyed()) closed_ = true;  // as a close request
 }
 
-void WindowHost::Poll() {
-  if (!sdl_) return;
-  // Cheap when nothing happened: SDL's queue looked at every couple of
-  // milliseconds, a frame at most about 60 times a second.
-  static uint64_t last_check_ms = 0;
-  uint64_t now = NowMs();
-  if (now - last_check_ms >= 2) {
-    last_check_ms = now;
-    ReadEvents(0);
-  }
-  if (!input_.Empty()) input_.Deliver(NowMs());
-  if (now - last_present_ms_ >= 16) Present();
+std::optional<uint64_t> WindowHost::WakeAt(uint64_t now_ms) const {
+  const pc::Display d = pc::CurrentDisplay();
+  if (d.cursor == pc::CursorKind::kHidden && !TextBlinks(d)) return std::nullopt;
+  // The cursor's phase turns every kCursorFrames frames, the text's at
+  // every other of its turns.
+  const uint64_t turn = now_ms * kFrameHz / (1000 * kCursorFrames) + 1;
+  return (turn * 1000 * kCursorFrames + kFrameHz - 1) / kFrameHz;
 }
 
-void WindowHost::Wait(uint64_t deadline) {
-  if (!sdl_) return;
-  if (closed_) pc::Terminate(128 + SIGTERM);
-  Present();  // the screen is up to date before the program waits
-  uint64_t now = Now();
-  if (deadline > now) {
-    uint64_t ms = (deadline - now) * 1000 / pc::kPitHz + 1;
-    // Wake when a blink phase turns, if anything on the screen blinks.
-    pc::Display d = pc::CurrentDisplay();
-    bool blinks = d.cursor != pc::CursorKind::kHidden;
-    for (int i = 1; d.blink && !blinks && i < d.columns * d.rows * 2; i += 2) blinks = d.cells[i] & 0x80;
-    if (blinks) {
-      uint64_t frame_ms = 1000 * kCursorFrames / kFrameHz;
-      ms = std::min<uint64_t>(ms, frame_ms - NowMs() % frame_ms + 1);
-    }
-    // Keys waiting for room in the BIOS buffer.
-    if (!input_.Empty()) ms = std::min<uint64_t>(ms, 5);
-    // A guessed modifier let go, a button change its turn, a shift state
-    // to be seen.
-    const uint64_t now_ms = NowMs();
-    if (std::optional<uint64_t> at = input_.Deadline(now_ms))
-      ms = std::min<uint64_t>(ms, *at > now_ms ? *at - now_ms : 0);
-    ReadEvents(int(std::min<uint64_t>(ms, 1000)));
-  }
-  input_.Deliver(NowMs());
+void WindowHost::CheckStop() {
   if (closed_) pc::Terminate(128 + SIGTERM);
 }
 
@@ -305,16 +290,17 @@ void WindowHost::Wait(uint64_t deadline) {
 namespace tazu::host {
 
 struct WindowHost::Sdl {};
-WindowHost::WindowHost() = default;
+WindowHost::WindowHost() : RealTimeHost(2) {}
 WindowHost::~WindowHost() = default;
 std::unique_ptr<WindowHost> WindowHost::Open(std::string* error) {
   *error = "built without SDL2 (Debian: libsdl2-dev): no window";
   return nullptr;
 }
-uint64_t WindowHost::Now() { return 0; }
-void WindowHost::Poll() {}
-void WindowHost::Wait(uint64_t) {}
-void WindowHost::Present() {}
+void WindowHost::ReadInput(uint64_t) {}
+void WindowHost::Draw() {}
+int WindowHost::Columns() const { return 80; }
+std::optional<uint64_t> WindowHost::WakeAt(uint64_t) const { return std::nullopt; }
+void WindowHost::CheckStop() {}
 void WindowHost::Restore() {}
 
 }  // namespace tazu::host

@@ -7,28 +7,18 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "input_queue.h"
-#include "machine_face.h"
-#include "real_time.h"
+#include "real_time_host.h"
 
 namespace tazu::host {
 
-class WindowHost : public pc::Host {
+class WindowHost : public RealTimeHost {
  public:
   // Opens the window.  Null, with a one-line reason in *error, when there
   // is no display (or the program was built without SDL2 or the font).
   static std::unique_ptr<WindowHost> Open(std::string* error);
   ~WindowHost() override;
 
-  uint64_t Now() override;
-  void Poll() override;
-  void Wait(uint64_t deadline) override;
-  int64_t WallClock() override { return WallClockNow(); }
-
-  // Draws the display now if it changed or a blink phase turned.
-  void Present();
   // Closes the window.  Safe to call more than once.
   void Restore();
 
@@ -36,17 +26,21 @@ class WindowHost : public pc::Host {
   struct Sdl;
 
   WindowHost();
-  void ReadEvents(int wait_ms);
-  void Mouse(int x, int y, uint32_t sdl_buttons);
-  uint64_t NowMs();
+  // SDL's events, waiting for the first at most wait_ms.
+  void ReadInput(uint64_t wait_ms) override;
+  // Draws the display if it changed or a blink phase it shows turned.
+  void Draw() override;
+  // The window shows the screen at its own width.
+  int Columns() const override;
+  // When a blink phase turns, if anything on the screen blinks.
+  std::optional<uint64_t> WakeAt(uint64_t now_ms) const override;
+  // The window closed (or destroyed, or SIGINT or SIGTERM) ends the program.
+  void CheckStop() override;
+  // The pointer at a pixel of the window with SDL's buttons down.
+  void Pointer(int x, int y, uint32_t sdl_buttons);
 
   std::unique_ptr<Sdl> sdl_;
-  // What goes to the machine, in the order it happened, as the terminal
-  // queues it.
-  InputQueue input_;
-  uint32_t sdl_buttons_ = 0;  // SDL\'s buttons down, as the events read so far left them
-  RealClock clock_;
-  uint64_t last_present_ms_ = 0;
+  uint32_t sdl_buttons_ = 0;  // SDL's buttons down, as the events read so far left them
   bool closed_ = false;
 };
 

@@ -6,7 +6,6 @@
 #include "cp437.h"
 #include "key_names.h"
 #include "sdl_library.h"
-#include "terminal/key_parameters.h"
 
 namespace tazu::host {
 namespace {

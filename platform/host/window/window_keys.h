@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "terminal/key_decoder.h"
+#include "input_event.h"
 
 union SDL_Event;
 
