@@ -260,6 +260,38 @@ TEST(KeyDecoder, EightBitAltWhereTheRequestForEscCannotReachXterm) {
   EXPECT_EQ(keys(true, {"\x1bk", "\xc3\xb6"}), (std::vector<uint16_t>{0x2500, 0x0094}));
 }
 
+TEST(KeyDecoder, MaybeEightBitAltTakesOnlyWhatThePcCannotType) {
+  // tmux with no sign of xterm outside: ø (Alt+x from an xterm) has no
+  // other reading on the PC and is Alt+X; ö is a letter the PC has, so it
+  // stays one, and the first such letter raises the advice, once.  An Alt
+  // key that comes as Esc and the key ends the guessing.
+  KeyDecoder d;
+  d.SetMaybeEightBitAlt(true);
+  auto keys = [&d](const std::string& bytes) {
+    d.Feed(bytes, 0);
+    std::vector<uint16_t> out;
+    for (const InputEvent& e : d.Take())
+      if (e.kind == InputEvent::kKey) out.push_back(e.word);
+    return out;
+  };
+  EXPECT_EQ(keys("\xc3\xb8"), std::vector<uint16_t>{0x2D00});  // Alt+X
+  EXPECT_FALSE(d.TakeAltAdvice());
+  EXPECT_EQ(keys("\xc3\xb6"), std::vector<uint16_t>{0x0094});  // ö
+  EXPECT_TRUE(d.TakeAltAdvice());
+  EXPECT_FALSE(d.TakeAltAdvice());
+  EXPECT_EQ(keys("\xc3\xb6"), std::vector<uint16_t>{0x0094});
+  EXPECT_FALSE(d.TakeAltAdvice());
+  KeyDecoder e;
+  e.SetMaybeEightBitAlt(true);
+  e.Feed("\x1bk", 0);
+  e.Feed("\xc3\xb8\xc3\xb6", 0);
+  std::vector<uint16_t> after;
+  for (const InputEvent& ev : e.Take())
+    if (ev.kind == InputEvent::kKey) after.push_back(ev.word);
+  EXPECT_EQ(after, (std::vector<uint16_t>{0x2500, 0x0094}));  // Alt+K, then ø dropped, ö a letter
+  EXPECT_FALSE(e.TakeAltAdvice());
+}
+
 TEST(KeyDecoder, ASequenceArrivingSlowlyStillDecodes) {
   // A slow link: a byte every 30 ms.  The lone Esc's wait runs from the
   // last byte, so the sequence is still one key.

@@ -391,6 +391,36 @@ TEST(TerminalPty, ClosedTerminalEndsTheProgram) {
   EXPECT_EQ(t.ExitCode(), 128 + SIGHUP);
 }
 
+// In tmux with no sign of the xterm outside, a letter that may have been
+// Alt+letter gets the advice on the bottom line, once and for a while;
+// what the PC cannot type (ø, Alt+X from an xterm) is the Alt key.
+TEST(TerminalPty, InTmuxAnAccentedLetterBringsTheAltAdviceOnce) {
+  const char* xterm = std::getenv("XTERM_VERSION");
+  std::string saved = xterm ? xterm : "";
+  setenv("TMUX", "/tmp/tmux-test/default,1,0", 1);
+  unsetenv("XTERM_VERSION");
+  FakeTerminal t;
+  unsetenv("TMUX");
+  if (xterm) setenv("XTERM_VERSION", saved.c_str(), 1);
+  if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";
+  ASSERT_TRUE(t.SawOutput("\x1b[?u\x1b[c"));
+  t.Type("\x1b[?62c");
+  ASSERT_TRUE(t.SawOutput("\x1b[?1039h"));
+  t.Type("\xc3\xb6");
+  EXPECT_EQ(t.Report().substr(0, 4), "0094");
+  const std::string advice = "metaSendsEscape";
+  EXPECT_TRUE(t.SawOutput(advice));
+  t.Type("\xc3\xb6");
+  EXPECT_EQ(t.Report().substr(0, 4), "0094");
+  t.Type("\xc3\xb8");
+  EXPECT_EQ(t.Report().substr(0, 4), "2D00");
+  t.Type(".");
+  EXPECT_EQ(t.Report().substr(0, 4), "342E");
+  EXPECT_EQ(t.ExitCode(), 0);
+  size_t first = t.output().find(advice);
+  EXPECT_EQ(t.output().find(advice, first + 1), std::string::npos) << "said once";
+}
+
 TEST(TerminalPty, NoMouseLeavesMouseReportingOff) {
   FakeTerminal t("--no-mouse");
   if (!t.ok()) GTEST_SKIP() << "no pseudo-terminal";

@@ -199,7 +199,7 @@ size_t KeyDecoder::DecodeEscape(size_t i, bool final) {
     Key(0x011B, 0);  // two Esc presses
     return 1;
   }
-  eight_bit_alt_ = false;  // Alt comes as Esc and the key
+  eight_bit_alt_ = maybe_eight_bit_alt_ = false;  // Alt comes as Esc and the key
   size_t used = DecodeText(i + 1, final, true, false);
   return used == 0 ? 0 : used + 1;
 }
@@ -343,11 +343,14 @@ size_t KeyDecoder::DecodeTextBytes(size_t i, bool final, bool alt, bool paste) {
     if ((d & 0xC0) != 0x80) return k;  // broken: drop what was read
     cp = (cp << 6) | (d & 0x3F);
   }
-  if (!alt && eight_bit_alt_ && cp >= 0xA0 && cp <= 0xFE) {
+  if (!alt && (eight_bit_alt_ || maybe_eight_bit_alt_) && cp >= 0xA0 && cp <= 0xFE) {
     const uint8_t key = uint8_t(cp & 0x7F);
     if (std::optional<uint16_t> w = CharKeyWord(key, KeyMod::kAlt)) {
-      Key(*w, uint16_t(kModLAlt | (NeedsShift(key) ? kModLShift : 0)));
-      return len;
+      if (eight_bit_alt_ || Cp437FromCodePoint(cp) < 0x20) {
+        Key(*w, uint16_t(kModLAlt | (NeedsShift(key) ? kModLShift : 0)));
+        return len;
+      }
+      if (!advised_) alt_advice_ = advised_ = true;  // said once
     }
   }
   if (!alt) Char(cp, 0);  // Alt with a letter the PC lacks: no such key

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,15 @@ class KeyDecoder {
   // word is that Alt key.  Once an Alt key comes as Esc and the key, such
   // characters are letters again.
   void SetEightBitAlt(bool on) { eight_bit_alt_ = on; }
+  // The same may be so, or not (a multiplexer that cannot tell whether
+  // xterm is outside it): a character that the PC's keyboard cannot type
+  // is read as the Alt key it is made of, since it has no other reading;
+  // one that it can type stays the letter, and the first such one raises
+  // the advice (TakeAltAdvice) that says how to make Alt come as Esc and
+  // the key.  An Alt key that comes so ends it.
+  void SetMaybeEightBitAlt(bool on) { maybe_eight_bit_alt_ = on; }
+  // True once, after the first character that may have been Alt.
+  bool TakeAltAdvice() { return std::exchange(alt_advice_, false); }
 
  private:
   void Decode(bool final);
@@ -85,6 +95,9 @@ class KeyDecoder {
   bool dropping_ = false;
   bool console_ = false;
   bool eight_bit_alt_ = false;
+  bool maybe_eight_bit_alt_ = false;
+  bool alt_advice_ = false;
+  bool advised_ = false;
   bool expect_flags_ = false;
   bool paste_cr_ = false;  // the last pasted character was CR (CR LF is one Enter)
   bool exact_mods_ = false;

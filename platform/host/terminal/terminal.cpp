@@ -4,8 +4,11 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "display.h"
 #include "pc.h"
@@ -51,6 +54,10 @@ bool LinuxConsole() {
   return term && std::string_view(term).substr(0, 5) == "linux";
 }
 
+// Said once where Alt+letter may have come as an accented letter.
+constexpr char kAltAdvice[] = "If Alt+letter typed an accented letter: set xterm's metaSendsEscape: true";
+constexpr uint64_t kNoteMs = 8000;
+
 bool InTmux() { return std::getenv("TMUX") != nullptr; }
 bool InScreen() { return !InTmux() && std::getenv("STY") != nullptr; }
 
@@ -86,6 +93,8 @@ bool TerminalHost::Setup(std::string* error) {
   // version in the environment), Alt+letter then comes as the letter with
   // the top bit set.
   decoder_.SetEightBitAlt(InTmux() && std::getenv("XTERM_VERSION"));
+  // Otherwise (tmux reached over ssh, say) xterm may be outside or not.
+  decoder_.SetMaybeEightBitAlt(InTmux() && !std::getenv("XTERM_VERSION"));
 
   tty::TakeOver();
   active_ = true;
@@ -164,8 +173,34 @@ void TerminalHost::Draw() {
     renderer_.Invalidate();
     tty::Size(cols_, rows_);
   }
+  if (!note_.empty() && NowMs() >= note_until_ms_) {
+    note_.clear();
+    renderer_.Invalidate();  // the line under the note comes back
+  }
   std::string bytes = renderer_.Frame(pc::CurrentDisplay(), cols_, rows_);
   if (!bytes.empty()) tty::Write(bytes.data(), bytes.size());
+  if (!bytes.empty() && !note_.empty()) DrawNote();
+}
+
+std::optional<uint64_t> TerminalHost::WakeAt(uint64_t) const {
+  std::optional<uint64_t> at = decoder_.Deadline();
+  if (!note_.empty() && (!at || note_until_ms_ < *at)) at = note_until_ms_;
+  return at;
+}
+
+void TerminalHost::ShowNote(std::string text) {
+  note_ = std::move(text);
+  note_until_ms_ = NowMs() + kNoteMs;
+  DrawNote();
+}
+
+// Reverse video on the bottom line, the cursor put back where it was.
+// Drawn again after every frame while it is up, since a frame may have
+// changed cells of that line.
+void TerminalHost::DrawNote() {
+  std::string line = note_.substr(0, size_t(std::max(cols_, 1)));
+  std::string out = "\x1b" "7\x1b[" + std::to_string(rows_) + ";1H\x1b[0;7m" + line + "\x1b[K\x1b[0m\x1b" "8";
+  tty::Write(out.data(), out.size());
 }
 
 void TerminalHost::Read(short revents) {
@@ -237,6 +272,7 @@ void TerminalHost::ReadInput(uint64_t wait_ms) {
   if (poll(&pfd, 1, int(wait_ms)) > 0) Read(pfd.revents);
   decoder_.Expire(NowMs());
   Handle(decoder_.Take());
+  if (decoder_.TakeAltAdvice()) ShowNote(kAltAdvice);
 }
 
 }  // namespace tazu::host

@@ -32,8 +32,9 @@ class TerminalHost : public RealTimeHost {
   void ReadInput(uint64_t wait_ms) override;
   void Draw() override;
   int Columns() const override { return cols_; }
-  // A sequence cut short (a lone Esc) is taken as it stands.
-  std::optional<uint64_t> WakeAt(uint64_t) const override { return decoder_.Deadline(); }
+  // A sequence cut short (a lone Esc) is taken as it stands; a note on
+  // the bottom line goes when its time is up.
+  std::optional<uint64_t> WakeAt(uint64_t) const override;
   // A stop signal ends the program; a job stop gives the terminal back.
   void CheckStop() override;
   bool Setup(std::string* error);
@@ -50,6 +51,10 @@ class TerminalHost : public RealTimeHost {
   // SIGTSTP and SIGCONT: the terminal given back for the stop, and taken
   // again, with the whole screen drawn anew, once the program goes on.
   void CheckJobControl();
+  // A line of advice on the terminal's bottom line, over the screen, for a
+  // few seconds; the screen is drawn whole again when it goes.
+  void ShowNote(std::string text);
+  void DrawNote();
 
   ColorDepth depth_ = ColorDepth::k16;
   bool bce_ = true;  // its erases keep the background colour (terminfo)
@@ -61,6 +66,8 @@ class TerminalHost : public RealTimeHost {
   int cols_ = 80, rows_ = 25;  // the terminal's size, read on SIGWINCH
   bool active_ = false;
   bool modes_set_ = false;
+  std::string note_;
+  uint64_t note_until_ms_ = 0;
 };
 
 }  // namespace tazu::host
