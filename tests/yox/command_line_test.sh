@@ -35,12 +35,12 @@ d = bytearray(open(sys.argv[1], 'rb').read())
 def seal(b):
     b[-4:] = struct.pack('<I', zlib.crc32(bytes(b[:-4])))
     return b
-v2 = bytearray(d); v2[8:10] = struct.pack('<H', 2); open('v2.yox', 'wb').write(seal(v2))
-# An 80 x 50 design, and a monochrome one.
-cells = d[22:-4]
+v3 = bytearray(d); v3[8:10] = struct.pack('<H', 3); open('v3.yox', 'wb').write(seal(v3))
+# An 80 x 50 design, and a monochrome one, as version 1 wrote them.
+cells = d[22:22 + 4000]
 for name, mode, rows in (('tall.yox', 3, 50), ('mono.yox', 7, 25)):
     body = cells * (rows // 25)
-    b = bytearray(d[:10]) + struct.pack('<HHHHI', mode, rows, 80, 0x07, len(body)) + body + b'\0\0\0\0'
+    b = bytearray(d[:8]) + struct.pack('<HHHHHI', 1, mode, rows, 80, 0x07, len(body)) + body + b'\0\0\0\0'
     open(name, 'wb').write(seal(b))
 PY
 mkdir sub
@@ -58,7 +58,7 @@ check() {
 check 1 "No such file" "$yox" --png none.yox out.png
 check 1 "damaged" "$yox" --png cut.yox out.png
 check 1 "not a YOX design" "$yox" --dump text.yox out
-check 1 "version 2" "$yox" --dump-c v2.yox out.c
+check 1 "version 3" "$yox" --dump-c v3.yox out.c
 check 1 "80 x 50" "$yox" --png tall.yox out.png --adapter=ega
 check 1 "monochrome" "$yox" --png mono.yox out.png
 check 1 "directory" "$yox" --dump sub out
