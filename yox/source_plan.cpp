@@ -110,31 +110,39 @@ class Painter {
   void Add(Kind kind, std::vector<int> a) { calls_.push_back({kind, std::move(a), {}, {}, {}}); }
 
   // Lines of a frame type with both its ends, across and down: DrawBoxLine.
+  // A line across may pass over a line down that crosses it (and a line
+  // down over one across that is still to paint): those cells stay to be
+  // painted by what comes after.
   void BoxLines() {
-    for (int16_t type = 0; type < kJoinedTypes; ++type) {
-      const LineChars& l = lines_[size_t(type)];
-      for (int r = 0; r < want_.rows; ++r)
-        for (int c = 0; c < want_.columns; ++c) {
-          if (!todo_(r, c)) continue;
-          if (Ch(r, c) == l.left) {
-            int j = c + 1;
-            while (todo_(r, j) && Ch(r, j) == l.across && At(r, j) == At(r, c)) ++j;
-            if (j - c >= 2 && todo_(r, j) && Ch(r, j) == l.right && At(r, j) == At(r, c)) {
-              Add(Kind::kDrawBoxLine, {At(r, c), type, r, c, r, j});
-              for (int k = c; k <= j; ++k) todo_.Set(r, k, false);
-              continue;
+    const auto crossing = [&](int r, int c, bool across) {
+      for (const LineChars& l : lines_)
+        if (Ch(r, c) == (across ? l.down : l.across)) return true;
+      return false;
+    };
+    for (bool across : {true, false})
+      for (int16_t type = 0; type < kJoinedTypes; ++type) {
+        const LineChars& l = lines_[size_t(type)];
+        const uint8_t first = across ? l.left : l.top, middle = across ? l.across : l.down,
+                      last = across ? l.right : l.bottom;
+        for (int r = 0; r < want_.rows; ++r)
+          for (int c = 0; c < want_.columns; ++c) {
+            if (!todo_(r, c) || Ch(r, c) != first) continue;
+            const auto cell = [&](int k) { return across ? std::pair{r, c + k} : std::pair{r + k, c}; };
+            int k = 1;
+            for (;; ++k) {
+              const auto [rr, cc] = cell(k);
+              if (!todo_(rr, cc) || At(rr, cc) != At(r, c)) break;
+              if (Ch(rr, cc) != middle && !crossing(rr, cc, across)) break;
+            }
+            const auto [er, ec] = cell(k);
+            if (k < 2 || !todo_(er, ec) || Ch(er, ec) != last || At(er, ec) != At(r, c)) continue;
+            Add(Kind::kDrawBoxLine, {At(r, c), type, r, c, er, ec});
+            for (int j = 0; j <= k; ++j) {
+              const auto [rr, cc] = cell(j);
+              if (j == 0 || j == k || !crossing(rr, cc, across)) todo_.Set(rr, cc, false);
             }
           }
-          if (Ch(r, c) == l.top) {
-            int j = r + 1;
-            while (todo_(j, c) && Ch(j, c) == l.down && At(j, c) == At(r, c)) ++j;
-            if (j - r >= 2 && todo_(j, c) && Ch(j, c) == l.bottom && At(j, c) == At(r, c)) {
-              Add(Kind::kDrawBoxLine, {At(r, c), type, r, c, j, c});
-              for (int k = r; k <= j; ++k) todo_.Set(k, c, false);
-            }
-          }
-        }
-    }
+      }
   }
 
   // The rectangle from (r, c) of cells to paint like it, widest first or
@@ -333,8 +341,8 @@ std::string PlanScreen(const Design& d, ScreenPlan* plan) {
     calls.push_back(std::move(call));
   };
   const Rect whole{0, 0, int16_t(d.rows - 1), int16_t(d.columns - 1)};
-  if (d.rows != 25) calls.push_back({Kind::kSetMode, {d.rows}, {}, {}, {}});
-  if (d.columns == 40) calls.push_back({Kind::kSetMode, {40}, {}, {}, {}});
+  if (d.rows != 25) plan->mode.push_back({Kind::kSetMode, {d.rows}, {}, {}, {}});
+  if (d.columns == 40) plan->mode.push_back({Kind::kSetMode, {40}, {}, {}, {}});
   if (d.form.fields.empty()) calls.push_back({Kind::kCursorOff, {}, {}, {}, {}});
   add({Kind::kCls, {d.background, 0, 0, whole.bottom, whole.right}, {}, {}, {}});
 

@@ -10,6 +10,7 @@
 namespace yox {
 
 struct ScreenPlan {
+  std::vector<Call> mode;     // the call that sets the design's mode, for a mode other than 25 rows of 80
   std::vector<Call> calls;    // the drawing, in order, up to the object that takes input
   std::vector<Call> windows;  // the windows' calls, which give them back after it, the last first
 };

@@ -166,6 +166,9 @@ std::string Text(const Design& d, const ScreenPlan& plan, bool with_main) {
   const bool keys = std::any_of(f.exit_keys.begin(), f.exit_keys.end(), NamedKey);
   const TextMode* mode = FindMode(d.bios_mode, d.rows, d.columns);
   std::string out = "/* " + d.screen_name + ": a screen designed with YOX, " + (mode ? mode->name : "") + ". */\n";
+  if (!plan.mode.empty())
+    out += "/* It is drawn on a screen of that mode, which the program sets before it\n   draws it: " +
+           plan.mode[0].Line() + " */\n";
   out += "#include <tazu.h>\n";
   if (keys) out += "#include <tazukeys.h>\n";
   out += "\n";
@@ -257,7 +260,9 @@ std::string Text(const Design& d, const ScreenPlan& plan, bool with_main) {
          "   what it answered once the PC has stopped. */\n"
          "#include <stdio.h>\n#include <tazupc.h>\n\n";
   if (takes_input) out += std::string("static ") + (input.Form() ? "unsigned" : "int") + " Answer;\n\n";
-  out += "static int Run(void)\n{\n  InitMouse(1);\n";
+  out += "static int Run(void)\n{\n";
+  for (const Call& c : plan.mode) out += "  " + c.Line() + "\n";
+  out += "  InitMouse(1);\n";
   if (takes_input) {
     out += "  Answer = " + name + "();\n";
   } else {
