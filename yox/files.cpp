@@ -109,13 +109,13 @@ bool TakeNewDesign(Editor& ed, Design design, const std::string& path) {
 }
 
 void NewDesign(Editor& ed) {
-  if (!LoseChanges(ed, "Start a new design and\nlose the changes?")) return;
+  if (!LoseChanges(ed, "Lose the changes and\nstart a new design?")) return;
   const TextMode* mode = FindMode(ed.design.bios_mode, ed.design.rows, ed.design.columns);
   TakeNewDesign(ed, EmptyDesign(*mode, uint8_t(g_look.start_background)), "");
 }
 
 void LoadDesign(Editor& ed) {
-  if (!LoseChanges(ed, "Load another design and\nlose the changes?")) return;
+  if (!LoseChanges(ed, "Lose the changes and\nload another design?")) return;
   char path[kFileBoxPathSize] = {};
   std::strncpy(path, (DesignDirectory(ed) + "*.YOX").c_str(), kFileBoxPathSize - 1);
   FBData fb;

@@ -387,7 +387,12 @@ void TryScreen(Editor& ed) {
   std::string said;
   if (input.Menu()) {
     CursorOff();
-    said = "MouseMenu answered " + std::to_string(input.Run()) + ".";
+    const int choice = input.Run();
+    said = "MouseMenu answered " + std::to_string(choice) + ".";
+    if (choice >= 1) {
+      const MenuEntry& e = ed.design.menu.items[size_t(choice - 1)];
+      said += "\n(" + CellText(ed.design, e.row, e.col, e.length) + ")";
+    }
   } else if (input.Form()) {
     const int key = input.Run();
     said = "Fields ended on the key " + Hex(key >> 8) + Hex(key & 0xFF) + ".";
@@ -411,7 +416,7 @@ void GenerateProgram(Editor& ed) {
   std::strncpy(name, (dir + base + ".C").c_str(), kNameSize - 1);
   if (!AskName(" Generate the source ", name)) return;
   AddExtension(name, "C", kNameSize);
-  const bool with_main = Ask("With a main that runs the\nscreen on the virtual PC?", false);
+  const bool with_main = Ask("Add a main that runs\nit on the virtual PC?", false);
   const Source source = GenerateSource(ed.design, with_main);
   if (!source.refusal.empty()) {
     Tell(Wrapped("No source: " + source.refusal + ".").c_str());
