@@ -99,6 +99,8 @@ design_symbols() {  # the three symbol groups, and a row of a colour a cell
   for c in 1E 4F 2A 70 5B 31 0C 9E 6F 07 3E 1F 5E 2F; do colour $c; text "#"; done
   colour 0E
   at 14 2; text "A \\\"quoted\\\" \\\\ back??= and ??/ trigraphs"
+  # A symbol before a hex digit, which a C escape would swallow.
+  at 16 2; keys F4; text "A"; keys F4; text "A1b"
   save SYMBOLS
 }
 design_tall43() {  # 80 x 43 on the EGA: boxes to the last row
@@ -134,6 +136,13 @@ design_window() {  # a window over a backdrop, with a menu in it
   block 7 24 9 30; source_item m; echo 'until "A menu of 2 items"'
   save WINDOW
 }
+design_popup() {  # a window over a backdrop that takes no input: the main waits for a key, then closes it
+  colour 1E; at 0 0; text "Under the pop-up"
+  colour 4F; block 2 2 8 30; fill; frame 1; keys s Esc
+  block 2 2 9 31; source_item w
+  colour 4E; at 4 5; text "Press a key"
+  save POPUP
+}
 design_forty() {  # 40 x 25
   mode 4 "40 x 25"
   colour 3F; block 3 2 20 37; frame 3; keys s Esc
@@ -150,6 +159,7 @@ table=(
   "tall50:vga:vga"
   "mono:mda:mda vga-mono ega-mono"
   "window:vga:$colour_adapters"
+  "popup:vga:vga"
   "forty:vga:$colour_adapters"
 )
 
@@ -249,4 +259,10 @@ key c
 expect-at 7 24 "               "
 expect-at 5 20 "                               "
 expect-at 1 2 "The backdrop: under the window it comes back"' "Screen1 answered 2"
+# A screen without input waits for a key in its main, and its window
+# closes: the row it covered is the backdrop again.
+answers popup 'until "Press a key"
+key Enter
+expect-at 4 2 "                             "
+expect-at 0 0 "Under the pop-up"' ""
 echo "programs: ${#table[@]} designs and the two samples built as C and C++ and showed their screens"
