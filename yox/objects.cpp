@@ -395,7 +395,7 @@ void TryScreen(Editor& ed) {
     }
   } else if (input.Form()) {
     const int key = input.Run();
-    said = "Fields ended on the key " + Hex(key >> 8) + Hex(key & 0xFF) + ".";
+    said = "Fields ended on " + KeyText(uint16_t(key)) + ".";
     const std::vector<std::string> texts = input.Texts();
     for (size_t i = 0; i < texts.size() && i < 3; ++i) said += "\n" + ed.design.form.fields[i].name + ": " + texts[i];
   } else {

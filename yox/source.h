@@ -42,6 +42,10 @@ std::string NameFault(const std::string& name);
 // "Field" and its number.
 std::string BufferName(const std::string& label, int number);
 
+// A key as the source names it: K_F10 (tazukeys.h's name), or its word,
+// 0x2F00, for a key it has no name for.
+std::string KeyText(uint16_t key);
+
 // The text of a design's cells from (row, col), `length` of them.
 std::string CellText(const Design& design, int row, int col, int length);
 

@@ -40,24 +40,17 @@ bool DataName(const std::string& name) {
 constexpr size_t kMostMenuItems = 127;
 
 // The keys a form's exit key list names, as tazukeys.h calls them.
-struct KeyName {
+struct NamedKeyWord {
   uint16_t key;
   const char* name;
 };
-constexpr KeyName kKeyNames[] = {
+constexpr NamedKeyWord kKeyNames[] = {
     {K_ESC, "K_ESC"},   {K_ENTER, "K_ENTER"}, {K_F1, "K_F1"},     {K_F2, "K_F2"},     {K_F3, "K_F3"},
     {K_F4, "K_F4"},     {K_F5, "K_F5"},       {K_F6, "K_F6"},     {K_F7, "K_F7"},     {K_F8, "K_F8"},
     {K_F9, "K_F9"},     {K_F10, "K_F10"},     {K_F11, "K_F11"},   {K_F12, "K_F12"},   {K_PGUP, "K_PGUP"},
     {K_PGDN, "K_PGDN"},
 };
 
-std::string KeyText(uint16_t key) {
-  for (const KeyName& k : kKeyNames)
-    if (k.key == key) return k.name;
-  char s[8];
-  std::snprintf(s, sizeof s, "0x%04X", key);
-  return s;
-}
 bool NamedKey(uint16_t key) { return KeyText(key)[0] == 'K'; }
 
 // The character classes as the source writes them: CC_LETTER | CC_CAPITAL.
@@ -280,6 +273,14 @@ std::string Text(const Design& d, const ScreenPlan& plan, bool with_main) {
 }
 
 }  // namespace
+
+std::string KeyText(uint16_t key) {
+  for (const NamedKeyWord& k : kKeyNames)
+    if (k.key == key) return k.name;
+  char s[8];
+  std::snprintf(s, sizeof s, "0x%04X", key);
+  return s;
+}
 
 std::string NameFault(const std::string& name) {
   if (!SourceName(name)) return "a name is a letter, then letters, digits and _, up to 31 in all";
