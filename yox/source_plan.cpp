@@ -148,9 +148,14 @@ class Painter {
   // The rectangle from (r, c) of cells to paint like it, widest first or
   // tallest first, whichever is larger; over the menu's and the form's
   // cells too with `over_input` (they are drawn again after it).
-  Rect Rectangle(int r, int c, bool over_input) const {
+  //
+  // Under `over_paint` it takes every cell still to paint, whatever it
+  // holds: a blank rectangle is laid first and what lies on it painted
+  // after it.
+  Rect Rectangle(int r, int c, bool over_input, bool over_paint = false) const {
     const auto like = [&](int rr, int cc) {
-      return (todo_(rr, cc) && SameCell(rr, cc, r, c)) || (over_input && input_(rr, cc) && writable_(rr, cc));
+      return (todo_(rr, cc) && (over_paint || SameCell(rr, cc, r, c))) ||
+             (over_input && input_(rr, cc) && writable_(rr, cc));
     };
     const auto across = [&](int rr, int cc, int width) {
       for (int k = 0; k < width; ++k)
@@ -179,6 +184,7 @@ class Painter {
     for (int r = 0; r < want_.rows; ++r)
       for (int c = 0; c < want_.columns; ++c) {
         if (!todo_(r, c)) continue;
+        if (Underlay(r, c)) continue;
         const bool blank = Ch(r, c) == ' ';
         for (bool over_input : {true, false}) {
           const Rect x = Rectangle(r, c, over_input);
@@ -188,6 +194,10 @@ class Painter {
           const int w = x.Columns(), h = x.Rows();
           // Mostly cells to paint, not the input's.
           if (painted * 2 < w * h) continue;
+          // Blanks that end or start a text of their colour on the row are
+          // the text's.
+          const auto text_at = [&](int cc) { return todo_(r, cc) && Ch(r, cc) != ' ' && At(r, cc) == At(r, c); };
+          if (blank && h == 1 && (text_at(x.left - 1) || text_at(x.right + 1))) break;
           if (blank && painted >= 3) {
             Add(Kind::kCls, {At(r, c), r, c, x.bottom, x.right});
           } else if (!blank && w >= 2 && h >= 2 && painted >= 4) {
@@ -201,6 +211,28 @@ class Painter {
           break;
         }
       }
+  }
+
+  // A rectangle of one cell under texts and other colours, where that cell
+  // is most of it: a panel painted without a box, and the labels on it.
+  bool Underlay(int r, int c) {
+    const Rect x = Rectangle(r, c, true, true);
+    int like = 0;
+    for (int rr = x.top; rr <= x.bottom; ++rr)
+      for (int cc = x.left; cc <= x.right; ++cc) like += todo_(rr, cc) && SameCell(rr, cc, r, c);
+    const int area = x.Rows() * x.Columns();
+    if (like < 3 || like * 2 < area || like == area) return false;
+    if (Ch(r, c) == ' ') {
+      Add(Kind::kCls, {At(r, c), r, c, x.bottom, x.right});
+    } else if (x.Rows() >= 2 && x.Columns() >= 2) {
+      Add(Kind::kFillBlock, {At(r, c), r, c, x.bottom, x.right, Ch(r, c)});
+    } else {
+      return false;
+    }
+    for (int rr = x.top; rr <= x.bottom; ++rr)
+      for (int cc = x.left; cc <= x.right; ++cc)
+        if (SameCell(rr, cc, r, c)) todo_.Set(rr, cc, false);
+    return true;
   }
 
   struct Segment {

@@ -136,6 +136,15 @@ design_window() {  # a window over a backdrop, with a menu in it
   block 7 24 9 30; source_item m; echo 'until "A menu of 2 items"'
   save WINDOW
 }
+design_painted() {  # a panel and a shade painted without boxes, texts on them, a block coloured again
+  colour 4F; block 2 5 12 40; fill; keys Esc
+  colour 4E; at 4 8; text "Painted by hand"; at 6 8; text "on a panel of blanks"
+  colour 1B; block 14 5 20 60; keys F4; fill p; keys F4 Esc
+  colour 70; block 16 10 16 30; fill; keys Esc
+  colour 74; at 16 12; text "a label on the shade"
+  block 6 8 6 15; keys c; text "2F"; keys Esc
+  save PAINTED
+}
 design_popup() {  # a window over a backdrop that takes no input: the main waits for a key, then closes it
   colour 1E; at 0 0; text "Under the pop-up"
   colour 4F; block 2 2 8 30; fill; frame 1; keys s Esc
@@ -160,6 +169,7 @@ table=(
   "mono:mda:mda vga-mono ega-mono"
   "window:vga:$colour_adapters"
   "popup:vga:vga"
+  "painted:vga:$colour_adapters"
   "forty:vga:$colour_adapters"
 )
 
