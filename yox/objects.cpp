@@ -394,6 +394,11 @@ void TryScreen(Editor& ed) {
       said += "\n(" + CellText(ed.design, e.row, e.col, e.length) + ")";
     }
   } else if (input.Form()) {
+    // Only its keys end a form, Esc too when it is one of them.
+    std::string keys;
+    for (uint16_t k : ed.design.form.exit_keys) keys += (keys.empty() ? "" : " ") + KeyText(k);
+    Tell(("Fill in the form: it ends on\n" + keys + ".").c_str());
+    PutDesign(ed.design);
     const int key = input.Run();
     said = "Fields ended on " + KeyText(uint16_t(key)) + ".";
     const std::vector<std::string> texts = input.Texts();

@@ -45,6 +45,26 @@ cmp -s screen1.c ref.c || fail "the Source menu did not write what --source --ma
 "$yox" --source menu.yox >stdout.c || fail "--source to standard output"
 grep -q "^int Screen1(void)" stdout.c && ! grep -q "main" stdout.c || fail "--source without --main: $(cat stdout.c)"
 
+# The form sample tried: its exit key said first, typed text in its buffers.
+cp "$src/examples/yox/form.yox" form.yox
+run FORM.YOX <<'TZS'
+key Alt+S
+key t
+until "it ends on"
+expect "K_F10."
+key Enter
+type "Ann"
+key Tab
+type "1 Main Street"
+key Esc
+key F10
+until "Fields ended on K_F10."
+expect "Name: Ann"
+expect "Address: 1 Main Street"
+key Enter
+key Alt+X
+TZS
+
 # A menu marked on the monochrome screen: items typed, the block made the
 # menu, its bar bright, the second item's hot letter changed, the outlines
 # shown and hidden, the screen tried, the design saved.
