@@ -23,7 +23,8 @@ png_ok=1 png_why=""
   fail "--png: $(cat err.txt)"; }
 [ $png_ok = 0 ] || [ "$(head -c 8 menu.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "menu.png is no PNG"
 "$yox" --help >help.txt || fail "--help"
-grep -q -- "--png DESIGN OUT.png" help.txt && grep -q -- "--adapter" help.txt || fail "--help: $(cat help.txt)"
+grep -q -- "--png DESIGN OUT.png" help.txt && grep -q -- "--source DESIGN" help.txt && grep -q -- "--adapter" help.txt ||
+  fail "--help: $(cat help.txt)"
 
 # A design each for what is refused.
 cp "$menu" good.yox
@@ -69,6 +70,12 @@ check 2 "exclude" "$yox" --png good.yox a.png --dump good.yox b
 check 2 "machine's options only" "$yox" --dump good.yox out --window
 check 2 "adapter" "$yox" --png good.yox out.png --adapter=hercules
 check 2 "one too many" "$yox" good.yox text.yox
+check 2 "needs a design" "$yox" --source
+check 2 "goes with --source only" "$yox" --png good.yox out.png --main
+check 2 "goes with --png only" "$yox" --dump good.yox out --running
+check 1 "damaged" "$yox" --source cut.yox out.c
+check 1 "a mode this adapter does not have" "$yox" --source good.yox out.c --adapter=mda
+check 74 "cannot write" "$yox" --source good.yox no/such/dir/out.c
 check 2 "no DOS name" "$yox" a-long-name.yox
 check 2 "not on drive C:" "$yox" ../outside.yox
 # The designer says the same before it takes the terminal, or after it
