@@ -69,7 +69,6 @@ class Cells {
     for (int r = area.top; r <= area.bottom; ++r)
       for (int c = area.left; c <= area.right; ++c) Set(r, c, on);
   }
-  bool Any() const { return std::find(on_.begin(), on_.end(), 1) != on_.end(); }
 
  private:
   size_t At(int r, int c) const { return size_t(r) * size_t(columns_) + size_t(c); }
