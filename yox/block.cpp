@@ -13,15 +13,6 @@ namespace yox {
 
 namespace {
 
-// Runs a drawing of the library on the design.
-template <typename Drawing>
-void DrawOnDesign(Editor& ed, Drawing drawing) {
-  Remember(ed);
-  PutDesign(ed.design);
-  drawing();
-  TakeDesign(ed.design);
-}
-
 // A cursor key's move: the new (row, col) from (row, col) on a screen of
 // rows x columns, or false for another key.
 bool CursorStep(uint16_t key, int rows, int columns, int* row, int* col) {
@@ -51,6 +42,13 @@ bool OnFrame(uint8_t ch) { return ch >= 0xB3 && ch <= 0xDA; }
 
 }  // namespace
 
+void DrawOnDesign(Editor& ed, const std::function<void()>& drawing) {
+  Remember(ed);
+  PutDesign(ed.design);
+  drawing();
+  TakeDesign(ed.design);
+}
+
 bool NeedBlock(Editor& ed) {
   if (ed.marked) return true;
   ErrorBox(kErrNoBlock);
@@ -77,6 +75,11 @@ void BoxBlock(Editor& ed) {
   if (type < 0) return;
   const Rect b = ed.block;
   DrawOnDesign(ed, [&] { Box(ed.colour, int16_t(type), b.top, b.left, b.bottom, b.right); });
+  // The design remembers the box, and the source draws it so: one box of
+  // a place, the last drawn.
+  std::vector<BoxObject>& boxes = ed.design.boxes;
+  std::erase_if(boxes, [&](const BoxObject& o) { return o.area == b; });
+  boxes.push_back({b, int16_t(type), ed.colour, -1});
 }
 
 void ColourBlock(Editor& ed) {
@@ -87,6 +90,8 @@ void ColourBlock(Editor& ed) {
   Remember(ed);
   for (int row = ed.block.top; row <= ed.block.bottom; ++row)
     for (int col = ed.block.left; col <= ed.block.right; ++col) ed.design.Attr(row, col) = ed.colour;
+  for (BoxObject& o : ed.design.boxes)
+    if (o.area == ed.block) o.colour = ed.colour;
 }
 
 void ShadowBlock(Editor& ed) {
@@ -94,6 +99,8 @@ void ShadowBlock(Editor& ed) {
   const Rect b = ed.block;
   const Design before = ed.design;
   DrawOnDesign(ed, [&] { Shadow(0, b.top, b.left, b.bottom, b.right); });
+  for (BoxObject& o : ed.design.boxes)
+    if (o.area == b) o.shadow = g_look.shadow;
   // Shadow does not clip: beside a block at the right edge its column is
   // the first cell of the next row, which keeps what it had.
   if (b.right == ed.Columns() - 1)
@@ -115,6 +122,7 @@ void ClearBlock(Editor& ed) {
   if (!NeedBlock(ed)) return;
   const Rect b = ed.block;
   DrawOnDesign(ed, [&] { Cls(ed.design.background, b.top, b.left, b.bottom, b.right); });
+  ClearObjects(ed.design, b);
 }
 
 void LineInBlock(Editor& ed) {
@@ -167,6 +175,7 @@ void DropBlock(Editor& ed) {
     if (!ed.copying) Cls(ed.design.background, from.top, from.left, from.bottom, from.right);
     Window(0, to.top, to.left, to.bottom, to.right, &toggle, cells.data());
   });
+  MoveObjects(ed.design, from, to.top - from.top, to.left - from.left, ed.copying);
   ed.block = to;
   ed.mode = Mode::kEdit;
 }

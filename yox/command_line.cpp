@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,7 +22,9 @@
 #include "design_file.h"
 #include "editor.h"
 #include "export.h"
+#include "source.h"
 #include "tazu.h"
+#include "tazukeys.h"
 #include "tazupc.h"
 #include "yox_main.h"
 
@@ -39,9 +42,23 @@ const char* const kUsageText =
     "  yox --png DESIGN OUT.png [options]   the design's screen as the adapter shows it\n"
     "  yox --dump DESIGN OUT [options]      the design as a screen-dump array (ScreenDump draws it)\n"
     "  yox --dump-c DESIGN OUT.c [options]  the same array as C source\n"
+    "  yox --source DESIGN [OUT.c] [--main] the design's program: C source that draws the\n"
+    "                                       screen and takes its input (to standard output\n"
+    "                                       without OUT.c); --main adds a main that runs it\n"
+    "  yox --png DESIGN OUT.png --running   the screen as that program shows it, waiting\n"
     "The options of the virtual PC (the tools take the machine's only):\n";
 
-bool IsTool(const std::string& arg) { return arg == "--png" || arg == "--dump" || arg == "--dump-c"; }
+bool IsTool(const std::string& arg) {
+  return arg == "--png" || arg == "--dump" || arg == "--dump-c" || arg == "--source";
+}
+
+// The options of a tool rather than of the machine, and the tool each
+// belongs to.
+struct ToolOption {
+  const char* option;
+  const char* tool;
+};
+constexpr ToolOption kToolOptions[] = {{"--main", "--source"}, {"--running", "--png"}};
 
 // Options of the run rather than the machine, which a tool does not take.
 bool RunOption(const std::string& arg) {
@@ -157,13 +174,20 @@ CommandLine::CommandLine(int argc, char** argv) {
         Refuse(arg + " and " + tool + " exclude each other", kUsage);
         return;
       }
-      if (i + 2 >= argc) {
+      // The source goes to standard output when no file follows.
+      const bool out_optional = arg == "--source";
+      if (i + 1 >= argc || (i + 2 >= argc && !out_optional)) {
         Refuse(arg + " needs a design and an output file: yox " + arg + " DESIGN OUT", kUsage);
         return;
       }
       tool = arg;
       design = argv[++i];
-      out = argv[++i];
+      if (!out_optional || (i + 1 < argc && argv[i + 1][0] != '-')) out = argv[++i];
+      continue;
+    }
+    if (std::any_of(std::begin(kToolOptions), std::end(kToolOptions),
+                    [&](const ToolOption& o) { return arg == o.option; })) {
+      tool_options_.push_back(arg);
       continue;
     }
     if (arg == "--help" || arg == "-h") help = true;
@@ -179,6 +203,12 @@ CommandLine::CommandLine(int argc, char** argv) {
     design = arg;
   }
   if (help) std::cout << kUsageText;
+  for (const std::string& o : tool_options_)
+    for (const ToolOption& t : kToolOptions)
+      if (o == t.option && tool != t.tool) {
+        Refuse(o + " goes with " + t.tool + " only", kUsage);
+        return;
+      }
   if (help || tool.empty()) {
     if (!help && !design.empty()) OpenInDesigner(design);
     args_.push_back(nullptr);  // argv[argc], as main has it
@@ -200,6 +230,40 @@ void CommandLine::Refuse(const std::string& line, int code) {
   exit_code_ = code;
 }
 
+namespace {
+
+// The screen of the design as its program shows it while it waits for
+// input: taken at the first wait of its menu or form, which a key then
+// ends (Esc the menu, the first exit key the form).
+struct Running {
+  tazu::HeadlessMachine* pc;
+  std::string path, error;
+  uint16_t key;
+  bool taken = false;
+};
+Running* g_running = nullptr;
+
+void TakeRunning() {
+  Running& r = *g_running;
+  if (r.taken) return;
+  r.taken = true;
+  try {
+    r.pc->Snapshot(r.path);
+  } catch (const std::runtime_error& e) {
+    r.error = e.what();
+  }
+  r.pc->Key(r.key);
+}
+
+// The adapter a tool's machine has unless one is given: one that shows the
+// design's mode.
+std::string AdapterFor(const Design& d) {
+  if (d.bios_mode == 7) return "--adapter=mda";
+  return d.rows == 43 ? "--adapter=ega" : "--adapter=vga";
+}
+
+}  // namespace
+
 void CommandLine::RunTool(const std::string& tool, const std::string& path, const std::string& out) {
   std::vector<uint8_t> bytes;
   std::string why;
@@ -208,13 +272,33 @@ void CommandLine::RunTool(const std::string& tool, const std::string& path, cons
   uint16_t version = 0;
   if (FileVerdict v = ReadDesign(bytes.data(), bytes.size(), &design, &version); v != FileVerdict::kDesign)
     return Refuse(path + ": " + VerdictText(v, version), kBadDesign);
+  const auto option = [&](const char* o) {
+    return std::find(tool_options_.begin(), tool_options_.end(), o) != tool_options_.end();
+  };
+  // The generator tries its drawing on a screen of the design's mode.
+  if (tool == "--source" &&
+      std::none_of(machine_.begin(), machine_.end(), [](const std::string& m) { return m.rfind("--adapter", 0) == 0; }))
+    machine_.push_back(AdapterFor(design));
   try {
     tazu::HeadlessMachine pc(machine_);
     StartScreen();
     const TextMode& mode = *FindMode(design.bios_mode, design.rows, design.columns);
     if (!AdapterHas(mode) || !SetTextMode(mode)) return Refuse(path + ": " + ModeFault(mode), kBadDesign);
     bool written = true;
-    if (tool == "--png") {
+    if (tool == "--png" && option("--running")) {
+      PutDesign(design);
+      ScreenInput input(design);
+      if (!input.Form()) CursorOff();
+      InitMouse(1);  // as the main the source comes with
+      Running running{&pc, out, "", uint16_t(input.Form() ? design.form.exit_keys[0] : K_ESC)};
+      g_running = &running;
+      MCR_RegisterBackF(TakeRunning);
+      input.Run();
+      TakeRunning();  // a screen that takes no input is as it is drawn
+      MCR_UnregisterBackF();
+      g_running = nullptr;
+      if (!running.error.empty()) return Refuse(running.error, kCannotWrite);
+    } else if (tool == "--png") {
       PutDesign(design);
       CursorOff();
       try {
@@ -225,11 +309,21 @@ void CommandLine::RunTool(const std::string& tool, const std::string& path, cons
     } else if (tool == "--dump") {
       const std::vector<uint8_t> dump = DumpImage(design);
       written = WriteHostFile(out, dump.data(), dump.size(), &why);
-    } else {
+    } else if (tool == "--dump-c") {
       const std::string source = DumpSource(design, ArrayName(out));
       written = WriteHostFile(out, source.data(), source.size(), &why);
+    } else {
+      const Source source = GenerateSource(design, option("--main"));
+      if (!source.refusal.empty()) return Refuse(path + ": " + source.refusal, kBadDesign);
+      if (out.empty()) {
+        std::cout << source.text << std::flush;
+        written = bool(std::cout);
+        why = "standard output";
+      } else {
+        written = WriteHostFile(out, source.text.data(), source.text.size(), &why);
+      }
     }
-    if (!written) return Refuse(out + ": cannot write it: " + why, kCannotWrite);
+    if (!written) return Refuse((out.empty() ? "" : out + ": ") + "cannot write it: " + why, kCannotWrite);
   } catch (const std::invalid_argument& e) {
     return Refuse(std::string(e.what()) + " (yox --help lists the options)", kUsage);
   }

@@ -4,6 +4,8 @@
 //   yox --png DESIGN OUT.png [options]   the design's screen as a picture
 //   yox --dump DESIGN OUT [options]       its screen-dump array
 //   yox --dump-c DESIGN OUT.c [options]   the same as C source
+//   yox --source DESIGN [OUT.c] [--main]  the design's program as C source
+//   yox --png DESIGN OUT.png --running    the screen as that program shows it
 //
 // Every option of the virtual PC applies (--adapter, --window, --headless
 // --script, --record ...); the three tools take the machine's options
@@ -13,8 +15,8 @@
 // drive; "A:..." names another drive as it stands.  For the tools DESIGN
 // and OUT are files of this machine.  Bad input gets one line and a
 // non-zero exit: 2 for the command line, 1 for a design that is missing,
-// damaged or for a mode the adapter lacks, 74 for an output that cannot
-// be written.
+// damaged, for a mode the adapter lacks or that the source generator
+// refuses, 74 for an output that cannot be written.
 #pragma once
 
 #include <string>
@@ -43,6 +45,7 @@ class CommandLine {
 
   std::vector<char*> args_;
   std::vector<std::string> machine_;  // the machine's options for a tool
+  std::vector<std::string> tool_options_;  // --main, --running
   bool done_ = false;
   int exit_code_ = 0;
 };

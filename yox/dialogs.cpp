@@ -202,7 +202,9 @@ int AskChar(const Editor& ed, const char* question) {
   return result;
 }
 
-bool AskName(const char* title, char* name) {
+bool AskName(const char* title, char* name) { return AskText(title, "File:", CC_PATH | CC_CAPITAL, name); }
+
+bool AskText(const char* title, const char* prompt, uint16_t char_class, char* name) {
   const int16_t columns = VideoInfo.Columns;
   // Its shadow one column inside the screen's right edge.
   const int16_t top = 9, left = columns >= 80 ? 8 : 0, right = int16_t(columns - 2 - left), bottom = 13;
@@ -214,7 +216,7 @@ bool AskName(const char* title, char* name) {
   char buffer[kNameSize] = {};
   LEData le;
   LineEditor(INIT, &le);
-  le.Prompt = "File:";
+  le.Prompt = prompt;
   le.PromptColor = g_look.normal;
   le.PromptRow = le.Row = int16_t(top + 1);
   le.PromptCol = int16_t(left + 2);
@@ -222,7 +224,7 @@ bool AskName(const char* title, char* name) {
   le.TextColor = g_look.reverse;
   le.Width = uint16_t(right - left - 9);
   le.MaxLen = kNameSize - 1;
-  le.CharClass = CC_PATH | CC_CAPITAL;
+  le.CharClass = char_class;
   le.Buffer = buffer;
   le.InsertMode = 1;
   std::strncpy(buffer, name, kNameSize - 1);
@@ -286,6 +288,7 @@ void InstallErrors() {
       {kErrNoSuchMode, "This adapter has no mode for\nthat design: nothing was loaded."},
       {kErrNoBlock, "Mark a block first: F7 and the\ncursor keys, or drag the mouse."},
       {kErrNotALine, "A line is a block one row high\nor one column wide."},
+      {kErrNotAField, "A field is a block one row high:\nits label, then the field in a\ncolor of its own."},
       {0, nullptr},
   };
   InitUserError(kErrors);

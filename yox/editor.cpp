@@ -11,7 +11,7 @@ namespace yox {
 
 namespace {
 
-constexpr uint16_t kCtrlD = 0x2004, kCtrlU = 0x1615;
+constexpr uint16_t kCtrlD = 0x2004, kCtrlO = 0x180F, kCtrlU = 0x1615;
 
 struct Cell {
   int16_t row, col;
@@ -62,6 +62,7 @@ void HandleKey(Editor& ed, uint16_t key) {
     case K_F9: StartPlacingStatus(ed); return;
     case kCtrlD: ed.down = !ed.down; return;
     case kCtrlU: Undo(ed); return;
+    case kCtrlO: ToggleOutlines(ed); return;
     case K_ALT_X: QuitYox(ed, false); return;
     case K_ESC: QuitYox(ed, true); return;
   }

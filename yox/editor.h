@@ -7,19 +7,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "design.h"
 
 namespace yox {
-
-struct Rect {
-  int16_t top, left, bottom, right;
-  int16_t Rows() const { return int16_t(bottom - top + 1); }
-  int16_t Columns() const { return int16_t(right - left + 1); }
-  bool Holds(int row, int col) const { return row >= top && row <= bottom && col >= left && col <= right; }
-};
 
 // The rectangle with two corners given in any order.
 Rect Corners(int16_t row1, int16_t col1, int16_t row2, int16_t col2);
@@ -39,6 +33,7 @@ struct Look {
   int16_t frame, menu_line;                  // the status box's
   int16_t normal, reverse, highlight;        // menus, questions, file boxes
   int16_t start_background, start_colour;    // a new design's background, the first colour to type in
+  int16_t shadow;                            // the shadow colour (SetShadowColor) it draws shadows in
 };
 extern Look g_look;
 
@@ -72,6 +67,8 @@ struct Editor {
   int16_t anchor_row = 0, anchor_col = 0;  // the corner a marking started from
   bool copying = false;      // placing a copy (else moving)
   int16_t place_row = 0, place_col = 0;  // where the placed block's top left goes
+
+  bool outlines = false;  // the objects shown by outlines over the design
 
   bool quit = false;
 
@@ -132,6 +129,32 @@ void PlaceAt(Editor& ed, int row, int col);
 void DropBlock(Editor& ed);
 // Every block command refuses, with a message, when no block is marked.
 bool NeedBlock(Editor& ed);
+// Runs a drawing of the library on the design, as an undo step: the design
+// alone on the screen, drawn on, read back.
+void DrawOnDesign(Editor& ed, const std::function<void()>& drawing);
+
+// ------------------------------------------------------------ objects.cpp
+
+// The Source menu: the marked block made an object of the design, the
+// objects' settings, the outlines, and the source itself.
+void MarkMenu(Editor& ed);
+void MarkField(Editor& ed);
+void MarkWindow(Editor& ed);
+void MarkBox(Editor& ed);
+void RemoveObjects(Editor& ed);
+void ToggleOutlines(Editor& ed);
+void NameScreen(Editor& ed);
+void ChooseExitKeys(Editor& ed);
+void TryScreen(Editor& ed);
+void GenerateProgram(Editor& ed);
+// The objects as a block operation leaves them: those wholly inside
+// `from` moved (or, for boxes and windows, copied) by rows and columns,
+// those that lay wholly where the block went gone; or with `cleared`,
+// those wholly inside `from` gone.
+void MoveObjects(Design& d, const Rect& from, int rows, int cols, bool copy);
+void ClearObjects(Design& d, const Rect& area);
+// The outlines of the objects drawn over a copy of the design.
+void Outline(Design& shown);
 
 // -------------------------------------------------------------- menus.cpp
 
@@ -158,6 +181,9 @@ int AskChar(const Editor& ed, const char* question);
 // false for Esc.
 inline constexpr int kNameSize = 80;
 bool AskName(const char* title, char* name);
+// The same for any text, after the prompt (up to five characters), of
+// the characters of the class (CC_).
+bool AskText(const char* title, const char* prompt, uint16_t char_class, char* text);
 // A question answered YES (true) or NO.
 bool Ask(const char* question, bool yes_first);
 // A message until a key or a click, which it takes.
@@ -172,12 +198,20 @@ enum : int16_t {
   kErrNoSuchMode,
   kErrNoBlock,
   kErrNotALine,
+  kErrNotAField,
 };
 void InstallErrors();
 void ShowHelp();
 void About();
 
 // -------------------------------------------------------------- files.cpp
+
+// Where the files of a design go: beside it, or for a new one in the
+// current directory; ends in '\'.
+std::string DesignDirectory(const Editor& ed);
+// Writes the bytes, after asking when another file has the name (with
+// `ask`); true once they are on the disk.
+bool WriteAs(const char* path, const void* bytes, size_t length, bool ask);
 
 // The design at a DOS path: 0, a DOS code, or one of kErr above.
 int16_t ReadDesignFile(const char* path, Design* design);

@@ -34,9 +34,20 @@ std::string CurrentDirectory() {
   return s;
 }
 
-// Where the files of a design go: beside it, or for a new one in the
-// current directory.
+
+}  // namespace
+
 std::string DesignDirectory(const Editor& ed) { return ed.path.empty() ? CurrentDirectory() : DirectoryOf(ed.path); }
+
+bool WriteAs(const char* path, const void* bytes, size_t length, bool ask) {
+  int16_t mode;
+  if (ask && GetFileMode(path, &mode) == 0 && !Ask("A file of that name\nis there. Replace it?", false)) return false;
+  const int16_t result = SafeBuf2Disk(path, bytes, uint32_t(length));
+  if (result > 0) ErrorBox(result);  // -1: the critical-error box has told
+  return result == 0;
+}
+
+namespace {
 
 // A name beside the design with that extension: the design's own name,
 // or SCREEN1 for a new one.
@@ -46,15 +57,6 @@ void NameBeside(const Editor& ed, const char* ext, char* name) {
   ChangeExtension(name, ext, kNameSize);
 }
 
-// Writes the bytes, after asking when another file has the name; true
-// once they are on the disk.
-bool WriteAs(const char* path, const void* bytes, size_t length, bool ask) {
-  int16_t mode;
-  if (ask && GetFileMode(path, &mode) == 0 && !Ask("A file of that name\nis there. Replace it?", false)) return false;
-  const int16_t result = SafeBuf2Disk(path, bytes, uint32_t(length));
-  if (result > 0) ErrorBox(result);  // -1: the critical-error box has told
-  return result == 0;
-}
 
 // Asks for a name beside the design's with that extension and writes
 // what bytes_for makes for the name under it.
@@ -107,13 +109,13 @@ bool TakeNewDesign(Editor& ed, Design design, const std::string& path) {
 }
 
 void NewDesign(Editor& ed) {
-  if (!LoseChanges(ed, "Start a new design and\nlose the changes?")) return;
+  if (!LoseChanges(ed, "Lose the changes and\nstart a new design?")) return;
   const TextMode* mode = FindMode(ed.design.bios_mode, ed.design.rows, ed.design.columns);
   TakeNewDesign(ed, EmptyDesign(*mode, uint8_t(g_look.start_background)), "");
 }
 
 void LoadDesign(Editor& ed) {
-  if (!LoseChanges(ed, "Load another design and\nlose the changes?")) return;
+  if (!LoseChanges(ed, "Lose the changes and\nload another design?")) return;
   char path[kFileBoxPathSize] = {};
   std::strncpy(path, (DesignDirectory(ed) + "*.YOX").c_str(), kFileBoxPathSize - 1);
   FBData fb;

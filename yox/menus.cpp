@@ -28,12 +28,6 @@ constexpr Title kTitles[] = {
 };
 constexpr int kTitleCount = int(std::size(kTitles));
 
-void NotYet(Editor&) {
-  Tell("Generating the source code of a\n"
-       "design is not there yet: it comes\n"
-       "with a later version of YOX.");
-}
-
 struct Item {
   int16_t title;  // 1-based
   const char* text;
@@ -59,7 +53,16 @@ constexpr Item kItems[] = {
     {2, "Move", "M", 'M', [](Editor& ed) { StartPlacing(ed, false); }},
     {2, "Copy", "P", 'p', [](Editor& ed) { StartPlacing(ed, true); }},
     {2, "Undo", "Ctrl+U", 'U', Undo},
-    {3, "Generate source...", "", 'G', NotYet},
+    {3, "Menu", "", 'M', MarkMenu},
+    {3, "Field", "", 'F', MarkField},
+    {3, "Window", "", 'W', MarkWindow},
+    {3, "Box", "", 'B', MarkBox},
+    {3, "Remove objects", "", 'R', RemoveObjects},
+    {3, "Show objects", "Ctrl+O", 'S', ToggleOutlines},
+    {3, "Screen name...", "", 'n', NameScreen},
+    {3, "Exit keys...", "", 'E', ChooseExitKeys},
+    {3, "Try the screen", "", 'T', TryScreen},
+    {3, "Generate source...", "", 'G', GenerateProgram},
     {4, "Background color...", "", 'B', ChooseBackground},
     {4, "Mode...", "", 'M', ChooseMode},
     {4, "Status box on/off", "F8", 'S', ToggleStatus},

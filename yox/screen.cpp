@@ -71,6 +71,7 @@ void KeepStatusClear(Editor& ed) {
 
 void Draw(const Editor& ed) {
   Design shown = ed.design;
+  if (ed.outlines) Outline(shown);
   if (ed.mode == Mode::kPlacing) {
     const std::vector<uint8_t> lifted = Cut(ed.design, ed.block);
     if (!ed.copying) {

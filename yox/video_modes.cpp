@@ -47,6 +47,30 @@ bool SetTextMode(const TextMode& mode) {
          (VideoInfo.VideoSeg == 0xB000) == (mode.bios_mode == 7);
 }
 
+namespace {
+
+// The objects of a design in a screen of another size: boxes and windows
+// that fit, items and fields that start on it.  One that runs past its
+// row's end is kept, and the source generator says so.
+void KeepObjects(const Design& from, Design& to) {
+  const Rect screen{0, 0, int16_t(to.rows - 1), int16_t(to.columns - 1)};
+  to.screen_name = from.screen_name;
+  for (const BoxObject& b : from.boxes)
+    if (screen.Holds(b.area)) to.boxes.push_back(b);
+  for (const WindowObject& w : from.windows)
+    if (screen.Holds(w.area)) to.windows.push_back(w);
+  to.menu = from.menu;
+  std::erase_if(to.menu.items, [&](const MenuEntry& e) { return !screen.Holds(e.row, e.col); });
+  to.form = from.form;
+  std::erase_if(to.form.fields, [&](const FieldObject& f) {
+    return !screen.Holds(f.row, f.col) || !screen.Holds(f.label_row, f.label_col);
+  });
+  if (to.menu.items.empty()) to.menu = {};
+  if (to.form.fields.empty()) to.form = {};
+}
+
+}  // namespace
+
 void ChooseMode(Editor& ed) {
   std::vector<const TextMode*> modes;
   std::vector<std::string> texts;
@@ -68,7 +92,7 @@ void ChooseMode(Editor& ed) {
   for (int row = 0; row < d.rows; ++row)
     for (int col = 0; col < d.columns; ++col)
       if ((row >= mode.rows || col >= mode.columns) && !d.Empty(row, col)) loses = true;
-  if (loses && !Ask("What lies outside the\nnew screen goes.\nChange the mode?", false)) return;
+  if (loses && !Ask("Lose what lies off\nthe new screen?", false)) return;
   if (!SetTextMode(mode)) return;
   Remember(ed);
   Design changed = EmptyDesign(mode, d.background);
@@ -77,6 +101,7 @@ void ChooseMode(Editor& ed) {
       changed.Char(row, col) = d.Char(row, col);
       changed.Attr(row, col) = d.Attr(row, col);
     }
+  KeepObjects(d, changed);
   ed.design = std::move(changed);
   Unmark(ed);
   HomeStatus(ed);

@@ -16,8 +16,8 @@ void StartScreen() {
   const bool colour = Video() == 0xB800;
   // The status box's colours are the show's; YOX's boxes and menus its
   // menu line's.
-  g_look = colour ? Look{true, 0x02, 0x20, 0x20, 0x0F, 0x2F, 0x17, 0x0A}
-                  : Look{false, 0x07, 0x70, 0x07, 0x70, 0x0F, 0x07, 0x0F};
+  g_look = colour ? Look{true, 0x02, 0x20, 0x20, 0x0F, 0x2F, 0x17, 0x0A, 0x08}
+                  : Look{false, 0x07, 0x70, 0x07, 0x70, 0x0F, 0x07, 0x0F, 0x00};
   CursorOff();
 }
 
@@ -27,7 +27,7 @@ int Program() {
   StartScreen();
   TrapInt23();
   TrapInt24();
-  SetShadowColor(g_look.colour ? 0x08 : 0x00);
+  SetShadowColor(g_look.shadow);
   YesNoShadowOn();
   ErrorShadowOn();
   MessageShadowOn();

@@ -23,7 +23,8 @@ png_ok=1 png_why=""
   fail "--png: $(cat err.txt)"; }
 [ $png_ok = 0 ] || [ "$(head -c 8 menu.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "menu.png is no PNG"
 "$yox" --help >help.txt || fail "--help"
-grep -q -- "--png DESIGN OUT.png" help.txt && grep -q -- "--adapter" help.txt || fail "--help: $(cat help.txt)"
+grep -q -- "--png DESIGN OUT.png" help.txt && grep -q -- "--source DESIGN" help.txt && grep -q -- "--adapter" help.txt ||
+  fail "--help: $(cat help.txt)"
 
 # A design each for what is refused.
 cp "$menu" good.yox
@@ -35,12 +36,12 @@ d = bytearray(open(sys.argv[1], 'rb').read())
 def seal(b):
     b[-4:] = struct.pack('<I', zlib.crc32(bytes(b[:-4])))
     return b
-v2 = bytearray(d); v2[8:10] = struct.pack('<H', 2); open('v2.yox', 'wb').write(seal(v2))
-# An 80 x 50 design, and a monochrome one.
-cells = d[22:-4]
+v3 = bytearray(d); v3[8:10] = struct.pack('<H', 3); open('v3.yox', 'wb').write(seal(v3))
+# An 80 x 50 design, and a monochrome one, as version 1 wrote them.
+cells = d[22:22 + 4000]
 for name, mode, rows in (('tall.yox', 3, 50), ('mono.yox', 7, 25)):
     body = cells * (rows // 25)
-    b = bytearray(d[:10]) + struct.pack('<HHHHI', mode, rows, 80, 0x07, len(body)) + body + b'\0\0\0\0'
+    b = bytearray(d[:8]) + struct.pack('<HHHHHI', 1, mode, rows, 80, 0x07, len(body)) + body + b'\0\0\0\0'
     open(name, 'wb').write(seal(b))
 PY
 mkdir sub
@@ -58,7 +59,7 @@ check() {
 check 1 "No such file" "$yox" --png none.yox out.png
 check 1 "damaged" "$yox" --png cut.yox out.png
 check 1 "not a YOX design" "$yox" --dump text.yox out
-check 1 "version 2" "$yox" --dump-c v2.yox out.c
+check 1 "version 3" "$yox" --dump-c v3.yox out.c
 check 1 "80 x 50" "$yox" --png tall.yox out.png --adapter=ega
 check 1 "monochrome" "$yox" --png mono.yox out.png
 check 1 "directory" "$yox" --dump sub out
@@ -69,6 +70,12 @@ check 2 "exclude" "$yox" --png good.yox a.png --dump good.yox b
 check 2 "machine's options only" "$yox" --dump good.yox out --window
 check 2 "adapter" "$yox" --png good.yox out.png --adapter=hercules
 check 2 "one too many" "$yox" good.yox text.yox
+check 2 "needs a design" "$yox" --source
+check 2 "goes with --source only" "$yox" --png good.yox out.png --main
+check 2 "goes with --png only" "$yox" --dump good.yox out --running
+check 1 "damaged" "$yox" --source cut.yox out.c
+check 1 "a mode this adapter does not have" "$yox" --source good.yox out.c --adapter=mda
+check 74 "cannot write" "$yox" --source good.yox no/such/dir/out.c
 check 2 "no DOS name" "$yox" a-long-name.yox
 check 2 "not on drive C:" "$yox" ../outside.yox
 # The designer says the same before it takes the terminal, or after it

@@ -31,6 +31,17 @@ Design Patterned(const yox::TextMode& mode) {
   return d;
 }
 
+// The same with an object of every kind, all within 40 x 25.
+Design WithObjects(const yox::TextMode& mode) {
+  Design d = Patterned(mode);
+  d.screen_name = "Screen7";
+  d.boxes = {{{2, 3, 10, 30}, 3, 0x1E, 0x08}, {{0, 0, 24, 39}, 11, 0x70, -1}};
+  d.windows = {{{1, 1, 12, 38}, 0x70}};
+  d.menu = {0x02, 0x0A, 0x20, {{4, 5, 9, 'L'}, {6, 5, 10, 0}}};
+  d.form = {0x02, 0x30, {0x4400, 0x011B}, {{8, 2, 6, 8, 9, 30, CC_LETTER | CC_CAPITAL, "Name"}, {9, 0, 0, 9, 9, 3, CC_DIGIT, "Zip_2"}}};
+  return d;
+}
+
 FileVerdict Read(const std::vector<uint8_t>& bytes, Design* d, uint16_t* version = nullptr) {
   uint16_t v = 0;
   FileVerdict verdict = yox::ReadDesign(bytes.data(), bytes.size(), d, &v);
@@ -53,12 +64,81 @@ std::vector<uint8_t> Resealed(std::vector<uint8_t> b) {
 TEST(DesignFile, EveryModeReadsBackAsItWasWritten) {
   for (const yox::TextMode& mode : yox::kTextModes) {
     SCOPED_TRACE(mode.name);
-    const Design d = Patterned(mode);
-    const std::vector<uint8_t> image = yox::DesignImage(d);
-    EXPECT_EQ(image.size(), 22u + size_t(mode.rows) * mode.columns * 2 + 4);
-    Design back;
-    ASSERT_EQ(Read(image, &back), FileVerdict::kDesign);
-    EXPECT_TRUE(back == d);
+    for (const Design& d : {Patterned(mode), WithObjects(mode)}) {
+      const std::vector<uint8_t> image = yox::DesignImage(d);
+      const size_t cells = size_t(mode.rows) * mode.columns * 2;
+      EXPECT_EQ(image[8], yox::kDesignVersion);
+      EXPECT_EQ(image.size(), 22u + cells + 4 + (image[22 + cells] | image[23 + cells] << 8) + 4);
+      Design back;
+      ASSERT_EQ(Read(image, &back), FileVerdict::kDesign);
+      EXPECT_TRUE(back == d);
+    }
+  }
+}
+
+// A file of version 1 (the cells, no objects) is a design without objects.
+TEST(DesignFile, VersionOneReadsAsADesignWithoutObjects) {
+  const Design d = Patterned(yox::kTextModes[0]);
+  std::vector<uint8_t> image = yox::DesignImage(d);
+  image.erase(image.begin() + 22 + long(d.cells.size()), image.end());
+  Put16(image, 8, 1);
+  image.resize(image.size() + 4);
+  image = Resealed(image);
+  Design back = WithObjects(yox::kTextModes[0]);
+  uint16_t version = 0;
+  ASSERT_EQ(Read(image, &back, &version), FileVerdict::kDesign);
+  EXPECT_EQ(version, 1);
+  EXPECT_TRUE(back == d);
+  EXPECT_EQ(back.screen_name, "Screen1");
+}
+
+// Objects no design holds, each in a file whose CRC fits it, are refused
+// with the whole file.
+TEST(DesignFile, ObjectsNoDesignHoldsAreRefused) {
+  const yox::TextMode& mode = yox::kTextModes[4];  // 40 x 25
+  const struct {
+    const char* what;
+    void (*change)(Design&);
+  } cases[] = {
+      {"a screen name that is no C name", [](Design& d) { d.screen_name = "2nd screen"; }},
+      {"an empty screen name", [](Design& d) { d.screen_name = ""; }},
+      {"a screen name of 32 characters", [](Design& d) { d.screen_name = std::string(32, 'S'); }},
+      {"frame type 12", [](Design& d) { d.boxes[0].type = 12; }},
+      {"a box below the screen", [](Design& d) { d.boxes[0].area.bottom = 25; }},
+      {"a box right of the screen", [](Design& d) { d.boxes[1].area.right = 40; }},
+      {"a box upside down", [](Design& d) { d.boxes[0].area = {10, 3, 2, 30}; }},
+      {"a shadow colour above FFh", [](Design& d) { d.boxes[0].shadow = 0x100; }},
+      {"a shadow of -2", [](Design& d) { d.boxes[0].shadow = -2; }},
+      {"a window off the screen", [](Design& d) { d.windows[0].area.left = -1; }},
+      {"a menu item of no length", [](Design& d) { d.menu.items[0].length = 0; }},
+      {"a menu item longer than a row", [](Design& d) { d.menu.items[0].length = 41; }},
+      {"a field of no length", [](Design& d) { d.form.fields[0].length = 0; }},
+      {"a field of no characters", [](Design& d) { d.form.fields[0].char_class = 0; }},
+      {"a field of an unknown class", [](Design& d) { d.form.fields[0].char_class = 0x800; }},
+      {"a field whose buffer is no C name", [](Design& d) { d.form.fields[1].name = "_Zip"; }},
+      {"an exit key 0", [](Design& d) { d.form.exit_keys[1] = 0; }},
+      {"33 exit keys", [](Design& d) { d.form.exit_keys.assign(33, 0x011B); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Design bad = WithObjects(mode);
+    c.change(bad);
+    Design kept = Patterned(mode);
+    const Design before = kept;
+    EXPECT_EQ(Read(yox::DesignImage(bad), &kept), FileVerdict::kDamaged);
+    EXPECT_TRUE(kept == before);
+  }
+  // A byte more inside the objects' length, or the length one short.
+  std::vector<uint8_t> image = yox::DesignImage(WithObjects(mode));
+  const size_t at = 22 + size_t(mode.rows) * mode.columns * 2;
+  auto longer = image;
+  longer.insert(longer.end() - 4, 0);
+  longer[at]++;
+  auto shorter = image;
+  shorter[at]--;
+  for (const auto& bytes : {longer, shorter}) {
+    Design d;
+    EXPECT_EQ(Read(Resealed(bytes), &d), FileVerdict::kDamaged);
   }
 }
 
@@ -89,7 +169,7 @@ TEST(DesignFile, WhatIsNotAWholeDesignOfThisVersionIsRefused) {
   auto magic = image;
   magic[3] = 'X';
   cases.push_back({"another magic", magic, FileVerdict::kForeign});
-  for (uint16_t v : {uint16_t(0), uint16_t(2), uint16_t(0xFFFF)}) {
+  for (uint16_t v : {uint16_t(0), uint16_t(3), uint16_t(0xFFFF)}) {
     auto other = image;
     Put16(other, 8, v);
     cases.push_back({"another version", Resealed(other), FileVerdict::kOtherVersion});

@@ -51,7 +51,7 @@ echo "some notes" >notes.yox
 run <<'TZS'
 type "Unsaved"
 key F3
-until "Load another design"
+until "load another design"
 key y
 until "DIR:"
 expect "DAMAGED.YOX"
