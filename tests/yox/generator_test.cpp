@@ -13,7 +13,7 @@
 
 #include "design_file.h"
 #include "editor.h"
-#include "others/yox_data.h"
+#include "demo/others/yox_data.h"
 #include "source.h"
 #include "source_calls.h"
 #include "tazu.h"
