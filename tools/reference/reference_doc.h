@@ -605,7 +605,7 @@ inline void HtmlBlocks(std::ostream& out, const std::string& comment) {
 inline const char* kHtmlStyle = R"(body{font-family:sans-serif;max-width:60em;margin:1em auto;padding:0 1em;line-height:1.4}
 pre{background:#f4f4f4;padding:.5em;overflow-x:auto}
 #search{font-size:1.1em;width:20em;padding:.2em}
-nav a{margin-right:.8em;white-space:nowrap}
+nav a{margin-right:.8em;display:inline-block}
 .entry{border-top:1px solid #ddd;margin-top:1em}
 .desc{font-weight:bold}
 .where{font-size:.9em}
