@@ -147,19 +147,21 @@ bench: configure
 	bash tools/bench/bench_tour.sh $(BUILD)/tazudemo
 	bash tools/bench/bench_memory.sh $(BUILD)/tazudemo
 
-# The demonstration as a web page (WebAssembly), and the guided tour's
-# recording on a page of its own, in $(WEBBUILD); web-serve serves them on
-# a loopback port.
+# The demonstration and YOX as web pages (WebAssembly), the guided tour's
+# recording and the library's reference, built in $(WEBBUILD) into
+# $(WEBBUILD)/page, which holds only what the pages load; web-serve serves
+# that folder on a loopback port.
 web: setup-web configure
 	cmake --build $(BUILD) -j $(JOBS) --target tazudemo reference_pages
 	bash web/build.sh $(BUILD)/tazudemo $(WEBBUILD) $(JOBS)
 
 web-serve: web
-	node web/serve.js $(WEBBUILD) $(WEBPORT)
+	node web/serve.js $(WEBBUILD)/page $(WEBPORT)
 
-# The page's figures: sizes, first frame, the idle tab's CPU.
+# The page's figures: sizes, first frame, the idle tab's CPU, keys to the
+# screen.
 bench-web: web
-	node tools/bench/bench_web.js $(WEBBUILD)
+	node tools/bench/bench_web.js $(WEBBUILD)/page
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD) $(WEBBUILD)

@@ -123,6 +123,11 @@ TEST(CastRecording, HeaderThenTimedEventsInVirtualTime) {
   EXPECT_NEAR(second->time, 2.5, 0.06);
   EXPECT_NEAR(last->time, 3.5, 0.06);
   EXPECT_LT(resize, second);
+  // The player's terminal gets its colours and cursor back at the end,
+  // for the prompt that follows.
+  EXPECT_EQ(events.back().kind, "o");
+  EXPECT_EQ(events.back().text, "\x1b[0m\x1b[0 q\x1b[?25h");
+  EXPECT_GE(events.back().time, last->time);
 }
 
 TEST(CastRecording, AFileThatCannotBeWrittenIsAUsageError) {

@@ -2,40 +2,60 @@
 // served on a loopback port, headless Chromium on it, and the screen's
 // text read from the widget's rows.
 'use strict';
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const puppeteer = require(path.join(__dirname, '../../web/node_modules/puppeteer-core'));
 const { serve } = require('../../web/serve.js');
 
 const WAIT_MS = 20000;
 
-async function launch(webDir) {
-  const server = await serve(webDir, 0);
+// `scale`: the screen's device pixels per CSS pixel, as a phone's (given to
+// the browser itself: emulated, a canvas's size in device pixels is wrong).
+async function launch(pageDir, scale) {
+  const server = await serve(pageDir, 0);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tazu-chromium-'));
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+                '--disable-sync', '--user-data-dir=' + profile,
+                // A container's small /dev/shm is not enough for it.
+                '--disable-dev-shm-usage'];
+  // Chromium runs as root (CI) only without its sandbox.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  if (scale) args.push('--force-device-scale-factor=' + scale);
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    // As root (CI) Chromium runs only without its sandbox; a container's small
-    // /dev/shm is not enough for it.
-    args: ['--no-sandbox', '--disable-dev-shm-usage'],
+    args,
   });
   return {
     browser,
     base: 'http://127.0.0.1:' + server.address().port + '/',
-    close: async () => { await browser.close(); server.close(); },
+    close: async () => {
+      await browser.close();
+      server.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
   };
 }
 
-function screenText(page) {
-  return page.evaluate(() =>
-    Array.from(document.querySelectorAll('#screen .xterm-rows > div'), (row) => row.textContent).join('\n'));
+// The rows the widget shows, as text (in the page: tazuRows()).
+function rowsInPage() {
+  window.tazuRows = () => {
+    const buffer = window.tazuTerm.buffer.active, rows = [];
+    for (let y = 0; y < window.tazuTerm.rows; y++) rows.push(buffer.getLine(buffer.viewportY + y).translateToString());
+    return rows.join('\n');
+  };
+}
+
+async function screenText(page) {
+  return page.evaluate(() => (window.tazuTerm ? window.tazuRows() : ''));
 }
 
 // True once `text` is on the screen, false after WAIT_MS.
 async function screenShows(page, text) {
   try {
-    await page.waitForFunction(
-      (t) => Array.from(document.querySelectorAll('#screen .xterm-rows > div'), (r) => r.textContent)
-        .join('\n').includes(t),
-      { timeout: WAIT_MS, polling: 50 }, text);
+    await page.waitForFunction((t) => window.tazuTerm && window.tazuRows().includes(t),
+                               { timeout: WAIT_MS, polling: 50 }, text);
     return true;
   } catch {
     return false;
@@ -59,17 +79,16 @@ async function toMainScreen(page) {
 }
 
 // Milliseconds from the page's keydown of `key` (its name as the event
-// gives it: 'Escape', 'v') to the widget's rows showing `text` (with
-// shown false: no longer showing it), for the key `press` sends; null
-// when the rows did not change so within WAIT_MS.
+// gives it: 'Escape', 'v') to the frame the widget draws with `text` on
+// its rows (with shown false: no longer on them), for the key `press`
+// sends; null when no frame showed it so within WAIT_MS.
 async function keyToScreen(page, key, text, shown, press) {
   await page.evaluate((key, text, shown, waitMs) => {
     window.tazuKeyToScreen = new Promise((resolve) => {
-      const rows = document.querySelector('#screen .xterm-rows');
       let start = null;
-      const seen = new MutationObserver(() => {
-        if (start === null || rows.textContent.includes(text) !== shown) return;
-        seen.disconnect();
+      const rendered = window.tazuTerm.onRender(() => {
+        if (start === null || window.tazuRows().includes(text) !== shown) return;
+        rendered.dispose();
         resolve(performance.now() - start);
       });
       window.addEventListener('keydown', function down(e) {
@@ -77,8 +96,7 @@ async function keyToScreen(page, key, text, shown, press) {
         window.removeEventListener('keydown', down, true);
         start = performance.now();
       }, true);
-      seen.observe(rows, { childList: true, subtree: true, characterData: true });
-      setTimeout(() => { seen.disconnect(); resolve(null); }, waitMs);
+      setTimeout(() => { rendered.dispose(); resolve(null); }, waitMs);
     });
   }, key, text, shown, WAIT_MS);
   await press();
@@ -112,4 +130,16 @@ function median(list) {
   return sorted.length === list.length ? sorted[sorted.length >> 1] : null;
 }
 
-module.exports = { WAIT_MS, launch, screenText, screenShows, toMainScreen, alt, keyToScreen, videoMenuTimes, median };
+
+// A new tab on `address`, with the rows readable (and `before` run before
+// the page's own scripts).
+async function open(browser, address, viewport, before) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(rowsInPage);
+  if (before) await page.evaluateOnNewDocument(before);
+  await page.setViewport(viewport || { width: 1000, height: 760 });
+  await page.goto(address);
+  return page;
+}
+
+module.exports = { WAIT_MS, launch, open, screenText, screenShows, toMainScreen, alt, keyToScreen, videoMenuTimes, median };

@@ -26,4 +26,4 @@ if ! bash "$root/web/build.sh" "$tazudemo" "$web" 4 >"$web.log" 2>&1; then
   exit 1
 fi
 mkdir -p "$web/screenshots"
-exec node "$root/tests/web/page_test.js" "$web" "$web/screenshots"
+exec node "$root/tests/web/page_test.js" "$web/page" "$web/screenshots"

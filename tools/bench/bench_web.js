@@ -1,21 +1,26 @@
-// Figures of the web page (make bench-web): the sizes of the program's
-// .wasm and .js, raw and gzip-compressed; the time from opening the page to
-// its first frame; and the CPU the tab uses while the program waits at the
-// main screen; and how long Esc and Alt+V take to the screen there.  Goal
-// for the idle tab: under 1% of one core; for Esc: as quick as Alt+V.
-// usage: node tools/bench/bench_web.js WEB_DIR [SECONDS]
+// Figures of the web pages (make bench-web): the sizes of what they load,
+// raw and gzip-compressed; the time from opening a page to its first
+// frame; the CPU the tab uses while the program waits at the main screen
+// (goal: under 1% of one core); and how long Alt+V and Esc take from the
+// key to the frame that shows what they do, and Alt+V to the rows for
+// assistive tools.
+// usage: node tools/bench/bench_web.js PAGE_DIR [SECONDS]
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
-const { launch, toMainScreen, videoMenuTimes, median } = require('../../tests/web/browser.js');
+const { launch, open, toMainScreen } = require('../../tests/web/browser.js');
 
-const webDir = path.resolve(process.argv[2] || 'build-web');
+const pageDir = path.resolve(process.argv[2] || 'build-web/page');
 const seconds = Number(process.argv[3] || 10);
-const LOADS = 5;
-const KEY_TRIES = 9;
+const LOADS = 5, KEYS = 10;
 
 function kb(n) { return (n / 1024).toFixed(1) + ' KB'; }
+const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
+function spread(xs, digits = 0) {
+  const s = [...xs].sort((a, b) => a - b);
+  return `median ${median(s).toFixed(digits)} ms (of ${s.length}, ${s[0].toFixed(digits)}-${s[s.length - 1].toFixed(digits)} ms)`;
+}
 
 // CPU seconds used so far by the browser and every process under it
 // (renderers, GPU, utility), from /proc.
@@ -42,25 +47,63 @@ function browserCpuSeconds(rootPid) {
   return total / 100;  // USER_HZ
 }
 
+// In the page: from the next key that is not a modifier to the first frame
+// the widget draws with `text` on the screen (or gone from it), and to the
+// accessibility tree holding it.  benchArm() starts, benchTaken() waits.
+function keyTimer() {
+  window.benchArm = (text, appears) => {
+    const shows = () => window.tazuRows().includes(text) === appears;
+    const tree = document.querySelector('#screen .xterm-accessibility-tree');
+    const seen = { key: null, screen: null, tree: null };
+    const onKey = (e) => { if (seen.key === null && !['Alt', 'Control', 'Shift'].includes(e.key)) seen.key = e.timeStamp; };
+    window.addEventListener('keydown', onKey, true);
+    const rendered = window.tazuTerm.onRender(() => {
+      if (seen.key !== null && seen.screen === null && shows()) seen.screen = performance.now();
+    });
+    const watcher = new MutationObserver(() => {
+      if (seen.key !== null && seen.tree === null && tree.textContent.includes(text) === appears) seen.tree = performance.now();
+    });
+    watcher.observe(tree, { subtree: true, childList: true, characterData: true });
+    window.benchTaken = () => new Promise((resolve) => {
+      const done = () => {
+        if (seen.screen === null || seen.tree === null) return setTimeout(done, 5);
+        window.removeEventListener('keydown', onKey, true);
+        rendered.dispose();
+        watcher.disconnect();
+        resolve({ screen: seen.screen - seen.key, tree: seen.tree - seen.key });
+      };
+      done();
+    });
+  };
+}
+
+async function timeKeys(page, text, appears, press) {
+  await page.evaluate((t, a) => window.benchArm(t, a), text, appears);
+  await press();
+  const taken = await Promise.race([page.evaluate(() => window.benchTaken()),
+                                    new Promise((_, reject) => setTimeout(() => reject(new Error('no frame with ' + text)), 20000))]);
+  await new Promise((r) => setTimeout(r, 300));  // the program waits again
+  return taken;
+}
+
 (async () => {
-  for (const name of ['tazudemo.wasm', 'tazudemo.js', 'vendor/xterm.js', 'page.js']) {
-    const data = fs.readFileSync(path.join(webDir, name));
+  for (const name of ['tazudemo.wasm', 'tazudemo.js', 'yox.wasm', 'yox.js', 'vendor/xterm.js', 'vendor/addon-canvas.js', 'page.js']) {
+    const data = fs.readFileSync(path.join(pageDir, name));
     console.log(`${name}: ${kb(data.length)} raw, ${kb(zlib.gzipSync(data, { level: 9 }).length)} gzip`);
   }
-  const { browser, base, close } = await launch(webDir);
+  const { browser, base, close } = await launch(pageDir);
   try {
-    const firsts = [];
-    for (let i = 0; i < LOADS; i++) {
-      const page = await browser.newPage();
-      await page.goto(base);
-      await page.waitForFunction(() => performance.getEntriesByName('first-frame').length > 0,
-                                 { timeout: 20000, polling: 10 });
-      firsts.push(await page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime));
-      await page.close();
+    for (const address of ['', 'yox.html']) {
+      const firsts = [];
+      for (let i = 0; i < LOADS; i++) {
+        const page = await open(browser, base + address);
+        await page.waitForFunction(() => performance.getEntriesByName('first-frame').length > 0,
+                                   { timeout: 20000, polling: 10 });
+        firsts.push(await page.evaluate(() => performance.getEntriesByName('first-frame')[0].startTime));
+        await page.close();
+      }
+      console.log(`first frame after opening ${address || 'index.html'}: ${spread(firsts)}`);
     }
-    firsts.sort((a, b) => a - b);
-    console.log(`first frame after opening the page: median ${Math.round(firsts[LOADS >> 1])} ms ` +
-                `(of ${LOADS} loads, ${Math.round(firsts[0])}-${Math.round(firsts[LOADS - 1])} ms)`);
 
     // The headless browser's own share, with a blank tab, to compare with.
     const blank = await browser.newPage();
@@ -69,8 +112,7 @@ function browserCpuSeconds(rootPid) {
     const blankCpu = (browserCpuSeconds(browser.process().pid) - blankBefore) / ((Date.now() - blankStart) / 1000);
     await blank.close();
 
-    const page = await browser.newPage();
-    await page.goto(base);
+    const page = await open(browser, base);
     const missed = await toMainScreen(page);
     if (missed) throw new Error('did not reach the main screen: ' + missed);
     await new Promise((r) => setTimeout(r, 1000));
@@ -89,14 +131,26 @@ function browserCpuSeconds(rootPid) {
                 `${wall.toFixed(1)} s = ${(100 * used / wall).toFixed(3)}% of one core; the whole headless ` +
                 `browser meanwhile ${(100 * cpu / wall).toFixed(2)}% (with a blank tab instead: ${(100 * blankCpu).toFixed(2)}%)`);
 
-    // From the key's keydown in the page to the widget's rows changed.
-    const { altV, esc } = await videoMenuTimes(page, KEY_TRIES);
-    const figure = (list) => {
-      const shown = list.filter((x) => x !== null);
-      return `median ${median(list)?.toFixed(1) ?? '-'} ms (${shown.length} of ${list.length} shown, ` +
-             `${Math.min(...shown).toFixed(1)}-${Math.max(...shown).toFixed(1)} ms)`;
+    // Keys to the screen at the main screen, each of them a few times.
+    await page.evaluate(keyTimer);
+    const alt = async (key) => {
+      await page.keyboard.down('Alt');
+      await page.keyboard.press(key);
+      await page.keyboard.up('Alt');
     };
-    console.log(`to the screen at the main screen: Alt+V opening " Video " ${figure(altV)}; Esc closing it ${figure(esc)}`);
+    const altV = [], altVTree = [], escClose = [], escAsk = [];
+    for (let i = 0; i < KEYS; i++) {
+      const opened = await timeKeys(page, 'Video Modes', true, () => alt('v'));
+      altV.push(opened.screen);
+      altVTree.push(opened.tree);
+      escClose.push((await timeKeys(page, 'Video Modes', false, () => page.keyboard.press('Escape'))).screen);
+      escAsk.push((await timeKeys(page, 'Exit Demo?', true, () => page.keyboard.press('Escape'))).screen);
+      await timeKeys(page, 'Exit Demo?', false, () => page.keyboard.press('n'));
+    }
+    console.log(`Alt+V to the screen (" Video " open): ${spread(altV, 1)}`);
+    console.log(`Alt+V to the accessibility tree: ${spread(altVTree, 1)}`);
+    console.log(`Esc to the screen (" Video " closed): ${spread(escClose, 1)}`);
+    console.log(`Esc to the screen ("Exit Demo?" asked): ${spread(escAsk, 1)}`);
   } finally {
     await close();
   }

@@ -552,7 +552,7 @@ void HtmlBlocks(std::ostream& out, const std::string& comment) {
 constexpr const char* kHtmlStyle = R"(body{font-family:sans-serif;max-width:60em;margin:1em auto;padding:0 1em;line-height:1.4}
 pre{background:#f4f4f4;padding:.5em;overflow-x:auto}
 #search{font-size:1.1em;width:20em;padding:.2em}
-nav a{margin-right:.8em}
+nav a{margin-right:.8em;display:inline-block}
 .entry{border-top:1px solid #ddd;margin-top:1em}
 .desc{font-weight:bold}
 .where{font-size:.9em}
@@ -588,7 +588,8 @@ std::string RenderHtml(const Reference& ref) {
   Layout l = Lay(ref);
   const auto& sections = ref.Headers->Sections;
   std::ostringstream out;
-  out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<link rel=\"icon\" href=\"data:,\">\n<title>" << kTitle
+  out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<link rel=\"icon\" href=\"data:,\">\n<title>" << kTitle
       << "</title>\n<style>\n" << kHtmlStyle << "</style>\n</head>\n<body>\n";
   out << "<h1>" << kTitle << "</h1>\n<p>" << HtmlEscape(kIntro) << " The conventions that every function follows "
       << "are in the notes of <a href=\"#" << l.ConventionsAnchor << "\">include/tazu.h</a>.</p>\n";

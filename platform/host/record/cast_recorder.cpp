@@ -146,12 +146,16 @@ void CastRecorder::Frame(const pc::Display& d, uint64_t now) {
   }
   width_ = width;
   height_ = height;
+  last_ = now;
   std::string bytes = renderer_.Frame(d, width, height);
   if (!bytes.empty()) Event(now, "o", bytes);
 }
 
 bool CastRecorder::Close(std::string* error) {
   if (fd_ < 0) return true;
+  // The terminal it is played in is left with its own colours and a
+  // cursor shown in its own shape, for the prompt that follows.
+  if (started_) Event(last_, "o", "\x1b[0m\x1b[0 q\x1b[?25h");
   bool ok = close(fd_) == 0 && !write_error_;
   fd_ = -1;
   if (!ok) {

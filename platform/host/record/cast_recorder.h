@@ -38,7 +38,8 @@ class CastRecorder {
   // when it changed since the last frame, a resize when its rows did.  The
   // first frame empties the file and writes the header.
   void Frame(const pc::Display& d, uint64_t now);
-  // Closes the file; false, with a message, when writing failed.
+  // Ends the recording with the terminal's colours and cursor given back,
+  // and closes the file; false, with a message, when writing failed.
   bool Close(std::string* error);
 
  private:
@@ -59,6 +60,7 @@ class CastRecorder {
   int write_error_ = 0;   // errno of the write that failed, or 0
   bool started_ = false;
   int width_ = 0, height_ = 0;
+  uint64_t last_ = 0;  // machine time of the last frame
   Renderer renderer_{ColorDepth::kTrue};
 };
 
