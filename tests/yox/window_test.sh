@@ -21,28 +21,15 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; "$cast_screen" "$dir/yox.cast" 2>/dev/null; cat "$dir/err" 2>/dev/null; exit 1; }
 
-exec {display_fd}>"$dir/display"
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
-[ -s "$dir/display" ] || skip "Xvfb did not start: $(tail -1 "$dir/xvfb.log")"
-export DISPLAY=":$(head -1 "$dir/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
+# The X server and the screen read from the recording, as the X test has them.
+source "$src/tests/x11/x_session.bash"
+start_x
 export LSAN_OPTIONS="suppressions=$src/tests/fixtures/lsan_libdbus.supp:print_suppressions=0"
-
-await() {  # TEXT SECONDS
-  for _ in $(seq $(($2 * 10))); do
-    "$cast_screen" "$dir/yox.cast" 2>/dev/null | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 (cd "$dir" && exec "$yox" --window --sound=none --record="$dir/yox.cast") 2>"$dir/err" &
 yox_pid=$!
 pids+=($yox_pid)
-await "STATUS BOX" 20 || { grep -q "built without\|no display" "$dir/err" && skip "$(cat "$dir/err")"; fail "no status box"; }
+await "$dir/yox.cast" "STATUS BOX" 20 || { grep -q "built without\|no display" "$dir/err" && skip "$(cat "$dir/err")"; fail "no status box"; }
 window=""
 for _ in $(seq 50); do
   window=$(xdotool search --pid "$yox_pid" 2>/dev/null | head -1)
@@ -52,9 +39,9 @@ done
 [ -n "$window" ] || fail "no window"
 xdotool windowfocus "$window" 2>/dev/null
 xdotool type --window "$window" "Window"
-await "CURSOR 0  6" 10 || fail "typing did not reach the designer"
+await "$dir/yox.cast" "CURSOR 0  6" 10 || fail "typing did not reach the designer"
 xdotool key --window "$window" alt+e
-await "Mark block" 10 || fail "Alt+E did not open Edit"
+await "$dir/yox.cast" "Mark block" 10 || fail "Alt+E did not open Edit"
 xdotool key --window "$window" Escape
 kill -TERM "$yox_pid"
 wait "$yox_pid"
