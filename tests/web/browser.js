@@ -78,29 +78,44 @@ async function toMainScreen(page) {
   return await screenShows(page, main) ? null : main;
 }
 
-// Milliseconds from the page's keydown of `key` (its name as the event
-// gives it: 'Escape', 'v') to the frame the widget draws with `text` on
-// its rows (with shown false: no longer on them), for the key `press`
-// sends; null when no frame showed it so within WAIT_MS.
-async function keyToScreen(page, key, text, shown, press) {
-  await page.evaluate((key, text, shown, waitMs) => {
-    window.tazuKeyToScreen = new Promise((resolve) => {
-      let start = null;
-      const rendered = window.tazuTerm.onRender(() => {
-        if (start === null || window.tazuRows().includes(text) !== shown) return;
+// Milliseconds from the next keydown that is not a modifier's to the first
+// frame the widget draws with `text` on its rows (with appears false: no
+// longer on them), and to the rows for assistive tools doing the same, for
+// the key `press` sends: { screen, tree }, each null when it did not happen
+// within WAIT_MS.
+async function keyTimes(page, text, appears, press) {
+  await page.evaluate((text, appears, waitMs) => {
+    window.tazuKeyTimes = new Promise((resolve) => {
+      const tree = document.querySelector('#screen .xterm-accessibility-tree');
+      const seen = { key: null, screen: null, tree: null };
+      const onKey = (e) => { if (seen.key === null && !['Alt', 'Control', 'Shift'].includes(e.key)) seen.key = e.timeStamp; };
+      let rendered = null, watcher = null, timer = null;
+      const finish = () => {
+        window.removeEventListener('keydown', onKey, true);
         rendered.dispose();
-        resolve(performance.now() - start);
+        watcher.disconnect();
+        clearTimeout(timer);
+        const since = (t) => (t === null ? null : t - seen.key);
+        resolve({ screen: since(seen.screen), tree: since(seen.tree) });
+      };
+      const look = () => { if (seen.screen !== null && seen.tree !== null) finish(); };
+      window.addEventListener('keydown', onKey, true);
+      rendered = window.tazuTerm.onRender(() => {
+        if (seen.key === null || seen.screen !== null || window.tazuRows().includes(text) !== appears) return;
+        seen.screen = performance.now();
+        look();
       });
-      window.addEventListener('keydown', function down(e) {
-        if (e.key !== key) return;
-        window.removeEventListener('keydown', down, true);
-        start = performance.now();
-      }, true);
-      setTimeout(() => { rendered.dispose(); resolve(null); }, waitMs);
+      watcher = new MutationObserver(() => {
+        if (seen.key === null || seen.tree !== null || tree.textContent.includes(text) !== appears) return;
+        seen.tree = performance.now();
+        look();
+      });
+      watcher.observe(tree, { subtree: true, childList: true, characterData: true });
+      timer = setTimeout(finish, waitMs);
     });
-  }, key, text, shown, WAIT_MS);
+  }, text, appears, WAIT_MS);
   await press();
-  return page.evaluate(() => window.tazuKeyToScreen);
+  return page.evaluate(() => window.tazuKeyTimes);
 }
 
 async function alt(page, key) {
@@ -117,19 +132,19 @@ async function alt(page, key) {
 async function videoMenuTimes(page, times) {
   const altV = [], esc = [];
   for (let i = 0; i < times; i++) {
-    altV.push(await keyToScreen(page, 'v', '  Boxes       ', true, () => alt(page, 'v')));
+    altV.push((await keyTimes(page, 'Video Modes', true, () => alt(page, 'v'))).screen);
     await new Promise((r) => setTimeout(r, 600));
-    esc.push(await keyToScreen(page, 'Escape', '  Boxes       ', false, () => page.keyboard.press('Escape')));
+    esc.push((await keyTimes(page, 'Video Modes', false, () => page.keyboard.press('Escape'))).screen);
     await new Promise((r) => setTimeout(r, 100));
   }
   return { altV, esc };
 }
 
+// The median of a list, null when any of it is.
 function median(list) {
   const sorted = list.filter((x) => x !== null).sort((a, b) => a - b);
   return sorted.length === list.length ? sorted[sorted.length >> 1] : null;
 }
-
 
 // A new tab on `address`, with the rows readable (and `before` run before
 // the page's own scripts).
@@ -142,4 +157,4 @@ async function open(browser, address, viewport, before) {
   return page;
 }
 
-module.exports = { WAIT_MS, launch, open, screenText, screenShows, toMainScreen, alt, keyToScreen, videoMenuTimes, median };
+module.exports = { WAIT_MS, launch, open, screenText, screenShows, toMainScreen, alt, keyTimes, videoMenuTimes, median };

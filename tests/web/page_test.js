@@ -9,7 +9,8 @@ const pageDir = path.resolve(process.argv[2]);
 const shotDir = path.resolve(process.argv[3] || pageDir);
 fs.mkdirSync(shotDir, { recursive: true });
 const browserJs = require('./browser.js');
-const { WAIT_MS, launch, screenText, screenShows, toMainScreen: walkToMainScreen, alt, videoMenuTimes, median } = browserJs;
+const { WAIT_MS, launch, screenText, screenShows, toMainScreen: walkToMainScreen, alt, keyTimes, videoMenuTimes, median } =
+  browserJs;
 
 let failures = 0;
 function check(ok, what) {
@@ -130,23 +131,12 @@ async function demonstration(browser, base) {
 
   // The rows for assistive tools follow the screen in the frame it is
   // drawn in (the widget on its own takes up to a second).
-  await page.evaluate(() => {
-    window.testSeen = {};
-    const tree = document.querySelector('#screen .xterm-accessibility-tree');
-    new MutationObserver(() => {
-      if (!window.testSeen.tree && tree.textContent.includes('Video Modes')) window.testSeen.tree = performance.now();
-    }).observe(tree, { subtree: true, childList: true, characterData: true });
-    window.tazuTerm.onRender(() => {
-      if (!window.testSeen.screen && window.tazuRows().includes('Video Modes')) window.testSeen.screen = performance.now();
-    });
-  });
-  await alt(page, 'v');
+  const opened = await keyTimes(page, 'Video Modes', true, () => alt(page, 'v'));
   if (await until(page, '  Boxes       ', 'Alt+V opens " Video "')) {
     check(true, 'Alt+V opens " Video "');
-    const seen = await page.waitForFunction(() => window.testSeen.screen && window.testSeen.tree && window.testSeen,
-                                            { timeout: WAIT_MS, polling: 20 }).then((h) => h.jsonValue(), () => ({}));
-    const lag = seen.tree - seen.screen;
-    check(lag < 100, 'the accessibility tree has "Video Modes" with the frame that draws it: ' + Math.round(lag) + ' ms after it');
+    const lag = opened.tree - opened.screen;
+    check(opened.screen !== null && opened.tree !== null && lag < 100,
+          'the accessibility tree has "Video Modes" with the frame that draws it: ' + Math.round(lag) + ' ms after it');
     const ax = await page.accessibility.snapshot({ interestingOnly: false });
     check(JSON.stringify(ax).includes('Video Modes'), 'the browser\'s accessibility tree holds "Video Modes"');
   }

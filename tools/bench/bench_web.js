@@ -9,14 +9,13 @@
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
-const { launch, open, toMainScreen } = require('../../tests/web/browser.js');
+const { launch, open, toMainScreen, alt, keyTimes, median } = require('../../tests/web/browser.js');
 
 const pageDir = path.resolve(process.argv[2] || 'build-web/page');
 const seconds = Number(process.argv[3] || 10);
 const LOADS = 5, KEYS = 10;
 
 function kb(n) { return (n / 1024).toFixed(1) + ' KB'; }
-const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
 function spread(xs, digits = 0) {
   const s = [...xs].sort((a, b) => a - b);
   return `median ${median(s).toFixed(digits)} ms (of ${s.length}, ${s[0].toFixed(digits)}-${s[s.length - 1].toFixed(digits)} ms)`;
@@ -47,41 +46,10 @@ function browserCpuSeconds(rootPid) {
   return total / 100;  // USER_HZ
 }
 
-// In the page: from the next key that is not a modifier to the first frame
-// the widget draws with `text` on the screen (or gone from it), and to the
-// accessibility tree holding it.  benchArm() starts, benchTaken() waits.
-function keyTimer() {
-  window.benchArm = (text, appears) => {
-    const shows = () => window.tazuRows().includes(text) === appears;
-    const tree = document.querySelector('#screen .xterm-accessibility-tree');
-    const seen = { key: null, screen: null, tree: null };
-    const onKey = (e) => { if (seen.key === null && !['Alt', 'Control', 'Shift'].includes(e.key)) seen.key = e.timeStamp; };
-    window.addEventListener('keydown', onKey, true);
-    const rendered = window.tazuTerm.onRender(() => {
-      if (seen.key !== null && seen.screen === null && shows()) seen.screen = performance.now();
-    });
-    const watcher = new MutationObserver(() => {
-      if (seen.key !== null && seen.tree === null && tree.textContent.includes(text) === appears) seen.tree = performance.now();
-    });
-    watcher.observe(tree, { subtree: true, childList: true, characterData: true });
-    window.benchTaken = () => new Promise((resolve) => {
-      const done = () => {
-        if (seen.screen === null || seen.tree === null) return setTimeout(done, 5);
-        window.removeEventListener('keydown', onKey, true);
-        rendered.dispose();
-        watcher.disconnect();
-        resolve({ screen: seen.screen - seen.key, tree: seen.tree - seen.key });
-      };
-      done();
-    });
-  };
-}
-
+// A key's figures, once the program waits again.
 async function timeKeys(page, text, appears, press) {
-  await page.evaluate((t, a) => window.benchArm(t, a), text, appears);
-  await press();
-  const taken = await Promise.race([page.evaluate(() => window.benchTaken()),
-                                    new Promise((_, reject) => setTimeout(() => reject(new Error('no frame with ' + text)), 20000))]);
+  const taken = await keyTimes(page, text, appears, press);
+  if (taken.screen === null || taken.tree === null) throw new Error('no frame with ' + text);
   await new Promise((r) => setTimeout(r, 300));  // the program waits again
   return taken;
 }
@@ -132,15 +100,9 @@ async function timeKeys(page, text, appears, press) {
                 `browser meanwhile ${(100 * cpu / wall).toFixed(2)}% (with a blank tab instead: ${(100 * blankCpu).toFixed(2)}%)`);
 
     // Keys to the screen at the main screen, each of them a few times.
-    await page.evaluate(keyTimer);
-    const alt = async (key) => {
-      await page.keyboard.down('Alt');
-      await page.keyboard.press(key);
-      await page.keyboard.up('Alt');
-    };
     const altV = [], altVTree = [], escClose = [], escAsk = [];
     for (let i = 0; i < KEYS; i++) {
-      const opened = await timeKeys(page, 'Video Modes', true, () => alt('v'));
+      const opened = await timeKeys(page, 'Video Modes', true, () => alt(page, 'v'));
       altV.push(opened.screen);
       altVTree.push(opened.tree);
       escClose.push((await timeKeys(page, 'Video Modes', false, () => page.keyboard.press('Escape'))).screen);
