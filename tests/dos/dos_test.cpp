@@ -15,6 +15,7 @@
 #include "dos/dos_drives.h"
 #include "dos_test_util.h"
 #include "machine.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "tazupc.h"
 
@@ -353,15 +354,12 @@ TEST_F(DosTest, PrinterRetriedAfterAFullDiskPrintsEveryByteOnce) {
   std::memcpy(tazu::pc::RealPtr(kBufSeg, kDataOff), data.data(), data.size());
   // The spool file's disk fills up after 1000 bytes; the user makes room
   // and answers Retry.
-  std::signal(SIGXFSZ, SIG_IGN);
-  static struct rlimit old;
-  getrlimit(RLIMIT_FSIZE, &old);
-  struct rlimit small = {1000, old.rlim_max};
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  tazu::test::FileSizeLimit limit(1000);
+  ASSERT_TRUE(limit.ok());
   HookCritical(1);
-  g_crit.before_answer = [] { setrlimit(RLIMIT_FSIZE, &old); };
+  g_crit.before_answer = [&limit] { limit.Lift(); };
   Regs r = Transfer(0x40, 4, uint16_t(data.size()));
-  setrlimit(RLIMIT_FSIZE, &old);
+  limit.Lift();
   EXPECT_EQ(g_crit.calls, 1);
   EXPECT_EQ(g_crit.code, 10);
   EXPECT_FALSE(r.carry());

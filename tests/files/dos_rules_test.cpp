@@ -16,6 +16,7 @@
 
 #include "files/critical_hook.h"
 #include "files/drive_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/unprivileged.h"
 #include "tazu.h"
 
@@ -84,14 +85,11 @@ TEST_F(DosRulesTest, AFailedWholeFileWriteRemovesOnlyAFileItMade) {
   Boot();
   std::vector<char> big(1000, 'x');
   // Files may not grow past 100 bytes: the writes come up short.
-  struct rlimit old_limit;
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = {100, old_limit.rlim_max};
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  tazu::test::FileSizeLimit limit(100);
+  ASSERT_TRUE(limit.ok());
   int16_t made = Buf2Disk("NEW.TXT", big.data(), uint16_t(big.size()));
   int16_t kept = Buf2Disk("OLD.TXT", big.data(), uint16_t(big.size()));
-  setrlimit(RLIMIT_FSIZE, &old_limit);
+  limit.Lift();
   EXPECT_EQ(made, 29);
   EXPECT_EQ(kept, 29);
   struct stat st;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/file_size_limit.h"
 #include "dos/dos_drives.h"
 #include "files/critical_hook.h"
 #include "files/drive_fixture.h"
@@ -92,14 +93,11 @@ TEST_F(FilesTest, WriteToAFullDiskIsShort) {
   int16_t h = -1;
   ASSERT_EQ(CreateFile("FULL.DAT", &h, 0), 0);
   // The host refuses to let the file grow past 1000 bytes, as a full disk.
-  std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit old, small = {1000, 1000};
-  getrlimit(RLIMIT_FSIZE, &old);
-  small.rlim_max = old.rlim_max;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  tazu::test::FileSizeLimit limit(1000);
+  ASSERT_TRUE(limit.ok());
   std::string data(1500, 'x');
   int16_t result = WriteFile(h, data.data(), 1500);
-  setrlimit(RLIMIT_FSIZE, &old);
+  limit.Lift();
   EXPECT_EQ(result, 29);
   CloseFile(h);
   EXPECT_EQ(tmp.Read("c/full.dat").size(), 1000u);

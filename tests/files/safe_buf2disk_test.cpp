@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "support/file_size_limit.h"
 #include "files/drive_fixture.h"
 #include "tazu.h"
 
@@ -39,12 +40,10 @@ TEST_F(SafeBuf2DiskTest, AFullDiskLeavesTheOldFileAsItWas) {
   tmp.File("c/keep.dat", "the old contents");
   Boot();
   std::string big(5000, 'x');
-  struct rlimit old, small = {1000, 1000};
-  getrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  tazu::test::FileSizeLimit limit(1000);
+  ASSERT_TRUE(limit.ok());
   int16_t result = SafeBuf2Disk("KEEP.DAT", big.data(), uint32_t(big.size()));
-  setrlimit(RLIMIT_FSIZE, &old);
+  limit.Lift();
   EXPECT_EQ(result, 29);
   EXPECT_EQ(tmp.Read("c/keep.dat"), "the old contents");
   EXPECT_EQ(Names(tmp, "c"), (std::set<std::string>{"keep.dat"}));

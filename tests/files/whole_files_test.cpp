@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "files/drive_fixture.h"
 #include "tazu.h"
 
@@ -104,12 +105,10 @@ TEST_F(WholeFilesTest, WhatIsRefused) {
 TEST_F(WholeFilesTest, AFileNotWrittenWholeIsNotLeft) {
   Boot();
   std::vector<uint8_t> data = Pattern(5000);
-  struct rlimit old, small = {1000, 1000};
-  getrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  tazu::test::FileSizeLimit limit(1000);
+  ASSERT_TRUE(limit.ok());
   int16_t result = HBuf2Disk("FULL.DAT", data.data(), uint32_t(data.size()));
-  setrlimit(RLIMIT_FSIZE, &old);
+  limit.Lift();
   EXPECT_EQ(result, 29);
   int16_t mode;
   EXPECT_EQ(GetFileMode("FULL.DAT", &mode), 2);

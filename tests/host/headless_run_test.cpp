@@ -17,6 +17,7 @@
 #include "headless/script.h"
 #include "pc.h"
 #include "runner.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 #include "tazu.h"
@@ -150,9 +151,9 @@ int WriteTooMuch() {
 TEST(HeadlessRun, AFileBeyondTheSizeLimitAnswersAWriteFault) {
   test::TempDir tmp;
   tmp.File("empty.tzs", "");
-  struct rlimit old, small = {1000, 1000};
-  getrlimit(RLIMIT_FSIZE, &old);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  // SIGXFSZ left alone: the program's host is what must ignore it.
+  test::FileSizeLimit limit(1000, test::FileSizeLimit::kLeaveSignal);
+  ASSERT_TRUE(limit.ok());
   Outcome r = Headless({"--drive=C:" + tmp.path(), "--script", tmp / "empty.tzs"}, WriteTooMuch);
   EXPECT_EQ(r.code, 29) << r.err;
   EXPECT_FALSE(std::filesystem::exists(tmp / "full.dat"));
@@ -161,7 +162,7 @@ TEST(HeadlessRun, AFileBeyondTheSizeLimitAnswersAWriteFault) {
     EXPECT_EQ(WriteTooMuch(), 29);
     EXPECT_FALSE(std::filesystem::exists(tmp / "full.dat"));
   }
-  setrlimit(RLIMIT_FSIZE, &old);
+  limit.Lift();
   struct sigaction now {};
   sigaction(SIGXFSZ, nullptr, &now);
   EXPECT_EQ(now.sa_handler, SIG_DFL);
